@@ -1,0 +1,600 @@
+#include "runtime/render/canvas.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace rt {
+namespace {
+
+// Sub-rows per pixel row; each contributes up to 256 of coverage, so a covered pixel sums to 4096.
+constexpr int kSub = 16;
+constexpr int kFull = kSub * 256;
+
+// Design pixels to 24.8 fixed point. Multiplying by 256 is exact in float; the limit keeps sums
+// of coordinates and squares of them far from overflow.
+int64_t fx(float v) {
+  if (!(v == v)) return 0;  // NaN
+  v = std::clamp(v, -65536.0f, 65536.0f);
+  return static_cast<int64_t>(std::floor(v * 256.0f + 0.5f));
+}
+
+int round_px(float v) {
+  if (!(v == v)) return 0;
+  v = std::clamp(v, -1.0e6f, 1.0e6f);
+  return static_cast<int>(std::floor(v + 0.5f));
+}
+
+int64_t floor_div(int64_t a, int64_t b) {
+  int64_t q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+
+int64_t isqrt(int64_t v) {
+  if (v <= 0) return 0;
+  auto r = static_cast<int64_t>(std::sqrt(static_cast<double>(v)));
+  while (r * r > v) --r;
+  while ((r + 1) * (r + 1) <= v) ++r;
+  return r;
+}
+
+// round(v / 255) for v in [0, 255 * 255 + 255].
+inline int div255(int v) { return (v + 128 + ((v + 128) >> 8)) >> 8; }
+
+// Straight-alpha "over".
+inline void blend(uint8_t* d, int r, int g, int b, int a) {
+  if (a <= 0) return;
+  if (a >= 255 || d[3] == 0) {
+    d[0] = static_cast<uint8_t>(r);
+    d[1] = static_cast<uint8_t>(g);
+    d[2] = static_cast<uint8_t>(b);
+    d[3] = static_cast<uint8_t>(a >= 255 ? 255 : a);
+    return;
+  }
+  const int ia = 255 - a;
+  if (d[3] == 255) {
+    d[0] = static_cast<uint8_t>(div255(r * a + d[0] * ia));
+    d[1] = static_cast<uint8_t>(div255(g * a + d[1] * ia));
+    d[2] = static_cast<uint8_t>(div255(b * a + d[2] * ia));
+    return;
+  }
+  const int da = div255(d[3] * ia);  // what shows through of the pixel below
+  const int oa = a + da;
+  d[0] = static_cast<uint8_t>((r * a + d[0] * da + oa / 2) / oa);
+  d[1] = static_cast<uint8_t>((g * a + d[1] * da + oa / 2) / oa);
+  d[2] = static_cast<uint8_t>((b * a + d[2] * da + oa / 2) / oa);
+  d[3] = static_cast<uint8_t>(oa);
+}
+
+// 4x4 ordered dither thresholds.
+constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
+// A gradient evaluated along its axis: position in 24.8 -> 8.8 channel values.
+struct GradientEval {
+  int64_t s = 0, len = 1;
+  int from[4]{}, to[4]{};
+  explicit GradientEval(const Paint& p) {
+    s = fx(p.start);
+    len = fx(p.end) - s;
+    const uint8_t f[4] = {p.from.r, p.from.g, p.from.b, p.from.a};
+    const uint8_t t[4] = {p.to.r, p.to.g, p.to.b, p.to.a};
+    for (int i = 0; i < 4; ++i) {
+      from[i] = f[i];
+      to[i] = t[i];
+    }
+  }
+  // Colour at pixel index `pos` along the axis, dithered with `thr` (0..255).
+  void at(int pos, int thr, int out[4]) const {
+    int64_t t16;
+    if (len <= 0) {
+      t16 = (static_cast<int64_t>(pos) * 256 + 128) >= s ? 65536 : 0;
+    } else {
+      t16 = ((static_cast<int64_t>(pos) * 256 + 128 - s) * 65536) / len;
+      t16 = std::clamp<int64_t>(t16, 0, 65536);
+    }
+    for (int i = 0; i < 4; ++i) {
+      const int64_t v = static_cast<int64_t>(from[i]) * 256 + ((to[i] - from[i]) * 256 * t16) / 65536;
+      const int add = i == 3 ? 128 : thr;
+      out[i] = std::clamp(static_cast<int>((v + add) >> 8), 0, 255);
+    }
+  }
+};
+
+struct Edge {
+  int64_t x0, y0, x1, y1;  // y0 < y1
+  int dir;
+};
+
+Bitmap halve(const Bitmap& src) {
+  Bitmap out((src.w + 1) / 2, (src.h + 1) / 2);
+  for (int y = 0; y < out.h; ++y) {
+    for (int x = 0; x < out.w; ++x) {
+      int64_t a = 0, r = 0, g = 0, b = 0;
+      for (int dy = 0; dy < 2; ++dy) {
+        for (int dx = 0; dx < 2; ++dx) {
+          const uint8_t* s = src.pixel(std::min(src.w - 1, x * 2 + dx), std::min(src.h - 1, y * 2 + dy));
+          a += s[3];
+          r += s[0] * s[3];
+          g += s[1] * s[3];
+          b += s[2] * s[3];
+        }
+      }
+      uint8_t* d = out.pixel(x, y);
+      if (a > 0) {
+        d[0] = static_cast<uint8_t>((r + a / 2) / a);
+        d[1] = static_cast<uint8_t>((g + a / 2) / a);
+        d[2] = static_cast<uint8_t>((b + a / 2) / a);
+      }
+      d[3] = static_cast<uint8_t>((a + 2) / 4);
+    }
+  }
+  return out;
+}
+
+// A circle as a polygon, enough segments that the flats stay under a tenth of a pixel.
+std::vector<Vec2> circle_points(Vec2 c, float r) {
+  int n = 8;
+  while (n < 96 && static_cast<float>(n) < r * 2.5f) n += 4;
+  std::vector<Vec2> pts;
+  pts.reserve(n);
+  for (int i = 0; i < n; ++i) {
+    int32_t s, co;
+    fixed_sin_cos(360.0f * static_cast<float>(i) / static_cast<float>(n), &s, &co);
+    pts.push_back({c.x + r * (static_cast<float>(co) / 65536.0f), c.y - r * (static_cast<float>(s) / 65536.0f)});
+  }
+  return pts;
+}
+
+std::vector<Vec2> segment_quad(Vec2 a, Vec2 b, float half) {
+  const float dx = b.x - a.x, dy = b.y - a.y;
+  const float len = std::sqrt(dx * dx + dy * dy);
+  if (len <= 0) return {};
+  const float nx = -dy / len * half, ny = dx / len * half;
+  return {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+}
+
+}  // namespace
+
+void fixed_sin_cos(float degrees, int32_t* sin16, int32_t* cos16) {
+  double d = (degrees == degrees) ? std::fmod(static_cast<double>(degrees), 360.0) : 0.0;
+  if (d < 0) d += 360.0;
+  int q = static_cast<int>(d / 90.0);
+  if (q > 3) q = 3;
+  const double x = (d - q * 90.0) * (3.14159265358979323846 / 180.0);  // [0, pi/2)
+  const double x2 = x * x;
+  // Taylor series to the 13th power: error far below 2^-16 on [0, pi/2].
+  const double s =
+      x * (1 - x2 / 6 * (1 - x2 / 20 * (1 - x2 / 42 * (1 - x2 / 72 * (1 - x2 / 110 * (1 - x2 / 156))))));
+  const double c = 1 - x2 / 2 * (1 - x2 / 12 * (1 - x2 / 30 * (1 - x2 / 56 * (1 - x2 / 90 * (1 - x2 / 132)))));
+  double sv = s, cv = c;
+  switch (q) {
+    case 1: sv = c; cv = -s; break;
+    case 2: sv = -s; cv = -c; break;
+    case 3: sv = -c; cv = s; break;
+    default: break;
+  }
+  *sin16 = static_cast<int32_t>(std::floor(sv * 65536.0 + 0.5));
+  *cos16 = static_cast<int32_t>(std::floor(cv * 65536.0 + 0.5));
+}
+
+Color mix(Color a, Color b, int t255) {
+  t255 = std::clamp(t255, 0, 255);
+  auto ch = [&](uint8_t x, uint8_t y) { return static_cast<uint8_t>(div255(x * (255 - t255) + y * t255)); };
+  return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), ch(a.a, b.a)};
+}
+
+Canvas::Canvas(Framebuffer& target) : fb_(&target) {
+  clip_ = {0, 0, fb_->width, fb_->height};
+  cover_.assign(static_cast<std::size_t>(fb_->width) + 2, 0);
+  delta_.assign(static_cast<std::size_t>(fb_->width) + 2, 0);
+}
+
+void Canvas::push_clip(PixelRect r) {
+  clips_.push_back(clip_);
+  ClipRect c{round_px(r.x), round_px(r.y), round_px(r.x + r.w), round_px(r.y + r.h)};
+  c.x0 = std::max(c.x0, clip_.x0);
+  c.y0 = std::max(c.y0, clip_.y0);
+  c.x1 = std::min(c.x1, clip_.x1);
+  c.y1 = std::min(c.y1, clip_.y1);
+  if (c.empty()) c = {clip_.x0, clip_.y0, clip_.x0, clip_.y0};
+  clip_ = c;
+}
+
+void Canvas::pop_clip() {
+  if (clips_.empty()) return;
+  clip_ = clips_.back();
+  clips_.pop_back();
+}
+
+void Canvas::clear(Color c) {
+  for (int y = clip_.y0; y < clip_.y1; ++y) {
+    uint8_t* d = fb_->pixel(clip_.x0, y);
+    for (int x = clip_.x0; x < clip_.x1; ++x, d += 4) {
+      d[0] = c.r;
+      d[1] = c.g;
+      d[2] = c.b;
+      d[3] = c.a;
+    }
+  }
+}
+
+void Canvas::blend_pixel(int x, int y, Color c, int coverage) {
+  if (x < clip_.x0 || x >= clip_.x1 || y < clip_.y0 || y >= clip_.y1) return;
+  coverage = std::clamp(coverage, 0, 255);
+  blend(fb_->pixel(x, y), c.r, c.g, c.b, div255(c.a * coverage));
+}
+
+// Blends one row; `cov` holds coverage out of kFull for pixels x0..x1 inclusive.
+void Canvas::blend_row(int y, int x0, int x1, const int* cov, const Paint& p) {
+  uint8_t* d = fb_->pixel(x0, y);
+  if (p.kind == Paint::Kind::solid) {
+    const Color c = p.from;
+    for (int x = x0; x <= x1; ++x, d += 4) {
+      const int k = std::min(cov[x], kFull);
+      if (k <= 0) continue;
+      blend(d, c.r, c.g, c.b, (c.a * k + kFull / 2) / kFull);
+    }
+    return;
+  }
+  const GradientEval g(p);
+  int col[4];
+  if (p.kind == Paint::Kind::vertical) {
+    // One colour per row, but the dither threshold changes along it.
+    for (int x = x0; x <= x1; ++x, d += 4) {
+      const int k = std::min(cov[x], kFull);
+      if (k <= 0) continue;
+      g.at(y, kBayer[y & 3][x & 3] * 16 + 8, col);
+      blend(d, col[0], col[1], col[2], (col[3] * k + kFull / 2) / kFull);
+    }
+    return;
+  }
+  for (int x = x0; x <= x1; ++x, d += 4) {
+    const int k = std::min(cov[x], kFull);
+    if (k <= 0) continue;
+    g.at(x, kBayer[y & 3][x & 3] * 16 + 8, col);
+    blend(d, col[0], col[1], col[2], (col[3] * k + kFull / 2) / kFull);
+  }
+}
+
+// Scan conversion shared by every shape: `spans(y, emit)` gives the covered x intervals (24.8) of
+// the sub-row at y (24.8, at the sub-row's centre) by calling emit(x0, x1) for each.
+template <class Spans>
+void Canvas::raster(float top, float bottom, const Paint& p, Spans&& spans) {
+  if (clip_.empty()) return;
+  const int y0 = std::max(clip_.y0, static_cast<int>(std::floor(std::max(top, -65536.0f))));
+  const int y1 = std::min(clip_.y1, static_cast<int>(std::ceil(std::min(bottom, 65536.0f))));
+  const int64_t cx0 = static_cast<int64_t>(clip_.x0) * 256, cx1 = static_cast<int64_t>(clip_.x1) * 256;
+  int* cover = cover_.data();
+  int* delta = delta_.data();
+  for (int y = y0; y < y1; ++y) {
+    int minx = INT_MAX, maxx = INT_MIN;
+    auto emit = [&](int64_t a, int64_t b) {
+      a = std::max(a, cx0);
+      b = std::min(b, cx1);
+      if (b <= a) return;
+      const int ia = static_cast<int>(a >> 8), ib = static_cast<int>((b - 1) >> 8);
+      if (ia == ib) {
+        cover[ia] += static_cast<int>(b - a);
+      } else {
+        cover[ia] += 256 - static_cast<int>(a & 255);
+        delta[ia + 1] += 256;
+        delta[ib] -= 256;
+        cover[ib] += static_cast<int>(b - static_cast<int64_t>(ib) * 256);
+      }
+      minx = std::min(minx, ia);
+      maxx = std::max(maxx, ib);
+    };
+    for (int s = 0; s < kSub; ++s) spans(static_cast<int64_t>(y) * 256 + s * (256 / kSub) + (128 / kSub), emit);
+    if (minx > maxx) continue;
+    int run = 0;
+    for (int x = minx; x <= maxx; ++x) {
+      run += delta[x];
+      cover[x] += run;
+      delta[x] = 0;
+    }
+    delta[maxx + 1] = 0;
+    blend_row(y, minx, maxx, cover, p);
+    std::fill(cover + minx, cover + maxx + 1, 0);
+  }
+}
+
+void Canvas::fill_rect(PixelRect r, const Paint& p) {
+  const int64_t x0 = std::max(fx(r.x), static_cast<int64_t>(clip_.x0) * 256);
+  const int64_t x1 = std::min(fx(r.x + r.w), static_cast<int64_t>(clip_.x1) * 256);
+  const int64_t y0 = std::max(fx(r.y), static_cast<int64_t>(clip_.y0) * 256);
+  const int64_t y1 = std::min(fx(r.y + r.h), static_cast<int64_t>(clip_.y1) * 256);
+  if (x1 <= x0 || y1 <= y0) return;
+  const int px0 = static_cast<int>(x0 >> 8), px1 = static_cast<int>((x1 - 1) >> 8);
+  const int py0 = static_cast<int>(y0 >> 8), py1 = static_cast<int>((y1 - 1) >> 8);
+  int* cover = cover_.data();
+  for (int x = px0; x <= px1; ++x) {
+    const int64_t a = std::max(x0, static_cast<int64_t>(x) * 256), b = std::min(x1, static_cast<int64_t>(x + 1) * 256);
+    cover[x] = static_cast<int>(b - a);  // 0..256
+  }
+  if (row_.size() < cover_.size()) row_.assign(cover_.size(), 0);
+  int* row = row_.data();
+  for (int y = py0; y <= py1; ++y) {
+    const int64_t a = std::max(y0, static_cast<int64_t>(y) * 256), b = std::min(y1, static_cast<int64_t>(y + 1) * 256);
+    const int cy = static_cast<int>(b - a);
+    for (int x = px0; x <= px1; ++x) row[x] = (cover[x] * cy) >> 4;  // out of 65536 -> out of 4096
+    blend_row(y, px0, px1, row, p);
+  }
+  std::fill(cover + px0, cover + px1 + 1, 0);
+}
+
+namespace {
+
+// The x interval of a rounded rectangle's sub-row; false when the row misses it.
+struct RoundRect {
+  int64_t x0, y0, x1, y1, rad;
+  RoundRect(PixelRect r, float radius) {
+    x0 = fx(r.x);
+    y0 = fx(r.y);
+    x1 = fx(r.x + r.w);
+    y1 = fx(r.y + r.h);
+    rad = std::clamp<int64_t>(fx(radius), 0, std::min(x1 - x0, y1 - y0) / 2);
+  }
+  bool valid() const { return x1 > x0 && y1 > y0; }
+  bool span(int64_t y, int64_t& a, int64_t& b) const {
+    if (y < y0 || y >= y1) return false;
+    int64_t inset = 0;
+    if (rad > 0) {
+      int64_t d = 0;
+      if (y < y0 + rad) d = y0 + rad - y;
+      else if (y > y1 - rad) d = y - (y1 - rad);
+      if (d > 0) inset = rad - isqrt(rad * rad - d * d);
+    }
+    a = x0 + inset;
+    b = x1 - inset;
+    return b > a;
+  }
+};
+
+struct Ellipse {
+  int64_t cx, cy, rx, ry;
+  Ellipse(Vec2 c, float a, float b) : cx(fx(c.x)), cy(fx(c.y)), rx(fx(a)), ry(fx(b)) {}
+  bool valid() const { return rx > 0 && ry > 0; }
+  bool span(int64_t y, int64_t& a, int64_t& b) const {
+    const int64_t dy = y - cy;
+    if (dy <= -ry || dy >= ry) return false;
+    const int64_t h = isqrt(ry * ry - dy * dy) * rx / ry;
+    a = cx - h;
+    b = cx + h;
+    return b > a;
+  }
+};
+
+// Outer shape less inner shape, both convex along a row.
+template <class Shape, class Emit>
+void emit_difference(const Shape& outer, const Shape& inner, bool has_inner, int64_t y, Emit& emit) {
+  int64_t a, b, c, d;
+  if (!outer.span(y, a, b)) return;
+  if (has_inner && inner.span(y, c, d)) {
+    emit(a, std::max(a, c));
+    emit(std::min(b, d), b);
+  } else {
+    emit(a, b);
+  }
+}
+
+}  // namespace
+
+void Canvas::fill_rounded_rect(PixelRect r, float radius, const Paint& p) {
+  const RoundRect rr(r, radius);
+  if (!rr.valid()) return;
+  if (rr.rad == 0) {
+    fill_rect(r, p);
+    return;
+  }
+  raster(r.y, r.y + r.h, p, [&](int64_t y, auto& emit) {
+    int64_t a, b;
+    if (rr.span(y, a, b)) emit(a, b);
+  });
+}
+
+void Canvas::stroke_rounded_rect(PixelRect r, float radius, float thickness, const Paint& p) {
+  const RoundRect outer(r, radius);
+  if (!outer.valid() || thickness <= 0) return;
+  const PixelRect in{r.x + thickness, r.y + thickness, r.w - 2 * thickness, r.h - 2 * thickness};
+  const RoundRect inner(in, std::max(0.0f, radius - thickness));
+  const bool has_inner = inner.valid();
+  raster(r.y, r.y + r.h, p, [&](int64_t y, auto& emit) { emit_difference(outer, inner, has_inner, y, emit); });
+}
+
+void Canvas::stroke_rect(PixelRect r, float thickness, const Paint& p) { stroke_rounded_rect(r, 0, thickness, p); }
+
+void Canvas::fill_ellipse(Vec2 c, float rx, float ry, const Paint& p) {
+  const Ellipse e(c, rx, ry);
+  if (!e.valid()) return;
+  raster(c.y - ry, c.y + ry, p, [&](int64_t y, auto& emit) {
+    int64_t a, b;
+    if (e.span(y, a, b)) emit(a, b);
+  });
+}
+
+void Canvas::stroke_ellipse(Vec2 c, float rx, float ry, float thickness, const Paint& p) {
+  const Ellipse outer(c, rx, ry);
+  if (!outer.valid() || thickness <= 0) return;
+  const Ellipse inner(c, rx - thickness, ry - thickness);
+  const bool has_inner = inner.valid();
+  raster(c.y - ry, c.y + ry, p, [&](int64_t y, auto& emit) { emit_difference(outer, inner, has_inner, y, emit); });
+}
+
+void Canvas::fill_polygon(std::span<const Vec2> points, const Paint& p, FillRule rule) {
+  std::vector<Vec2> one(points.begin(), points.end());
+  fill_contours(std::span<const std::vector<Vec2>>(&one, 1), p, rule);
+}
+
+void Canvas::fill_path(std::span<const std::vector<Vec2>> contours, const Paint& p, FillRule rule) {
+  fill_contours(contours, p, rule);
+}
+
+void Canvas::fill_contours(std::span<const std::vector<Vec2>> contours, const Paint& p, FillRule rule) {
+  std::vector<Edge> edges;
+  int64_t top = INT64_MAX, bottom = INT64_MIN;
+  for (const auto& pts : contours) {
+    const std::size_t n = pts.size();
+    if (n < 3) continue;
+    for (std::size_t i = 0; i < n; ++i) {
+      const Vec2 a = pts[i], b = pts[(i + 1) % n];
+      int64_t ax = fx(a.x), ay = fx(a.y), bx = fx(b.x), by = fx(b.y);
+      if (ay == by) continue;
+      int dir = 1;
+      if (ay > by) {
+        std::swap(ax, bx);
+        std::swap(ay, by);
+        dir = -1;
+      }
+      edges.push_back({ax, ay, bx, by, dir});
+      top = std::min(top, ay);
+      bottom = std::max(bottom, by);
+    }
+  }
+  if (edges.empty()) return;
+  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+  std::vector<const Edge*> row_edges;
+  std::vector<std::pair<int64_t, int>> hits;
+  int64_t row_of = INT64_MIN;
+  raster(static_cast<float>(floor_div(top, 256)), static_cast<float>(floor_div(bottom + 255, 256)), p,
+         [&](int64_t y, auto& emit) {
+           const int64_t row = floor_div(y, 256);
+           if (row != row_of) {  // the edges that touch this pixel row
+             row_of = row;
+             row_edges.clear();
+             const int64_t ry0 = row * 256, ry1 = ry0 + 256;
+             for (const Edge& e : edges) {
+               if (e.y0 >= ry1) break;
+               if (e.y1 > ry0) row_edges.push_back(&e);
+             }
+           }
+           hits.clear();
+           for (const Edge* e : row_edges) {
+             if (y < e->y0 || y >= e->y1) continue;
+             const int64_t x = e->x0 + (y - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0);
+             hits.emplace_back(x, e->dir);
+           }
+           if (hits.size() < 2) return;
+           std::sort(hits.begin(), hits.end());
+           int winding = 0;
+           int64_t start = 0;
+           for (const auto& [x, dir] : hits) {
+             const bool was = rule == FillRule::non_zero ? winding != 0 : (winding & 1) != 0;
+             winding += dir;
+             const bool now = rule == FillRule::non_zero ? winding != 0 : (winding & 1) != 0;
+             if (!was && now) start = x;
+             else if (was && !now) emit(start, x);
+           }
+         });
+}
+
+void Canvas::line(Vec2 a, Vec2 b, float thickness, const Paint& p, bool round_caps) {
+  if (thickness <= 0) return;
+  std::vector<std::vector<Vec2>> parts;
+  auto quad = segment_quad(a, b, thickness * 0.5f);
+  if (!quad.empty()) parts.push_back(std::move(quad));
+  if (round_caps) {
+    parts.push_back(circle_points(a, thickness * 0.5f));
+    parts.push_back(circle_points(b, thickness * 0.5f));
+  }
+  fill_contours(parts, p, FillRule::non_zero);
+}
+
+void Canvas::polyline(std::span<const Vec2> points, float thickness, const Paint& p, bool closed) {
+  if (thickness <= 0 || points.empty()) return;
+  const float half = thickness * 0.5f;
+  std::vector<std::vector<Vec2>> parts;
+  const std::size_t n = points.size();
+  const std::size_t segs = closed ? n : n - 1;
+  for (std::size_t i = 0; i < segs; ++i) {
+    auto quad = segment_quad(points[i], points[(i + 1) % n], half);
+    if (!quad.empty()) parts.push_back(std::move(quad));
+  }
+  // Round joins; an open line gets round ends too, which keeps the look of a pen stroke.
+  for (std::size_t i = 0; i < n; ++i) parts.push_back(circle_points(points[i], half));
+  fill_contours(parts, p, FillRule::non_zero);
+}
+
+void Canvas::draw_mask(const uint8_t* mask, int w, int h, int stride, int x, int y, Color c) {
+  const int x0 = std::max(x, clip_.x0), x1 = std::min(x + w, clip_.x1);
+  const int y0 = std::max(y, clip_.y0), y1 = std::min(y + h, clip_.y1);
+  for (int py = y0; py < y1; ++py) {
+    const uint8_t* m = mask + static_cast<std::size_t>(py - y) * stride + (x0 - x);
+    uint8_t* d = fb_->pixel(x0, py);
+    for (int px = x0; px < x1; ++px, ++m, d += 4) {
+      if (*m == 0) continue;
+      blend(d, c.r, c.g, c.b, div255(c.a * *m));
+    }
+  }
+}
+
+void Canvas::draw_bitmap(const Bitmap& img_in, PixelRect dst, float degrees, uint8_t opacity) {
+  if (img_in.empty() || dst.w <= 0 || dst.h <= 0 || opacity == 0 || clip_.empty()) return;
+  const int64_t dw = fx(dst.w), dh = fx(dst.h);
+  if (dw <= 0 || dh <= 0) return;
+
+  // Shrinking by more than half: average the picture down first so bilinear does not skip texels.
+  const Bitmap* img = &img_in;
+  Bitmap reduced;
+  while ((static_cast<int64_t>(img->w) * 256 > dw * 2 && img->w > 1) ||
+         (static_cast<int64_t>(img->h) * 256 > dh * 2 && img->h > 1)) {
+    reduced = halve(*img);
+    img = &reduced;
+  }
+  const int sw = img->w, sh = img->h;
+  // Source texels per destination pixel, 16.16.
+  const int64_t sx16 = (static_cast<int64_t>(sw) << 24) / dw;
+  const int64_t sy16 = (static_cast<int64_t>(sh) << 24) / dh;
+  int32_t s16 = 0, c16 = 65536;
+  if (degrees != 0) fixed_sin_cos(degrees, &s16, &c16);
+
+  const int64_t cx = fx(dst.x) + dw / 2, cy = fx(dst.y) + dh / 2;
+  // Bounding box of the turned picture.
+  const int64_t hw = dw / 2, hh = dh / 2;
+  const int64_t as = std::abs(static_cast<int64_t>(s16)), ac = std::abs(static_cast<int64_t>(c16));
+  const int64_t ex = (ac * hw + as * hh) / 65536 + 256, ey = (as * hw + ac * hh) / 65536 + 256;
+  const int bx0 = std::max(clip_.x0, static_cast<int>(floor_div(cx - ex, 256)));
+  const int bx1 = std::min(clip_.x1, static_cast<int>(floor_div(cx + ex, 256)) + 1);
+  const int by0 = std::max(clip_.y0, static_cast<int>(floor_div(cy - ey, 256)));
+  const int by1 = std::min(clip_.y1, static_cast<int>(floor_div(cy + ey, 256)) + 1);
+
+  const int64_t half_w16 = static_cast<int64_t>(sw) << 15, half_h16 = static_cast<int64_t>(sh) << 15;
+  for (int y = by0; y < by1; ++y) {
+    const int64_t oy = static_cast<int64_t>(y) * 256 + 128 - cy;
+    uint8_t* d = fb_->pixel(bx0, y);
+    for (int x = bx0; x < bx1; ++x, d += 4) {
+      const int64_t ox = static_cast<int64_t>(x) * 256 + 128 - cx;
+      // Undo the turn (counter-clockwise on a y-down screen), then the stretch.
+      const int64_t rx = (c16 * ox - s16 * oy) / 65536;  // 24.8
+      const int64_t ry = (s16 * ox + c16 * oy) / 65536;
+      // Edge coverage from the distance to the picture's border in screen pixels, so a turned
+      // picture keeps a one-pixel soft edge however much it is stretched.
+      const int64_t inside = std::min(hw - std::abs(rx), hh - std::abs(ry)) + 128;
+      if (inside <= 0) continue;
+      const int edge = static_cast<int>(std::min<int64_t>(inside, 256));
+      // Position in texels, 16.16, relative to texel centres; clamped at the border.
+      const int64_t u = std::clamp<int64_t>(rx * sx16 / 256 + half_w16 - 32768, 0, (static_cast<int64_t>(sw) - 1) << 16);
+      const int64_t v = std::clamp<int64_t>(ry * sy16 / 256 + half_h16 - 32768, 0, (static_cast<int64_t>(sh) - 1) << 16);
+      const int iu = static_cast<int>(u >> 16), iv = static_cast<int>(v >> 16);
+      const int fu = static_cast<int>((u >> 8) & 255), fv = static_cast<int>((v >> 8) & 255);
+      const int wts[4] = {(256 - fu) * (256 - fv), fu * (256 - fv), (256 - fu) * fv, fu * fv};
+      int64_t A = 0, R = 0, G = 0, B = 0;
+      for (int k = 0; k < 4; ++k) {
+        if (wts[k] == 0) continue;
+        const int tx = std::min(iu + (k & 1), sw - 1), ty = std::min(iv + (k >> 1), sh - 1);
+        const uint8_t* t = img->pixel(tx, ty);
+        const int64_t wa = static_cast<int64_t>(wts[k]) * t[3];
+        A += wa;
+        R += wa * t[0];
+        G += wa * t[1];
+        B += wa * t[2];
+      }
+      if (A == 0) continue;
+      const int alpha = div255(((static_cast<int>((A + 32768) >> 16) * edge + 128) >> 8) * opacity);
+      blend(d, static_cast<int>((R + A / 2) / A), static_cast<int>((G + A / 2) / A), static_cast<int>((B + A / 2) / A),
+            alpha);
+    }
+  }
+}
+
+}  // namespace rt
