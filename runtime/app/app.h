@@ -1,0 +1,225 @@
+// The App runs the game: the loaded scene, the frame loop, timers and routines, input, physics,
+// the services and the store. Controllers reach all of it through app(); nothing is global, so
+// two games can run side by side in one test.
+//
+// One frame, in this order (App::frame):
+//   1. input: queued pointer and keyboard events, and the button actions they trigger;
+//   2. starts: for each controller in scene order whose object is visible, the shown hook when it
+//      became visible since the last frame, then its start handler if it has not started;
+//   3. frame handlers in scene order, each run only if its object is still visible at its turn
+//      (a controller shown or created during this frame starts on the next one);
+//   4. physics: bodies move, swept collisions begin;
+//   5. timers: delayed calls and routines that are due, in the order they were made;
+//   6. audio sources follow their objects' visibility (start when shown, stop when hidden);
+//   7. render, through the presenter when one is attached;
+//   8. end-of-frame routines;
+//   9. removed objects are deleted, and the store commits this frame's changes;
+//  10. a pending scene load: the old scene goes, the new one is built and starts afresh.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/app/routine.h"
+#include "runtime/render/framebuffer.h"
+#include "runtime/scene/controller.h"
+#include "runtime/scene/scene.h"
+#include "runtime/services/audio.h"
+#include "runtime/services/device.h"
+#include "runtime/services/log.h"
+#include "runtime/services/random.h"
+#include "runtime/store/pref_store.h"
+
+namespace rt {
+
+struct Services {
+  Random* random = nullptr;
+  Audio* audio = nullptr;
+  Device* device = nullptr;
+  Log* log = nullptr;
+};
+
+// Draws the visible tree each frame (the renderer) and holds the last drawn frame.
+class Presenter {
+ public:
+  virtual ~Presenter() = default;
+  virtual void present(App& app) = 0;
+  virtual const Framebuffer& frame() const = 0;
+};
+
+// Named process-wide values, for the driver (`get VALUE`, `expect value`).
+using ValueTable = std::vector<std::pair<std::string, ValueRef>>;
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+class App {
+ public:
+  App(PrefStore& store, Services services);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // Scenes.
+  void register_scene(std::string name, SceneBuilder build);
+  bool has_scene(std::string_view name) const;
+  void load_scene_now(const std::string& name);  // at the start of the application
+  void load_scene(std::string name);             // at the end of this frame
+  const std::string& scene_name() const;
+  Scene& scene() { return *scene_; }
+  bool has_loaded_scene() const { return scene_ != nullptr; }
+
+  // The frame loop.
+  void frame(float dt);
+  float time() const { return time_; }  // program time, from the start of the application
+  float dt() const { return dt_; }
+  uint64_t frame_count() const { return frames_; }
+
+  // Object model.
+  const std::vector<Object*>& find_tag(std::string_view tag) const;
+  void set_shown_tagged(std::string_view tag, bool shown);
+  Object* find_path(std::string_view path) const;
+  Object& instantiate(const Object& template_object, Vec3 position, Object* parent = nullptr);
+  void remove(Object& o);               // at once: gone from finds, never run or drawn again
+  void remove(Object& o, float delay);  // after `delay` seconds of frame time
+  // Keeps an object alive across scene loads (it moves under each new scene's root).
+  void keep_across_loads(Object& o);
+  Controller* find_controller(std::string_view class_name, std::string_view path = {}) const;
+  std::vector<Controller*> controllers_of(std::string_view class_name) const;
+  template <class T>
+  T* first() const {
+    T* found = nullptr;
+    if (scene_) {
+      scene_->root().walk([&](Object& o) {
+        if (!found && !o.removed()) found = o.get<T>();
+      });
+    }
+    return found;
+  }
+
+  // Timers.
+  void invoke(Controller& c, std::string op, float seconds);
+  void start_routine(Object& owner, Routine routine);
+  std::size_t routines_running() const;
+
+  // Process-wide values: one T per run of the application, made on first use, kept across
+  // scene loads. A T with `void expose(ValueTable&)` names its fields for the driver.
+  template <class T>
+  T& process() {
+    auto it = process_.find(std::type_index(typeid(T)));
+    if (it == process_.end()) {
+      auto holder = std::make_shared<T>();
+      if constexpr (requires(T& t, ValueTable& v) { t.expose(v); }) holder->expose(process_values_);
+      it = process_.emplace(std::type_index(typeid(T)), std::shared_ptr<void>(holder)).first;
+    }
+    return *static_cast<T*>(it->second.get());
+  }
+  const ValueTable& process_values() const { return process_values_; }
+  const ValueRef* process_value(std::string_view name) const;
+
+  // Services.
+  PrefStore& store() { return store_; }
+  Random& random() { return *services_.random; }
+  Audio& audio() { return *services_.audio; }
+  Device& device() { return *services_.device; }
+  Log& log() { return *services_.log; }
+
+  // Input from a shell, in design pixels. Queued and handled at the start of the next frame.
+  void pointer_down(float px, float py);
+  void pointer_move(float px, float py);
+  void pointer_up(float px, float py);
+  void wheel(float px, float py, float pixels);
+  void text_typed(std::string utf8);
+  void backspace();
+  // What takes a press at a point: the topmost visible widget or blocking panel, or null.
+  Object* hit_test(float px, float py) const;
+  // Presses a button at once, as a finger would; false when it is hidden, not pressable or
+  // covered. `why` says which.
+  bool press(Object& button, std::string* why = nullptr);
+  // Taps an object's collider: its controllers' tap hooks run.
+  bool tap(Object& o, std::string* why = nullptr);
+  Object* focused_input() const { return focused_input_; }
+  Object* pressed_object() const { return pressed_; }
+  void set_focus(bool has_focus);
+  bool has_focus() const { return has_focus_; }
+
+  // The box an object covers on the screen, clipped by the scroll views around it.
+  PixelRect screen_rect(const Object& o) const;
+
+  // Rendering.
+  void set_presenter(Presenter* p) { presenter_ = p; }
+  Presenter* presenter() const { return presenter_; }
+  // The last drawn frame (a blank one when nothing draws).
+  const Framebuffer& framebuffer() const;
+
+  // Closing the application: the store commits and is closed cleanly.
+  void shutdown();
+
+ private:
+  struct DelayedCall {
+    Object* owner;  // null once done or cancelled
+    std::string op;
+    float seconds;
+    float elapsed = 0;
+    uint64_t since_frame = 0;  // the frame it was made in; counting starts with the next one
+    bool removal = false;      // a delayed removal of `owner` rather than a call
+    Controller* controller = nullptr;
+  };
+  struct RunningRoutine {
+    Object* owner;
+    Routine::Handle handle;
+    bool dead = false;
+  };
+  struct InputEvent {
+    enum class Kind { down, move, up, wheel, text, backspace } kind;
+    float x = 0, y = 0, amount = 0;
+    std::string text;
+  };
+
+  void build_scene(const std::string& name);
+  void unload_scene();
+  std::vector<Controller*> controller_snapshot() const;
+  void handle_input(const InputEvent& e);
+  void run_actions(std::vector<Action>& actions);
+  void step_physics(float dt);
+  void run_timers(float dt);
+  void resume(std::size_t index);
+  void run_end_of_frame_routines();
+  void sync_audio_sources();
+  void delete_removed();
+  void forget_owner(Object* o);
+
+  PrefStore& store_;
+  Services services_;
+  std::map<std::string, SceneBuilder, std::less<>> builders_;
+  std::unique_ptr<Scene> scene_;
+  std::string pending_load_;
+  std::vector<Object*> persistent_;
+  float time_ = 0;
+  float dt_ = 0;
+  uint64_t frames_ = 0;
+  std::vector<DelayedCall> delayed_;
+  std::vector<RunningRoutine> routines_;
+  std::vector<InputEvent> input_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> process_;
+  ValueTable process_values_;
+  std::vector<std::pair<uint64_t, uint64_t>> touching_;  // serial pairs of colliders in contact
+  bool removals_pending_ = false;
+  Object* pressed_ = nullptr;
+  Object* dragging_ = nullptr;
+  float drag_last_y_ = 0;
+  float drag_start_y_ = 0;
+  Object* focused_input_ = nullptr;
+  bool has_focus_ = true;
+  Presenter* presenter_ = nullptr;
+  uint64_t next_source_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,187 @@
+// Input: pointer, wheel and keyboard events from a shell, hit testing, presses and taps.
+#include <cmath>
+
+#include "runtime/app/app.h"
+
+namespace rt {
+
+namespace {
+constexpr float kDragThreshold = 8.0f;  // pixels a finger moves before a press turns into a scroll
+
+bool takes_input(const Object& o) {
+  return o.button || o.input || o.slider || o.scroll || (o.panel && o.panel->blocks_input);
+}
+
+Object* scroll_view_around(Object* o) {
+  for (Object* p = o; p; p = p->parent()) {
+    if (p->scroll) return p;
+  }
+  return nullptr;
+}
+
+float content_height(const Object& view) {
+  if (view.scroll->content_height > 0) return view.scroll->content_height;
+  // Measured: from the view's top edge to the lowest bottom edge of its children, unscrolled.
+  PixelRect box = view.pixel_rect();
+  float bottom = 0;
+  for (auto& c : view.children()) {
+    if (!c->shown() || c->removed()) continue;
+    PixelRect r = c->pixel_rect();
+    float b = r.y + r.h + view.scroll->offset - box.y;
+    if (b > bottom) bottom = b;
+  }
+  return bottom;
+}
+
+void scroll_by(Object& view, float pixels) {
+  float max_offset = std::max(0.0f, content_height(view) - view.size.y);
+  view.scroll->offset = std::clamp(view.scroll->offset + pixels, 0.0f, max_offset);
+}
+
+void set_slider_from_x(Object& o, const PixelRect& box, float px) {
+  Slider& s = *o.slider;
+  float t = box.w > 0 ? (px - box.x) / box.w : 0;
+  s.set_value(s.min + std::clamp(t, 0.0f, 1.0f) * (s.max - s.min));
+}
+}  // namespace
+
+PixelRect App::screen_rect(const Object& o) const {
+  PixelRect r = o.pixel_rect();
+  for (const Object* p = o.parent(); p; p = p->parent()) {
+    if (p->scroll) r = r.intersect(p->pixel_rect());
+  }
+  return r;
+}
+
+Object* App::hit_test(float px, float py) const {
+  if (!scene_) return nullptr;
+  Object* hit = nullptr;
+  // Later objects in the tree are drawn on top, so the last match wins.
+  std::function<void(Object&)> visit = [&](Object& o) {
+    if (!o.shown() || o.removed() || o.is_template()) return;
+    if (takes_input(o) && o.size.x > 0 && o.size.y > 0 && screen_rect(o).contains(px, py)) hit = &o;
+    for (std::size_t i = 0; i < o.children().size(); ++i) visit(*o.children()[i]);
+  };
+  visit(scene_->root());
+  return hit;
+}
+
+bool App::press(Object& b, std::string* why) {
+  auto fail = [&](std::string reason) {
+    if (why) *why = std::move(reason);
+    return false;
+  };
+  if (!b.button) return fail("it is not a button");
+  if (!b.visible()) return fail("it is not visible");
+  if (!b.button->interactable) return fail("it is not pressable");
+  PixelRect r = screen_rect(b);
+  if (r.empty()) return fail("it is scrolled out of view");
+  Object* top = hit_test(r.x + r.w * 0.5f, r.y + r.h * 0.5f);
+  if (top != &b) return fail("it is covered by " + (top ? top->path() : std::string("nothing")));
+  run_actions(b.button->actions);
+  return true;
+}
+
+bool App::tap(Object& o, std::string* why) {
+  if (!o.visible()) {
+    if (why) *why = "it is not visible";
+    return false;
+  }
+  if (!o.collider) {
+    if (why) *why = "it has no collider";
+    return false;
+  }
+  // Copy: a tap handler may remove its own object.
+  std::vector<Controller*> list;
+  for (auto& c : o.controllers()) list.push_back(c.get());
+  for (Controller* c : list) {
+    if (!o.removed()) c->on_tap();
+  }
+  return true;
+}
+
+void App::run_actions(std::vector<Action>& actions) {
+  // A copy: an action may rebuild what owns the list.
+  std::vector<std::function<void()>> runs;
+  for (auto& a : actions) {
+    if (a.run) runs.push_back(a.run);
+  }
+  for (auto& r : runs) r();
+}
+
+void App::pointer_down(float px, float py) { input_.push_back({InputEvent::Kind::down, px, py, 0, {}}); }
+void App::pointer_move(float px, float py) { input_.push_back({InputEvent::Kind::move, px, py, 0, {}}); }
+void App::pointer_up(float px, float py) { input_.push_back({InputEvent::Kind::up, px, py, 0, {}}); }
+void App::wheel(float px, float py, float pixels) { input_.push_back({InputEvent::Kind::wheel, px, py, pixels, {}}); }
+void App::text_typed(std::string utf8) { input_.push_back({InputEvent::Kind::text, 0, 0, 0, std::move(utf8)}); }
+void App::backspace() { input_.push_back({InputEvent::Kind::backspace, 0, 0, 0, {}}); }
+
+void App::handle_input(const InputEvent& e) {
+  switch (e.kind) {
+    case InputEvent::Kind::down: {
+      Object* top = hit_test(e.x, e.y);
+      pressed_ = nullptr;
+      dragging_ = nullptr;
+      drag_last_y_ = e.y;
+      drag_start_y_ = e.y;
+      focused_input_ = (top && top->input) ? top : nullptr;
+      if (!top) {
+        // Nothing of the interface is there: a tap on the topmost collider under the finger.
+        Vec2 w = pixels_to_world({e.x, e.y});
+        Object* tapped = nullptr;
+        scene_->root().walk([&](Object& o) {
+          if (!o.collider || o.in_template() || o.is_template() || !o.visible()) return;
+          Vec3 p = o.position();
+          float cx = p.x + o.collider->offset.x, cy = p.y + o.collider->offset.y;
+          if (std::abs(w.x - cx) <= o.collider->size.x * 0.5f && std::abs(w.y - cy) <= o.collider->size.y * 0.5f)
+            tapped = &o;
+        });
+        if (tapped) tap(*tapped);
+        return;
+      }
+      if (top->slider) {
+        dragging_ = top;
+        set_slider_from_x(*top, screen_rect(*top), e.x);
+      } else if (top->button && top->button->interactable) {
+        pressed_ = top;
+      } else if (top->scroll) {
+        dragging_ = top;
+      }
+      return;
+    }
+    case InputEvent::Kind::move: {
+      if (dragging_ && dragging_->slider) {
+        set_slider_from_x(*dragging_, screen_rect(*dragging_), e.x);
+      } else if (pressed_ && std::abs(e.y - drag_start_y_) > kDragThreshold) {
+        // A finger that moves on a button inside a list scrolls the list instead.
+        if (Object* view = scroll_view_around(pressed_->parent())) {
+          pressed_ = nullptr;
+          dragging_ = view;
+        }
+      }
+      if (dragging_ && dragging_->scroll) scroll_by(*dragging_, drag_last_y_ - e.y);
+      drag_last_y_ = e.y;
+      return;
+    }
+    case InputEvent::Kind::up: {
+      Object* b = pressed_;
+      pressed_ = nullptr;
+      dragging_ = nullptr;
+      if (b && !b->removed() && hit_test(e.x, e.y) == b) press(*b);
+      return;
+    }
+    case InputEvent::Kind::wheel: {
+      Object* view = scroll_view_around(hit_test(e.x, e.y));
+      if (view) scroll_by(*view, e.amount);
+      return;
+    }
+    case InputEvent::Kind::text:
+      if (focused_input_ && !focused_input_->removed()) focused_input_->input->append(e.text);
+      return;
+    case InputEvent::Kind::backspace:
+      if (focused_input_ && !focused_input_->removed()) focused_input_->input->backspace();
+      return;
+  }
+}
+
+}  // namespace rt

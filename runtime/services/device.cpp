@@ -1,0 +1,65 @@
+#include "runtime/services/device.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <string>
+
+extern char** environ;
+
+namespace rt {
+
+bool is_web_address(std::string_view a) {
+  auto starts = [&](std::string_view p) {
+    if (a.size() <= p.size()) return false;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      if (std::tolower(static_cast<unsigned char>(a[i])) != p[i]) return false;
+    }
+    return true;
+  };
+  std::size_t rest = 0;
+  if (starts("https://")) rest = 8;
+  else if (starts("http://")) rest = 7;
+  else return false;
+  if (a.size() == rest || a[rest] == '/' ) return false;  // needs a host
+  for (unsigned char c : a) {
+    if (c <= 0x20 || c == 0x7f) return false;  // no spaces or control characters
+  }
+  return true;
+}
+
+bool RecordingDevice::open_address(std::string_view address) {
+  if (!is_web_address(address)) return false;
+  opened_.emplace_back(address);
+  return true;
+}
+
+void RecordingDevice::share(const ShareRequest& request, ShareDone done) {
+  shares_.push_back(request);
+  pending_ = std::move(done);
+}
+
+bool RecordingDevice::finish_share(const ShareResult& result) {
+  if (!pending_) return false;
+  ShareDone done = std::move(pending_);
+  pending_ = nullptr;
+  done(result);
+  return true;
+}
+
+bool open_address_with_desktop(std::string_view address) {
+  if (!is_web_address(address)) return false;
+  std::string arg(address);
+  const char* argv[] = {"xdg-open", arg.c_str(), nullptr};
+  pid_t pid = 0;
+  // posix_spawnp runs the program directly: the address is one argument, never shell text.
+  int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
+  if (rc != 0) return false;
+  // Reap without blocking the frame: xdg-open returns quickly; a zombie for a moment is harmless.
+  int status = 0;
+  waitpid(pid, &status, WNOHANG);
+  return true;
+}
+
+}  // namespace rt

@@ -1,0 +1,154 @@
+#include "scenes/testbed/testbed.h"
+
+#include "runtime/app/app.h"
+
+namespace ritmora::testbed {
+
+namespace {
+
+// Values that live for one run of the program.
+struct BenchValues {
+  int32_t loads = 0;  // scene starts seen by `sayac`
+  void expose(rt::ValueTable& t) { t.emplace_back("bench.loads", &loads); }
+};
+
+// Counts presses and frames, and shows the count.
+class Sayac : public rt::Controller {
+ public:
+  Sayac() : Controller("sayac") {
+    field("etiket", etiket);
+    op("artir", [this] { ++count; });
+    op_int("artir", [this](int32_t n) { count += n; });
+    op_text("yaz", [this](const std::string& s) { text = s; });
+    op("sonra", [this] { invoke("artir", 0.5f); });
+    op("ikinci", [this] { app().load_scene(kOtherSceneName); });
+    expose("count", count);
+    expose("frames", frames);
+    expose("text", text);
+    expose("focus", focus);
+  }
+  void start() override { ++app().process<BenchValues>().loads; }
+  void update() override {
+    ++frames;
+    etiket->label->text = std::to_string(count);
+  }
+  void on_focus(bool f) override { focus = f; }
+
+  rt::Object* etiket = nullptr;
+  int32_t count = 0;
+  int32_t frames = 0;
+  std::string text;
+  bool focus = true;
+};
+
+// Turns its object in steps over several frames, as the prize wheel does.
+class Donen : public rt::Controller {
+ public:
+  Donen() : Controller("donen") {
+    op("don", [this] { start_routine(spin()); });
+    expose("steps", steps);
+    expose("done", done);
+  }
+  rt::Routine spin() {
+    done = false;
+    for (int i = 0; i < 4; ++i) {
+      object().rotate(22.5f);
+      ++steps;
+      co_await rt::seconds(0.25f);
+    }
+    done = true;
+  }
+  int32_t steps = 0;
+  bool done = false;
+};
+
+// Counts the collisions that begin with objects tagged "duser".
+class Sinir : public rt::Controller {
+ public:
+  Sinir() : Controller("sinir") { expose("hits", hits); }
+  void on_collision_begin(rt::Object& other) override {
+    if (other.has_tag("duser")) {
+      ++hits;
+      app().remove(other);
+    }
+  }
+  int32_t hits = 0;
+};
+
+// Drops copies of a falling template.
+class Yagmur : public rt::Controller {
+ public:
+  Yagmur() : Controller("yagmur") {
+    field("damla", damla);
+    op("birak", [this] { app().instantiate(*damla, {0, 4, 0}); });
+  }
+  rt::Object* damla = nullptr;
+};
+
+// Removes itself when tapped.
+class Dokun : public rt::Controller {
+ public:
+  Dokun() : Controller("dokun") {}
+  void on_tap() override { app().remove(object()); }
+};
+
+}  // namespace
+
+void build(rt::Scene& scene) {
+  scene.app()->process<BenchValues>();
+  rt::Object& root = scene.root();
+  rt::Object& canvas = root.add("Canvas");
+  canvas.place({0, 0, 540, 960}).add_panel(rt::PanelStyle::screen);
+  auto& sayac = canvas.add_controller<Sayac>();
+  canvas.add("etiket").place({170, 40, 200, 60}).add_label("0").style = rt::TextStyle::title;
+  rt::Object& artir = canvas.add("artir").place({170, 120, 200, 70});
+  artir.add_button("Artır").actions = {rt::Action::call(&sayac, "artir")};
+  canvas.add("besartir").place({170, 200, 200, 70}).add_button("+5").actions = {rt::Action::call(&sayac, "artir", 5)};
+  canvas.add("sonra").place({170, 280, 200, 70}).add_button("Sonra").actions = {rt::Action::call("sayac", "sonra")};
+  canvas.add("ikinci").place({170, 360, 200, 70}).add_button("İkinci sahne").actions = {rt::Action::call("sayac", "ikinci")};
+  canvas.add("kapali").place({20, 440, 200, 70}).add_button("Kapalı").interactable = false;
+  canvas.add("isim").place({170, 520, 200, 60}).add_input().placeholder = "İsim";
+  rt::Object& ses = canvas.add("ses").place({170, 600, 200, 40});
+  ses.add_slider();
+  // A panel that covers the "ortulu" button when shown.
+  canvas.add("ortulu").place({300, 440, 200, 70}).add_button("Örtülü");
+  rt::Object& ortu = canvas.add("ortu").place({280, 420, 240, 110});
+  ortu.add_panel(rt::PanelStyle::overlay);
+  ortu.hide();
+  canvas.add("ac").place({20, 680, 200, 60}).add_button("Örtüyü aç").actions = {rt::Action::show(&ortu)};
+
+  rt::Object& wheel = root.add("cark");
+  wheel.local_position = {1.5f, 3.5f, 0};
+  wheel.size = {96, 96};
+  wheel.add_image("wheel");
+  wheel.add_controller<Donen>();
+
+  rt::Object& field = root.add("alan");
+  auto& yagmur = field.add_controller<Yagmur>();
+  field.add_template("damla", [](rt::Object& d) {
+    d.tag("duser");
+    d.add_body().gravity_scale = 1;
+    d.add_collider({0.4f, 0.4f});
+    d.size = {38, 38};
+    d.add_controller<Dokun>();
+  });
+  (void)yagmur;
+  rt::Object& limit = field.add("limit");
+  limit.local_position = {0, -4.5f, 0};
+  limit.add_collider({6, 0.02f});
+  limit.add_controller<Sinir>();
+
+  rt::Object& music = root.add("muzik");
+  music.add_audio("anases", true);
+  music.hide();
+}
+
+void build_other(rt::Scene& scene) {
+  rt::Object& canvas = scene.root().add("Canvas");
+  canvas.place({0, 0, 540, 960}).add_panel(rt::PanelStyle::screen);
+  auto& sayac = canvas.add_controller<Sayac>();
+  canvas.add("etiket").place({170, 40, 200, 60}).add_label("0");
+  canvas.add("geri").place({170, 120, 200, 70}).add_button("Geri").actions = {rt::Action::call(&sayac, "artir")};
+}
+
+}  // namespace ritmora::testbed

@@ -1,0 +1,40 @@
+#include "shells/cli/driver.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+
+namespace ritmora::cli {
+
+int run_main(int argc, char** argv) {
+  CLI::App cli{"ritmora-cli: plays Ritmora headless, scripted from a file or standard input"};
+  Options options;
+  double dt = options.dt;
+  cli.add_option("--data-dir", options.data_dir, "folder of the store, the cache and the log");
+  cli.add_option("--seed", options.seed, "seed of the random numbers");
+  cli.add_option("--dt", dt, "frame time in seconds")->check(CLI::PositiveNumber);
+  cli.add_option("--scene", options.scene, "scene to open instead of the game's first one");
+  cli.add_option("script", options.script, "script file, or - for standard input");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e) == 0 ? 0 : 2;
+  }
+  options.dt = static_cast<float>(dt);
+  try {
+    Session session(options);
+    if (options.script == "-") return run_script(session, std::cin, std::cout, std::cerr);
+    std::ifstream file(options.script);
+    if (!file) {
+      std::cerr << "cannot open script " << options.script << "\n";
+      return 2;
+    }
+    return run_script(session, file, std::cout, std::cerr);
+  } catch (const std::exception& e) {
+    std::cerr << "error: " << e.what() << "\n";
+    return 2;
+  }
+}
+
+}  // namespace ritmora::cli

@@ -1,0 +1,540 @@
+// The driver's script language: one command a line, run between frames.
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "runtime/render/png.h"
+#include "shells/cli/driver.h"
+#include "shells/cli/screen_dump.h"
+
+namespace ritmora::cli {
+
+namespace {
+
+// An error in the script itself: exit 2.
+struct ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+// An expectation not met: exit 1.
+struct ExpectationFailed : std::runtime_error {
+  std::string expected, found;
+  ExpectationFailed(std::string e, std::string f)
+      : std::runtime_error("expectation failed"), expected(std::move(e)), found(std::move(f)) {}
+};
+
+struct Token {
+  std::string text;
+  bool quoted = false;
+};
+
+std::vector<Token> tokenize(const std::string& line) {
+  std::vector<Token> out;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+      continue;
+    }
+    Token t;
+    if (c == '"') {
+      t.quoted = true;
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        char d = line[i++];
+        if (d == '"') {
+          closed = true;
+          break;
+        }
+        if (d == '\\' && i < line.size()) {
+          char e = line[i++];
+          if (e == 'n') t.text += '\n';
+          else if (e == '"') t.text += '"';
+          else if (e == '\\') t.text += '\\';
+          else throw ScriptError(std::string("unknown escape \\") + e);
+          continue;
+        }
+        t.text += d;
+      }
+      if (!closed) throw ScriptError("a text is not closed with \"");
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') t.text += line[i++];
+    }
+    out.push_back(std::move(t));
+  }
+  return out;
+}
+
+int32_t parse_int(const std::string& s) {
+  char* end = nullptr;
+  errno = 0;
+  long long v = std::strtoll(s.c_str(), &end, 10);
+  if (s.empty() || *end != '\0' || errno != 0 || v < INT32_MIN || v > INT32_MAX)
+    throw ScriptError("not a 32-bit integer: " + s);
+  return static_cast<int32_t>(v);
+}
+
+double parse_number(const std::string& s) {
+  char* end = nullptr;
+  double v = std::strtod(s.c_str(), &end);
+  if (s.empty() || *end != '\0' || !std::isfinite(v)) throw ScriptError("not a number: " + s);
+  return v;
+}
+
+bool parse_flag(const std::string& s) {
+  if (s == "true") return true;
+  if (s == "false") return false;
+  throw ScriptError("expected true or false, got " + s);
+}
+
+std::string quote(const std::string& s) {
+  std::string q = "\"";
+  for (char c : s) {
+    if (c == '\n') q += "\\n";
+    else if (c == '"') q += "\\\"";
+    else if (c == '\\') q += "\\\\";
+    else q += c;
+  }
+  return q + "\"";
+}
+
+std::string format_float(double v) {
+  std::ostringstream o;
+  o.precision(6);
+  o << v;
+  return o.str();
+}
+
+class Runner {
+ public:
+  Runner(Session& s, std::ostream& out) : s_(s), out_(out) {}
+
+  void run(const std::vector<Token>& t) {
+    const std::string& cmd = t[0].text;
+    auto it = commands().find(cmd);
+    if (it == commands().end()) throw ScriptError("unknown command " + cmd);
+    args_ = &t;
+    (this->*(it->second))();
+  }
+
+ private:
+  using Command = void (Runner::*)();
+  static const std::map<std::string, Command>& commands() {
+    static const std::map<std::string, Command> table = {
+        {"frames", &Runner::cmd_frames}, {"wait", &Runner::cmd_wait},       {"dt", &Runner::cmd_dt},
+        {"press", &Runner::cmd_press},   {"type", &Runner::cmd_type},       {"slide", &Runner::cmd_slide},
+        {"tap", &Runner::cmd_tap},       {"call", &Runner::cmd_call},       {"show", &Runner::cmd_show},
+        {"hide", &Runner::cmd_hide},     {"reveal", &Runner::cmd_reveal},   {"set", &Runner::cmd_set},
+        {"del", &Runner::cmd_del},       {"wipe", &Runner::cmd_wipe},       {"get", &Runner::cmd_get},
+        {"expect", &Runner::cmd_expect}, {"rng", &Runner::cmd_rng},         {"network", &Runner::cmd_network},
+        {"focus", &Runner::cmd_focus},   {"share", &Runner::cmd_share},     {"restart", &Runner::cmd_restart},
+        {"load", &Runner::cmd_load},     {"screen", &Runner::cmd_screen},   {"screenshot", &Runner::cmd_screenshot},
+        {"ad", &Runner::cmd_reserved},
+    };
+    return table;
+  }
+
+  // ---- arguments
+  const Token& arg(std::size_t i) const {
+    if (i >= args_->size()) throw ScriptError("missing argument " + std::to_string(i));
+    return (*args_)[i];
+  }
+  void arity(std::size_t n) const {
+    if (args_->size() != n + 1)
+      throw ScriptError((*args_)[0].text + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
+  }
+  const std::string& text_arg(std::size_t i) const {
+    if (!arg(i).quoted) throw ScriptError("argument " + std::to_string(i) + " must be a quoted text");
+    return arg(i).text;
+  }
+
+  rt::App& app() { return s_.app(); }
+
+  // ---- naming objects
+  rt::Controller* controller(const std::string& spec) {
+    std::string cls = spec, path;
+    if (auto at = spec.find('@'); at != std::string::npos) {
+      cls = spec.substr(0, at);
+      path = spec.substr(at + 1);
+    }
+    rt::Controller* c = app().find_controller(cls, path);
+    if (!c) throw ScriptError("no controller " + spec + " in scene " + app().scene_name());
+    return c;
+  }
+
+  rt::Object& object(const std::string& spec) {
+    if (auto hash = spec.find('#'); hash != std::string::npos) {
+      std::string tag = spec.substr(0, hash);
+      int32_t i = parse_int(spec.substr(hash + 1));
+      const auto& list = app().find_tag(tag);
+      if (i < 0 || static_cast<std::size_t>(i) >= list.size())
+        throw ScriptError("no object " + spec + " (" + std::to_string(list.size()) + " carry the tag)");
+      return *list[static_cast<std::size_t>(i)];
+    }
+    if (rt::Object* o = app().find_path(spec)) return *o;
+    // CTRL, CTRL@PATH, CTRL.FIELD, CTRL@PATH.FIELD, CTRL.FIELD[i]
+    std::string head = spec, field;
+    int index = -1;
+    // The field follows the last dot that comes after any @PATH part.
+    std::size_t search_from = spec.find('@') == std::string::npos ? 0 : spec.find('@');
+    if (auto dot = spec.find('.', search_from); dot != std::string::npos) {
+      head = spec.substr(0, dot);
+      field = spec.substr(dot + 1);
+      if (auto br = field.find('['); br != std::string::npos) {
+        if (field.back() != ']') throw ScriptError("malformed list index in " + spec);
+        index = parse_int(field.substr(br + 1, field.size() - br - 2));
+        field = field.substr(0, br);
+      }
+    }
+    rt::Controller* c = nullptr;
+    std::string cls = head.substr(0, head.find('@'));
+    std::string path = head.find('@') == std::string::npos ? "" : head.substr(head.find('@') + 1);
+    c = app().find_controller(cls, path);
+    if (!c) throw ScriptError("no object or controller " + spec + " in scene " + app().scene_name());
+    if (field.empty()) return c->object();
+    rt::Object* o = c->field_object(field, index);
+    if (!o) throw ScriptError(cls + " has no bound field " + field + (index >= 0 ? "[" + std::to_string(index) + "]" : ""));
+    return *o;
+  }
+
+  const rt::ValueRef* value(const std::string& name) {
+    if (const rt::ValueRef* v = app().process_value(name)) return v;
+    auto dot = name.rfind('.');
+    if (dot == std::string::npos) return nullptr;
+    std::string head = name.substr(0, dot);
+    std::string cls = head.substr(0, head.find('@'));
+    std::string path = head.find('@') == std::string::npos ? "" : head.substr(head.find('@') + 1);
+    rt::Controller* c = app().find_controller(cls, path);
+    return c ? c->value(name.substr(dot + 1)) : nullptr;
+  }
+
+  static std::string show_value(const rt::ValueRef& v) {
+    struct V {
+      std::string operator()(int32_t* p) const { return "int " + std::to_string(*p); }
+      std::string operator()(float* p) const { return "float " + format_float(*p); }
+      std::string operator()(bool* p) const { return std::string("flag ") + (*p ? "true" : "false"); }
+      std::string operator()(std::string* p) const { return "str " + quote(*p); }
+    };
+    return std::visit(V{}, v);
+  }
+
+  void set_value(const rt::ValueRef& v, const Token& t) {
+    struct V {
+      const Token& t;
+      void operator()(int32_t* p) const { *p = parse_int(t.text); }
+      void operator()(float* p) const { *p = static_cast<float>(parse_number(t.text)); }
+      void operator()(bool* p) const { *p = parse_flag(t.text); }
+      void operator()(std::string* p) const { *p = t.text; }
+    };
+    std::visit(V{t}, v);
+  }
+
+  bool value_equals(const rt::ValueRef& v, const Token& t) {
+    struct V {
+      const Token& t;
+      bool operator()(int32_t* p) const { return *p == parse_int(t.text); }
+      bool operator()(float* p) const { return std::abs(*p - parse_number(t.text)) <= 0.001; }
+      bool operator()(bool* p) const { return *p == parse_flag(t.text); }
+      bool operator()(std::string* p) const { return *p == t.text; }
+    };
+    return std::visit(V{t}, v);
+  }
+
+  std::string store_entry(const std::string& key) {
+    const rt::PrefValue* v = s_.store().find(key);
+    if (!v) return "missing";
+    if (auto* i = std::get_if<int32_t>(v)) return "int " + std::to_string(*i);
+    return "str " + quote(std::get<std::string>(*v));
+  }
+
+  // ---- commands
+  void cmd_frames() {
+    arity(1);
+    int32_t n = parse_int(arg(1).text);
+    if (n < 0) throw ScriptError("frames takes a count of 0 or more");
+    for (int32_t i = 0; i < n; ++i) app().frame(s_.options().dt);
+  }
+  void cmd_wait() {
+    arity(1);
+    double seconds = parse_number(arg(1).text);
+    double passed = 0;
+    while (passed + 1e-9 < seconds) {
+      app().frame(s_.options().dt);
+      passed += s_.options().dt;
+    }
+  }
+  void cmd_dt() {
+    arity(1);
+    double v = parse_number(arg(1).text);
+    if (v <= 0) throw ScriptError("the frame time must be positive");
+    s_.options().dt = static_cast<float>(v);
+  }
+  void cmd_press() {
+    arity(1);
+    rt::Object& o = object(arg(1).text);
+    std::string why;
+    if (!app().press(o, &why)) throw ScriptError("cannot press " + arg(1).text + ": " + why);
+  }
+  void cmd_type() {
+    arity(2);
+    rt::Object& o = object(arg(1).text);
+    if (!o.input) throw ScriptError(arg(1).text + " is not a text input");
+    o.input->set_text(text_arg(2));
+  }
+  void cmd_slide() {
+    arity(2);
+    rt::Object& o = object(arg(1).text);
+    if (!o.slider) throw ScriptError(arg(1).text + " is not a slider");
+    o.slider->set_value(static_cast<float>(parse_number(arg(2).text)));
+  }
+  void cmd_tap() {
+    arity(1);
+    std::string why;
+    if (!app().tap(object(arg(1).text), &why)) throw ScriptError("cannot tap " + arg(1).text + ": " + why);
+  }
+  void cmd_call() {
+    if (args_->size() != 3 && args_->size() != 4) throw ScriptError("call takes CTRL OP [ARG]");
+    rt::Controller* c = controller(arg(1).text);
+    const std::string& op = arg(2).text;
+    bool ok;
+    if (args_->size() == 3) ok = c->call(op);
+    else if (arg(3).quoted) ok = c->call(op, arg(3).text);
+    else ok = c->call(op, parse_int(arg(3).text));
+    if (!ok) throw ScriptError(c->class_name() + " has no operation " + op + " taking that argument");
+  }
+  void cmd_show() {
+    arity(1);
+    object(arg(1).text).show();
+  }
+  void cmd_hide() {
+    arity(1);
+    object(arg(1).text).hide();
+  }
+  void cmd_reveal() {
+    arity(1);
+    for (rt::Object* o = &object(arg(1).text); o; o = o->parent()) o->show();
+  }
+  void cmd_set() {
+    if (args_->size() == 4 && arg(1).text == "int" && !arg(1).quoted) {
+      s_.store().set_int(arg(2).text, parse_int(arg(3).text));
+    } else if (args_->size() == 4 && arg(1).text == "str" && !arg(1).quoted) {
+      s_.store().set_string(arg(2).text, text_arg(3));
+    } else if (args_->size() == 3) {
+      const rt::ValueRef* v = value(arg(1).text);
+      if (!v) throw ScriptError("no value " + arg(1).text);
+      set_value(*v, arg(2));
+    } else {
+      throw ScriptError("set takes int KEY V, str KEY \"TEXT\" or VALUE V");
+    }
+  }
+  void cmd_del() {
+    arity(1);
+    s_.store().remove(arg(1).text);
+  }
+  void cmd_wipe() {
+    arity(0);
+    s_.store().remove_all();
+  }
+  void cmd_get() {
+    arity(1);
+    if (!arg(1).quoted) {
+      if (const rt::ValueRef* v = value(arg(1).text)) {
+        out_ << arg(1).text << " = " << show_value(*v) << "\n";
+        return;
+      }
+    }
+    out_ << arg(1).text << " = " << store_entry(arg(1).text) << "\n";
+  }
+  void cmd_rng() {
+    if (args_->size() < 3) throw ScriptError("rng takes int|float and at least one value");
+    const std::string& kind = arg(1).text;
+    for (std::size_t i = 2; i < args_->size(); ++i) {
+      if (kind == "int") s_.random().queue_int(parse_int(arg(i).text));
+      else if (kind == "float") s_.random().queue_float(static_cast<float>(parse_number(arg(i).text)));
+      else throw ScriptError("rng takes int or float");
+    }
+  }
+  void cmd_network() {
+    arity(1);
+    if (arg(1).text != "on" && arg(1).text != "off") throw ScriptError("network takes on or off");
+    s_.device().set_network(arg(1).text == "on");
+  }
+  void cmd_focus() {
+    arity(1);
+    if (arg(1).text != "lost" && arg(1).text != "gained") throw ScriptError("focus takes lost or gained");
+    app().set_focus(arg(1).text == "gained");
+  }
+  void cmd_share() {
+    arity(1);
+    const std::string& how = arg(1).text;
+    if (how != "done" && how != "cancel") throw ScriptError("share takes done or cancel");
+    rt::ShareResult r{how == "done" ? "Shared" : "Dismissed", how == "done" ? "Clipboard" : ""};
+    if (!s_.device().finish_share(r)) throw ScriptError("no share sheet is open");
+  }
+  void cmd_restart() {
+    arity(0);
+    s_.restart();
+  }
+  void cmd_load() {
+    arity(1);
+    if (!app().has_scene(arg(1).text)) throw ScriptError("no scene named " + arg(1).text);
+    app().load_scene_now(arg(1).text);
+  }
+  void cmd_screen() {
+    arity(0);
+    dump_screen(app(), out_);
+  }
+  void cmd_screenshot() {
+    arity(1);
+    if (!app().presenter()) throw ScriptError("this build draws no frames");
+    app().presenter()->present(app());
+    std::string error;
+    if (!rt::write_png(app().framebuffer(), arg(1).text, false, &error)) throw ScriptError(error);
+  }
+  void cmd_reserved() { throw ScriptError("'" + arg(0).text + "' comes with the advertising hooks"); }
+
+  void cmd_expect();
+
+  Session& s_;
+  std::ostream& out_;
+  const std::vector<Token>* args_ = nullptr;
+};
+
+void Runner::cmd_expect() {
+  const std::string& what = arg(1).text;
+  auto check = [](bool ok, std::string expected, std::string found) {
+    if (!ok) throw ExpectationFailed(std::move(expected), std::move(found));
+  };
+  if (what == "int") {
+    arity(3);
+    std::string found = store_entry(arg(2).text);
+    check(found == "int " + std::to_string(parse_int(arg(3).text)), "int " + arg(3).text, found);
+  } else if (what == "str") {
+    arity(3);
+    std::string found = store_entry(arg(2).text);
+    std::string want = "str " + quote(text_arg(3));
+    check(found == want, want, found);
+  } else if (what == "missing") {
+    arity(2);
+    std::string found = store_entry(arg(2).text);
+    check(found == "missing", "missing", found);
+  } else if (what == "shown" || what == "hidden") {
+    arity(2);
+    bool shown = object(arg(2).text).shown();
+    check(shown == (what == "shown"), what, shown ? "shown" : "hidden");
+  } else if (what == "visible" || what == "invisible") {
+    arity(2);
+    bool vis = object(arg(2).text).visible();
+    check(vis == (what == "visible"), what, vis ? "visible" : "invisible");
+  } else if (what == "pressable") {
+    arity(2);
+    rt::Object& o = object(arg(2).text);
+    std::string why;
+    rt::PixelRect r = app().screen_rect(o);
+    bool ok = o.button && o.visible() && o.button->interactable && !r.empty() &&
+              app().hit_test(r.x + r.w * 0.5f, r.y + r.h * 0.5f) == &o;
+    if (!ok) {
+      if (!o.button) why = "not a button";
+      else if (!o.visible()) why = "not visible";
+      else if (!o.button->interactable) why = "not pressable";
+      else if (r.empty()) why = "scrolled out of view";
+      else {
+        rt::Object* top = app().hit_test(r.x + r.w * 0.5f, r.y + r.h * 0.5f);
+        why = "covered by " + (top ? top->path() : std::string("nothing"));
+      }
+    }
+    check(ok, "pressable", why);
+  } else if (what == "text") {
+    arity(3);
+    rt::Object& o = object(arg(2).text);
+    std::string found;
+    if (o.label) found = o.label->text;
+    else if (o.input) found = o.input->text;
+    else if (o.button) found = o.button->caption;
+    else throw ScriptError(arg(2).text + " has no text");
+    check(found == text_arg(3), quote(text_arg(3)), quote(found));
+  } else if (what == "value") {
+    arity(3);
+    const rt::ValueRef* v = value(arg(2).text);
+    if (!v) throw ScriptError("no value " + arg(2).text);
+    check(value_equals(*v, arg(3)), arg(3).text, show_value(*v));
+  } else if (what == "count") {
+    arity(3);
+    std::size_t n = app().find_tag(arg(2).text).size();
+    check(static_cast<int64_t>(n) == parse_int(arg(3).text), arg(3).text, std::to_string(n));
+  } else if (what == "pos") {
+    arity(4);
+    rt::Vec3 p = object(arg(2).text).position();
+    double x = parse_number(arg(3).text), y = parse_number(arg(4).text);
+    check(std::abs(p.x - x) <= 0.001 && std::abs(p.y - y) <= 0.001, format_float(x) + " " + format_float(y),
+          format_float(p.x) + " " + format_float(p.y));
+  } else if (what == "rotation") {
+    arity(3);
+    double r = object(arg(2).text).rotation(), want = parse_number(arg(3).text);
+    check(std::abs(r - want) <= 0.001, format_float(want), format_float(r));
+  } else if (what == "anim") {
+    arity(4);
+    rt::Object& o = object(arg(2).text);
+    if (!o.animator) throw ScriptError(arg(2).text + " has no animator");
+    bool v = o.animator->get_bool(arg(3).text);
+    check(v == parse_flag(arg(4).text), arg(4).text, v ? "true" : "false");
+  } else if (what == "played") {
+    arity(3);
+    int n = s_.audio().plays(arg(2).text);
+    check(n == parse_int(arg(3).text), arg(3).text, std::to_string(n));
+  } else if (what == "volume") {
+    arity(3);
+    double want = parse_number(arg(3).text);
+    double v = arg(2).text == "global" ? s_.audio().global_volume() : s_.audio().player_volume(arg(2).text);
+    check(std::abs(v - want) <= 0.001, format_float(want), format_float(v));
+  } else if (what == "scene") {
+    arity(2);
+    check(app().scene_name() == arg(2).text, arg(2).text, app().scene_name());
+  } else if (what == "opened") {
+    arity(2);
+    const auto& opened = s_.device().opened();
+    std::string last = opened.empty() ? "nothing" : quote(opened.back());
+    check(!opened.empty() && opened.back() == text_arg(2), quote(text_arg(2)), last);
+  } else if (what == "log") {
+    arity(2);
+    check(s_.log().contains(text_arg(2)), "a log line containing " + quote(text_arg(2)),
+          s_.log().lines().empty() ? "no log lines" : "last line " + quote(s_.log().lines().back().text));
+  } else if (what == "ad") {
+    cmd_reserved();
+  } else {
+    throw ScriptError("unknown expectation " + what);
+  }
+}
+
+}  // namespace
+
+int run_script(Session& session, std::istream& in, std::ostream& out, std::ostream& err) {
+  Runner runner(session, out);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    std::size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') continue;
+    try {
+      std::vector<Token> tokens = tokenize(line);
+      runner.run(tokens);
+    } catch (const ExpectationFailed& f) {
+      err << "line " << number << ": " << line << "\n  expected: " << f.expected << "\n  found:    " << f.found << "\n";
+      return 1;
+    } catch (const std::exception& e) {
+      err << "line " << number << ": " << line << "\n  error: " << e.what() << "\n";
+      return 2;
+    }
+  }
+  return 0;
+}
+
+}  // namespace ritmora::cli

@@ -1,0 +1,52 @@
+#include "shells/cli/session.h"
+
+#include <filesystem>
+
+#include "scenes/registry.h"
+
+namespace ritmora::cli {
+
+Session::Session(Options options) : options_(std::move(options)) {
+  if (options_.data_dir.empty()) {
+    options_.data_dir = (std::filesystem::temp_directory_path() / "ritmora-cli").string();
+  }
+  std::filesystem::create_directories(options_.data_dir);
+  std::filesystem::create_directories(std::filesystem::path(options_.data_dir) / "cache");
+  file_log_ = std::make_unique<rt::FileLog>((std::filesystem::path(options_.data_dir) / "ritmora.log").string(),
+                                            rt::LogLevel::error);
+  log_.forward_to(file_log_.get());
+  start();
+}
+
+Session::~Session() { stop(); }
+
+void Session::start() {
+  store_ = rt::open_sqlite_store(options_.data_dir, &log_);
+  random_ = std::make_unique<rt::ScriptedRandom>(options_.seed);
+  audio_ = std::make_unique<rt::RecordingAudio>();
+  device_ = std::make_unique<rt::RecordingDevice>((std::filesystem::path(options_.data_dir) / "cache").string());
+  rt::Services services{random_.get(), audio_.get(), device_.get(), &log_};
+  app_ = std::make_unique<rt::App>(*store_, services);
+  presenter_ = make_presenter();
+  if (presenter_) app_->set_presenter(presenter_.get());
+  register_scenes(*app_);
+  app_->load_scene_now(options_.scene.empty() ? first_scene() : options_.scene);
+}
+
+void Session::stop() {
+  if (!app_) return;
+  app_->shutdown();
+  app_.reset();
+  presenter_.reset();
+  store_.reset();
+  device_.reset();
+  audio_.reset();
+  random_.reset();
+}
+
+void Session::restart() {
+  stop();
+  start();
+}
+
+}  // namespace ritmora::cli

@@ -1,0 +1,52 @@
+// One run of the game on a data folder, as the headless driver plays it: the store, the
+// recording services, the App and (when available) the renderer. A restart ends the run as a
+// player closing the game would and starts a new one on the same folder.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "runtime/app/app.h"
+
+namespace ritmora::cli {
+
+struct Options {
+  std::string data_dir;
+  uint64_t seed = 1;
+  float dt = 1.0f / 60.0f;
+  std::string scene;  // empty: the game's first scene
+  std::string script = "-";
+};
+
+class Session {
+ public:
+  explicit Session(Options options);
+  ~Session();
+
+  void restart();
+  rt::App& app() { return *app_; }
+  rt::PrefStore& store() { return *store_; }
+  rt::ScriptedRandom& random() { return *random_; }
+  rt::RecordingAudio& audio() { return *audio_; }
+  rt::RecordingDevice& device() { return *device_; }
+  rt::RecordingLog& log() { return log_; }
+  const Options& options() const { return options_; }
+  Options& options() { return options_; }
+
+ private:
+  void start();
+  void stop();
+
+  Options options_;
+  std::unique_ptr<rt::FileLog> file_log_;
+  rt::RecordingLog log_;
+  std::unique_ptr<rt::PrefStore> store_;
+  std::unique_ptr<rt::ScriptedRandom> random_;
+  std::unique_ptr<rt::RecordingAudio> audio_;
+  std::unique_ptr<rt::RecordingDevice> device_;
+  std::unique_ptr<rt::Presenter> presenter_;
+  std::unique_ptr<rt::App> app_;
+};
+
+}  // namespace ritmora::cli
