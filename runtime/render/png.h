@@ -1,17 +1,25 @@
-// PNG files of frames: screenshots, the share image and golden images.
+// PNG files from frames: screenshots, the share picture and the golden images of the tests.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "runtime/render/canvas.h"
 #include "runtime/render/framebuffer.h"
 
 namespace rt {
 
-// Writes the frame as PNG, RGBA or (with_alpha false) RGB of 24 bits a pixel. On failure returns
-// false and says why in `error`.
-bool write_png(const Framebuffer& frame, const std::string& path, bool with_alpha, std::string* error = nullptr);
+enum class PngChannels : uint8_t { rgb, rgba };
 
-// Reads a PNG into an RGBA frame; false when the file is missing or not a PNG.
-bool read_png(const std::string& path, Framebuffer& out, std::string* error = nullptr);
+// Writes the frame; RGB drops the alpha channel (screens are opaque). False when the file
+// cannot be written.
+bool write_png(const std::string& path, const Framebuffer& fb, PngChannels channels = PngChannels::rgb);
+bool write_png(const std::string& path, const Bitmap& img);
+// The PNG bytes in memory, for sharing without a file.
+std::vector<uint8_t> encode_png(const Framebuffer& fb, PngChannels channels = PngChannels::rgb);
+// Reads any PNG as RGBA; nothing when the file is missing or not a picture.
+std::optional<Bitmap> read_png(const std::string& path);
 
 }  // namespace rt
