@@ -14,40 +14,50 @@ void append_bytes(void* context, void* data, int size) {
 
 }  // namespace
 
-bool write_png(const std::string& path, const Framebuffer& fb, PngChannels channels) {
-  if (fb.width <= 0 || fb.height <= 0) return false;
-  if (channels == PngChannels::rgba) {
-    return stbi_write_png(path.c_str(), fb.width, fb.height, 4, fb.rgba.data(), fb.width * 4) != 0;
+bool write_png(const Framebuffer& frame, const std::string& path, bool with_alpha, std::string* error) {
+  int ok = 0;
+  if (frame.width > 0 && frame.height > 0) {
+    if (with_alpha) {
+      ok = stbi_write_png(path.c_str(), frame.width, frame.height, 4, frame.rgba.data(), frame.width * 4);
+    } else {
+      std::vector<uint8_t> rgb = frame.rgb();
+      ok = stbi_write_png(path.c_str(), frame.width, frame.height, 3, rgb.data(), frame.width * 3);
+    }
   }
-  const std::vector<uint8_t> rgb = fb.rgb();
-  return stbi_write_png(path.c_str(), fb.width, fb.height, 3, rgb.data(), fb.width * 3) != 0;
+  if (!ok && error) *error = "cannot write " + path;
+  return ok != 0;
 }
 
-bool write_png(const std::string& path, const Bitmap& img) {
-  if (img.empty()) return false;
-  return stbi_write_png(path.c_str(), img.w, img.h, 4, img.rgba.data(), img.w * 4) != 0;
+bool write_png(const Bitmap& image, const std::string& path, std::string* error) {
+  int ok = 0;
+  if (!image.empty()) ok = stbi_write_png(path.c_str(), image.w, image.h, 4, image.rgba.data(), image.w * 4);
+  if (!ok && error) *error = "cannot write " + path;
+  return ok != 0;
 }
 
-std::vector<uint8_t> encode_png(const Framebuffer& fb, PngChannels channels) {
+std::vector<uint8_t> encode_png(const Framebuffer& frame, bool with_alpha) {
   std::vector<uint8_t> out;
-  if (fb.width <= 0 || fb.height <= 0) return out;
-  if (channels == PngChannels::rgba) {
-    stbi_write_png_to_func(append_bytes, &out, fb.width, fb.height, 4, fb.rgba.data(), fb.width * 4);
+  if (frame.width <= 0 || frame.height <= 0) return out;
+  if (with_alpha) {
+    stbi_write_png_to_func(append_bytes, &out, frame.width, frame.height, 4, frame.rgba.data(), frame.width * 4);
   } else {
-    const std::vector<uint8_t> rgb = fb.rgb();
-    stbi_write_png_to_func(append_bytes, &out, fb.width, fb.height, 3, rgb.data(), fb.width * 3);
+    const std::vector<uint8_t> rgb = frame.rgb();
+    stbi_write_png_to_func(append_bytes, &out, frame.width, frame.height, 3, rgb.data(), frame.width * 3);
   }
   return out;
 }
 
-std::optional<Bitmap> read_png(const std::string& path) {
-  int w = 0, h = 0, n = 0;
-  unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
-  if (!data) return std::nullopt;
-  Bitmap img(w, h);
-  std::copy(data, data + static_cast<std::size_t>(w) * h * 4, img.rgba.begin());
+bool read_png(const std::string& path, Framebuffer& out, std::string* error) {
+  int w = 0, h = 0, channels = 0;
+  unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+  if (!data) {
+    if (error) *error = "cannot read " + path;
+    return false;
+  }
+  out = Framebuffer(w, h);
+  out.rgba.assign(data, data + static_cast<std::size_t>(w) * h * 4);
   stbi_image_free(data);
-  return img;
+  return true;
 }
 
 }  // namespace rt

@@ -1,8 +1,7 @@
-// PNG files from frames: screenshots, the share picture and the golden images of the tests.
+// PNG files of frames: screenshots, the share image and golden images.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,15 +10,15 @@
 
 namespace rt {
 
-enum class PngChannels : uint8_t { rgb, rgba };
+// Writes the frame as PNG, RGBA or (with_alpha false) RGB of 24 bits a pixel. On failure returns
+// false and says why in `error`.
+bool write_png(const Framebuffer& frame, const std::string& path, bool with_alpha, std::string* error = nullptr);
+bool write_png(const Bitmap& image, const std::string& path, std::string* error = nullptr);
 
-// Writes the frame; RGB drops the alpha channel (screens are opaque). False when the file
-// cannot be written.
-bool write_png(const std::string& path, const Framebuffer& fb, PngChannels channels = PngChannels::rgb);
-bool write_png(const std::string& path, const Bitmap& img);
-// The PNG bytes in memory, for sharing without a file.
-std::vector<uint8_t> encode_png(const Framebuffer& fb, PngChannels channels = PngChannels::rgb);
-// Reads any PNG as RGBA; nothing when the file is missing or not a picture.
-std::optional<Bitmap> read_png(const std::string& path);
+// The same PNG bytes in memory, for the share sheet, which takes data rather than a file.
+std::vector<uint8_t> encode_png(const Framebuffer& frame, bool with_alpha);
+
+// Reads a PNG into an RGBA frame; false when the file is missing or not a PNG.
+bool read_png(const std::string& path, Framebuffer& out, std::string* error = nullptr);
 
 }  // namespace rt
