@@ -1,0 +1,107 @@
+// Input: the topmost visible widget takes the press, panels block what lies beneath them.
+#include <gtest/gtest.h>
+
+#include "tests/support/test_game.h"
+
+namespace {
+
+using testing_support::TestGame;
+
+class Presses : public rt::Controller {
+ public:
+  Presses() : Controller("presses") {
+    op_text("bas", [this](const std::string& who) { log.push_back(who); });
+  }
+  std::vector<std::string> log;
+};
+
+struct Screen {
+  Presses* p = nullptr;
+  TestGame g{[this](rt::Scene& s) {
+    p = &s.root().add("gm").add_controller<Presses>();
+    rt::Object& start = s.root().add("start");
+    start.place({0, 0, 540, 960}).add_panel(rt::PanelStyle::screen);
+    start.add("basla").place({170, 400, 200, 80}).add_button("Başla").actions = {
+        rt::Action::call("presses", "bas", std::string("basla"))};
+    rt::Object& hub = s.root().add("hub");  // drawn above the start screen
+    hub.place({0, 0, 540, 960}).add_panel(rt::PanelStyle::screen);
+    hub.add("ileri").place({20, 20, 100, 60}).add_button("İleri").actions = {
+        rt::Action::call("presses", "bas", std::string("ileri"))};
+    hub.hide();
+    rt::Object& list = s.root().add("liste");
+    list.place({300, 600, 200, 100}).add_scroll();
+    list.add("satir1").place({300, 600, 200, 60}).add_button().actions = {
+        rt::Action::call("presses", "bas", std::string("satir1"))};
+    list.add("satir2").place({300, 700, 200, 60}).add_button().actions = {
+        rt::Action::call("presses", "bas", std::string("satir2"))};
+  }};
+  void click(float x, float y) {
+    g.app.pointer_down(x, y);
+    g.app.pointer_up(x, y);
+    g.frames(1);
+  }
+};
+
+TEST(Input, AClickPressesTheButtonUnderThePointer) {
+  Screen s;
+  s.click(270, 440);
+  EXPECT_EQ(s.p->log, std::vector<std::string>{"basla"});
+}
+
+TEST(Input, APanelAboveBlocksTheButtonsBeneath) {
+  Screen s;
+  s.g.at("hub").show();
+  s.click(270, 440);
+  EXPECT_TRUE(s.p->log.empty());
+  std::string why;
+  EXPECT_FALSE(s.g.app.press(s.g.at("start/basla"), &why));
+  EXPECT_EQ(why, "it is covered by hub");
+  s.click(70, 50);
+  EXPECT_EQ(s.p->log, std::vector<std::string>{"ileri"});
+}
+
+TEST(Input, HiddenOrNotPressableButtonsTakeNoPress) {
+  Screen s;
+  std::string why;
+  EXPECT_FALSE(s.g.app.press(s.g.at("hub/ileri"), &why));
+  EXPECT_EQ(why, "it is not visible");
+  s.g.at("start/basla").button->interactable = false;
+  s.click(270, 440);
+  EXPECT_TRUE(s.p->log.empty());
+  EXPECT_FALSE(s.g.app.press(s.g.at("start/basla"), &why));
+  EXPECT_EQ(why, "it is not pressable");
+}
+
+TEST(Input, AScrollViewClipsItsContentAndScrolls) {
+  Screen s;
+  std::string why;
+  // The second row lies below the view's box: out of reach until the list scrolls.
+  EXPECT_FALSE(s.g.app.press(s.g.at("liste/satir2"), &why));
+  s.g.app.wheel(400, 650, 80);
+  s.g.frames(1);
+  EXPECT_FLOAT_EQ(s.g.at("liste").scroll->offset, 60);  // clamped to the content's height
+  EXPECT_TRUE(s.g.app.press(s.g.at("liste/satir2"), &why)) << why;
+  EXPECT_EQ(s.p->log, std::vector<std::string>{"satir2"});
+}
+
+TEST(Input, AReleaseOutsideTheButtonCancelsThePress) {
+  Screen s;
+  s.g.app.pointer_down(270, 440);
+  s.g.app.pointer_up(20, 20);
+  s.g.frames(1);
+  EXPECT_TRUE(s.p->log.empty());
+}
+
+TEST(Input, TypingGoesToTheFocusedInput) {
+  TestGame g([](rt::Scene& s) {
+    s.root().add("isim").place({100, 100, 300, 60}).add_input();
+  });
+  g.app.pointer_down(250, 130);
+  g.app.pointer_up(250, 130);
+  g.app.text_typed("Çağrı");
+  g.app.backspace();
+  g.frames(1);
+  EXPECT_EQ(g.at("isim").input->text, "Çağr");
+}
+
+}  // namespace
