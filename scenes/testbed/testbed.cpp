@@ -22,20 +22,42 @@ class Sayac : public rt::Controller {
     op_text("yaz", [this](const std::string& s) { text = s; });
     op("sonra", [this] { invoke("artir", 0.5f); });
     op("ikinci", [this] { app().load_scene(kOtherSceneName); });
+    op("zar", [this] { zar = app().random().uniform_int(1, 6, "bench die"); });
+    op("ondalik", [this] { ondalik = app().random().uniform_float(0.7f, 1.2f, "bench speed"); });
+    op("oyna", [this] { app().audio().play_once("click"); });
+    op("sessiz", [this] {
+      app().audio().set_global_volume(0.25f);
+      app().audio().set_player_volume("muzik", 0.5f);
+    });
+    op("ac", [this] { app().device().open_address("https://example.com/ritmora"); });
+    op("paylas", [this] {
+      app().device().share(rt::ShareRequest{false, {}, "Paylaş", "Ritmora", "Merhaba"},
+                           [this](const rt::ShareResult& r) { app().log().info("share ended: " + r.result); });
+    });
+    op("yuru", [this] { yuruyen->animator->set_bool("walk", true); });
     expose("count", count);
     expose("frames", frames);
     expose("text", text);
     expose("focus", focus);
+    expose("zar", zar);
+    expose("ondalik", ondalik);
+    expose("ag", ag);
+    field("yuruyen", yuruyen, true);
   }
   void start() override { ++app().process<BenchValues>().loads; }
   void update() override {
     ++frames;
     etiket->label->text = std::to_string(count);
+    ag = app().device().network_reachable();
   }
   void on_focus(bool f) override { focus = f; }
 
   rt::Object* etiket = nullptr;
+  rt::Object* yuruyen = nullptr;
   int32_t count = 0;
+  int32_t zar = 0;
+  float ondalik = 0;
+  bool ag = true;
   int32_t frames = 0;
   std::string text;
   bool focus = true;
@@ -137,6 +159,8 @@ void build(rt::Scene& scene) {
   limit.local_position = {0, -4.5f, 0};
   limit.add_collider({6, 0.02f});
   limit.add_controller<Sinir>();
+
+  root.add("yuruyen").add_animator();
 
   rt::Object& music = root.add("muzik");
   music.add_audio("anases", true);

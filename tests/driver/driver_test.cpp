@@ -1,0 +1,80 @@
+// The driver's verdicts: 0 when every expectation holds, 1 with the line and what was found
+// when one does not, 2 with a clear message for an error in the script.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "shells/cli/driver.h"
+
+namespace {
+
+struct ScriptRun {
+  int code;
+  std::string out, err;
+};
+
+ScriptRun run(const std::string& script) {
+  static int n = 0;
+  ritmora::cli::Options o;
+  o.data_dir = (std::filesystem::temp_directory_path() / ("ritmora-driver-test-" + std::to_string(getpid()) + "-" +
+                                                          std::to_string(++n)))
+                   .string();
+  std::filesystem::remove_all(o.data_dir);
+  o.scene = "testbed";
+  ritmora::cli::Session s(o);
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  int code = ritmora::cli::run_script(s, in, out, err);
+  return {code, out.str(), err.str()};
+}
+
+TEST(Driver, AScriptWhoseExpectationsHoldExitsZero) {
+  ScriptRun r = run("# a comment\n\nframes 1\nexpect text Canvas/etiket \"0\"\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST(Driver, AFailedExpectationNamesTheLineAndWhatWasFound) {
+  ScriptRun r = run("frames 1\nset int para 5\nexpect int para 6\nframes 1\n");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("line 3: expect int para 6"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("expected: int 6"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("found:    int 5"), std::string::npos) << r.err;
+}
+
+TEST(Driver, ErrorsInTheScriptExitTwoWithAMessage) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  for (Case c : {Case{"jump 3\n", "unknown command jump"},
+                 Case{"press Canvas/yok\n", "no object or controller Canvas/yok"},
+                 Case{"press Canvas/kapali\n", "it is not pressable"},
+                 Case{"call sayac uc\n", "no operation uc"},
+                 Case{"call yok artir\n", "no controller yok"},
+                 Case{"expect value sayac.nope 1\n", "no value sayac.nope"},
+                 Case{"frames x\n", "not a 32-bit integer: x"},
+                 Case{"set str isim \"open\n", "not closed"},
+                 Case{"rng int 7\ncall sayac zar\n", "outside the draw 1..6"},
+                 Case{"share done\n", "no share sheet is open"},
+                 Case{"ad finish\n", "comes with the advertising hooks"},
+                 Case{"load nowhere\n", "no scene named nowhere"}}) {
+    ScriptRun r = run(c.script);
+    EXPECT_EQ(r.code, 2) << c.script;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << " said: " << r.err;
+  }
+}
+
+TEST(Driver, GetPrintsKindAndValue) {
+  ScriptRun r = run("set int söhret 35\nset str isim \"Ece\"\nget söhret\nget isim\nget yok\nget sayac.count\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "söhret = int 35\nisim = str \"Ece\"\nyok = missing\nsayac.count = int 0\n");
+}
+
+TEST(Driver, TheStoreSurvivesARestartButProcessValuesDoNot) {
+  ScriptRun r = run("frames 1\nset int para 9\nexpect value bench.loads 1\nrestart\nframes 1\nexpect int para 9\n"
+              "expect value bench.loads 1\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+}
+
+}  // namespace
