@@ -1,0 +1,38 @@
+// Values that live for one run of the application: they survive scene loads (a language switch)
+// and are never stored, so the next launch starts from these initial values.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/app/app.h"
+
+namespace ritmora {
+
+struct Surec {
+  // The portrait shown on the creation screen; 0 until one has been seen shown.
+  int32_t picNum = 0;
+  // The pay frozen by the hub's last week advance; collecting does not clear it.
+  int32_t haftaparasi = 0;
+  // Whether the pay of the last advance may still be collected: set by the next-week button's
+  // wiring, cleared by the collect button's. Keeps one advance from being collected twice, also
+  // across a language switch. Nothing is pending at launch.
+  bool haftaToplanabilir = false;
+  // The reward the next rewarded video of the first ad service grants ("hafta", "borc", ...).
+  std::string rewardNe;
+  // 2500 money armed for the next finished video of the second ad service.
+  bool odulPara = false;
+
+  void expose(rt::ValueTable& t) {
+    t.emplace_back("picNum", &picNum);
+    t.emplace_back("haftaparasi", &haftaparasi);
+    t.emplace_back("haftaToplanabilir", &haftaToplanabilir);
+    t.emplace_back("rewardNe", &rewardNe);
+    t.emplace_back("odulPara", &odulPara);
+  }
+};
+
+// The run's values of the app the controller belongs to.
+inline Surec& surec(rt::App& app) { return app.process<Surec>(); }
+
+}  // namespace ritmora

@@ -1,0 +1,44 @@
+// The hub's tabs, in one list (tabs.cpp): each opens its own middle panel, tagged "orta", that
+// its builder fills. A screen slots into the hub by adding its entry and its own files; a tab
+// without a builder shows a "coming soon" page.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/data/metin.h"
+#include "runtime/scene/components.h"
+#include "runtime/scene/scene.h"
+
+namespace ritmora {
+
+class mainScene;
+class karakter;
+
+struct HubContext {
+  rt::Scene& scene;
+  int dil;                  // the language the scene is built for: 1 Turkish, 2 English
+  rt::Object& panel;        // the tab's middle panel, tagged "orta", already placed and styled
+  rt::PixelRect area;       // the part of the panel free for content (below its title bar)
+  mainScene& hub;           // bind list fields explicitly: hub.bind_list("insaat", {...})
+  karakter& karakterCtl;
+  // Wraps a paying button's actions so the hub's money pop-up shows what the press earned.
+  std::vector<rt::Action> paid(std::vector<rt::Action> actions) const;
+};
+
+using TabBuilder = void (*)(HubContext&);
+
+struct HubTab {
+  std::string id;       // the name of the middle panel ("studio1", "konser", ...)
+  TextPair caption;     // on the tab button and the panel's title
+  TabBuilder build;     // null: a "coming soon" page
+};
+
+// The tabs in the order of the tab bar.
+const std::vector<HubTab>& hub_tabs();
+
+// Tab builders of the screens that have their own files.
+void build_career_tab(HubContext& ctx);
+void build_more_tab(HubContext& ctx);
+
+}  // namespace ritmora
