@@ -2,6 +2,7 @@
 // keeper object survive.
 #include <gtest/gtest.h>
 
+#include "runtime/app/keeper.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -19,23 +20,14 @@ class Counter : public rt::Controller {
   int frames = 0;
 };
 
-// Keeps its object across loads; a second one arriving with a new scene removes itself.
-class Keeper : public rt::Controller {
- public:
-  Keeper() : Controller("keeper") {}
-  void start() override {
-    if (app().controllers_of("keeper").size() > 1) app().remove(object());
-    else app().keep_across_loads(object());
-  }
-};
 
 void scene_a(rt::Scene& s) {
   s.root().add("ui").add_controller<Counter>();
-  s.root().add("kalici").add_controller<Keeper>();
+  s.root().add("kalici").add_controller<rt::Keeper>();
 }
 void scene_b(rt::Scene& s) {
   s.root().add("ui2").add_controller<Counter>();
-  s.root().add("kalici").add_controller<Keeper>();
+  s.root().add("kalici").add_controller<rt::Keeper>();
 }
 
 struct Fixture {
