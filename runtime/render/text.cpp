@@ -175,6 +175,8 @@ TextEngine::TextEngine(const std::string& font_dir) {
 
 TextEngine::~TextEngine() = default;
 
+bool TextEngine::has_glyph(char32_t cp, bool bold) const { return ok_ && face(bold).metric(cp).index != 0; }
+
 float TextEngine::line_height(int size, bool bold) const {
   if (!ok_) return static_cast<float>(size);
   const Face& f = face(bold);

@@ -65,6 +65,8 @@ class TextEngine {
   bool ok() const { return ok_; }
   const std::string& error() const { return error_; }
 
+  // True when the face has a real glyph for the code point (not the missing-glyph box).
+  bool has_glyph(char32_t cp, bool bold = false) const;
   float line_height(int size, bool bold = false) const;
   // Width of the widest line (line feeds split lines), kerning included.
   float measure(std::string_view utf8, int size, bool bold = false) const;

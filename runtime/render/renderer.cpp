@@ -1,0 +1,404 @@
+#include "runtime/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace rt {
+
+namespace {
+
+// FNV-1a, 64 bits.
+struct Hasher {
+  uint64_t h = 1469598103934665603ull;
+  void bytes(const void* p, std::size_t n) {
+    const auto* c = static_cast<const unsigned char*>(p);
+    for (std::size_t i = 0; i < n; ++i) {
+      h ^= c[i];
+      h *= 1099511628211ull;
+    }
+  }
+  void u64(uint64_t v) { bytes(&v, sizeof v); }
+  void f(float v) {
+    v += 0.0f;  // -0 and +0 draw the same
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    u64(bits);
+  }
+  void s(const std::string& v) {
+    u64(v.size());
+    bytes(v.data(), v.size());
+  }
+  void rect(PixelRect r) {
+    f(r.x);
+    f(r.y);
+    f(r.w);
+    f(r.h);
+  }
+};
+
+PixelRect inset(PixelRect r, float dx, float dy) { return {r.x + dx, r.y + dy, r.w - 2 * dx, r.h - 2 * dy}; }
+
+Paint fill_of(Color top, Color bottom, PixelRect r) {
+  if (top == bottom) return Paint(top);
+  return Paint::vertical(top, bottom, r.y, r.y + r.h);
+}
+
+// Height of what a scroll view holds, measured from its top edge as if not scrolled.
+float scroll_content_height(const Object& view) {
+  if (view.scroll->content_height > 0) return view.scroll->content_height;
+  const PixelRect box = view.pixel_rect();
+  float bottom = 0;
+  for (const auto& c : view.children()) {
+    if (!c->shown() || c->removed() || c->is_template()) continue;
+    const PixelRect r = c->pixel_rect();
+    bottom = std::max(bottom, r.y + r.h + view.scroll->offset - box.y);
+  }
+  return bottom;
+}
+
+}  // namespace
+
+Renderer::Renderer(const Theme& theme, SpriteLibrary* sprites, TextEngine* text)
+    : theme_(theme), sprites_(sprites), text_(text), canvas_(fb_) {
+  if (!sprites_) {
+    own_sprites_ = std::make_unique<SpriteLibrary>();
+    sprites_ = own_sprites_.get();
+  }
+  if (!text_) {
+    own_text_ = std::make_unique<TextEngine>();
+    text_ = own_text_.get();
+  }
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::present(App& app) {
+  ++presents_;
+  items_.clear();
+  Hasher h;
+  h.u64(sprites_->version());
+  hash_ = h.h;
+  if (app.has_loaded_scene()) collect(app, app.scene().root());
+  if (valid_ && hash_ == last_signature_) return;
+  last_signature_ = hash_;
+  valid_ = true;
+  draw(app);
+  ++draws_;
+}
+
+void Renderer::collect(App& app, Object& o) {
+  if (!o.shown() || o.removed() || o.is_template()) return;
+  Hasher h{hash_};
+  auto add = [&](Item::Kind kind, PixelRect r, int state = 0, float a = 0, float b = 0) {
+    items_.push_back({kind, &o, r, state, a, b});
+    h.u64(static_cast<uint64_t>(kind));
+    h.rect(r);
+    h.u64(static_cast<uint64_t>(state));
+    h.f(a);
+    h.f(b);
+  };
+
+  const bool boxed = o.size.x > 0 && o.size.y > 0;
+  const PixelRect r = boxed ? o.pixel_rect() : PixelRect{};
+  const PixelRect screen{0, 0, static_cast<float>(fb_.width), static_cast<float>(fb_.height)};
+  if (boxed && !app.screen_rect(o).intersect(screen).empty()) {
+    if (o.panel) {
+      add(Item::Kind::panel, r);
+      h.u64(static_cast<uint64_t>(o.panel->style));
+    }
+    if (o.button) {
+      const int state = !o.button->interactable ? 2 : app.pressed_object() == &o ? 1 : 0;
+      add(Item::Kind::button, r, state);
+      h.u64(static_cast<uint64_t>(o.button->style));
+      h.s(o.button->caption);
+      h.s(o.button->icon);
+    }
+    if (o.image) {
+      add(Item::Kind::image, r);
+      h.s(o.image->sprite);
+      h.u64(o.image->preserve_aspect);
+      h.f(o.rotation());
+    }
+    if (o.toggle) {
+      add(Item::Kind::toggle, r, o.toggle->on ? 1 : 0);
+      h.s(o.toggle->on_sprite);
+      h.s(o.toggle->off_sprite);
+    }
+    if (o.slider) {
+      const Slider& s = *o.slider;
+      const float span = s.max - s.min;
+      add(Item::Kind::slider, r, 0, span != 0 ? std::clamp((s.value() - s.min) / span, 0.0f, 1.0f) : 0.0f);
+    }
+    if (o.input) {
+      int state = 0;
+      if (app.focused_input() == &o) {
+        state = 1;
+        // Half a second on, half a second off.
+        if (static_cast<int64_t>(std::floor(app.time() * 2.0f)) % 2 == 0) state |= 2;
+      }
+      add(Item::Kind::input, r, state);
+      h.s(o.input->text);
+      h.s(o.input->placeholder);
+    }
+    if (o.label) {
+      const Label& l = *o.label;
+      add(Item::Kind::label, r);
+      h.s(l.text);
+      h.u64(static_cast<uint64_t>(l.style) | static_cast<uint64_t>(l.tone) << 8 | static_cast<uint64_t>(l.align) << 16 |
+            static_cast<uint64_t>(l.wrap) << 24 | static_cast<uint64_t>(l.fit) << 25 | static_cast<uint64_t>(l.bold) << 26);
+    }
+  }
+  hash_ = h.h;
+
+  const bool clips = o.scroll && boxed;
+  if (clips) {
+    Hasher c{hash_};
+    items_.push_back({Item::Kind::push_clip, &o, r});
+    c.u64(static_cast<uint64_t>(Item::Kind::push_clip));
+    c.rect(r);
+    hash_ = c.h;
+  }
+  for (const auto& child : o.children()) collect(app, *child);
+  if (clips) {
+    Hasher c{hash_};
+    items_.push_back({Item::Kind::pop_clip, &o, r});
+    c.u64(static_cast<uint64_t>(Item::Kind::pop_clip));
+    const float content = scroll_content_height(o);
+    if (content > r.h + 0.5f) {
+      items_.push_back({Item::Kind::scrollbar, &o, r, 0, o.scroll->offset, content});
+      c.u64(static_cast<uint64_t>(Item::Kind::scrollbar));
+      c.f(o.scroll->offset);
+      c.f(content);
+    }
+    hash_ = c.h;
+  }
+}
+
+void Renderer::draw(App& app) {
+  while (canvas_.clip_depth() > 0) canvas_.pop_clip();
+  const float w = static_cast<float>(fb_.width), h = static_cast<float>(fb_.height);
+  canvas_.fill_rect({0, 0, w, h}, Paint::vertical(theme_.background_top, theme_.background_bottom, 0, h));
+  for (const Item& item : items_) draw_item(app, item);
+  while (canvas_.clip_depth() > 0) canvas_.pop_clip();
+}
+
+void Renderer::draw_item(App& app, const Item& item) {
+  const Object& o = *item.object;
+  switch (item.kind) {
+    case Item::Kind::push_clip: canvas_.push_clip(item.rect); break;
+    case Item::Kind::pop_clip: canvas_.pop_clip(); break;
+    case Item::Kind::panel: draw_panel(o, item.rect); break;
+    case Item::Kind::button: draw_button(app, o, item.rect, item.state); break;
+    case Item::Kind::image: draw_sprite(o.image->sprite, item.rect, o.rotation(), o.image->preserve_aspect); break;
+    case Item::Kind::toggle: draw_toggle(o, item.rect); break;
+    case Item::Kind::slider: draw_slider(o, item.rect); break;
+    case Item::Kind::input: draw_input(o, item.rect, item.state); break;
+    case Item::Kind::label: draw_label(*o.label, item.rect); break;
+    case Item::Kind::scrollbar: {
+      const PixelRect r = item.rect;
+      const float content = item.b, offset = item.a;
+      const float bw = theme_.scrollbar_width;
+      const float thumb = std::max(24.0f, r.h * r.h / content);
+      const float travel = r.h - thumb;
+      const float t = content > r.h ? std::clamp(offset / (content - r.h), 0.0f, 1.0f) : 0.0f;
+      canvas_.fill_rounded_rect({r.x + r.w - bw - 2, r.y + travel * t, bw, thumb}, bw * 0.5f, theme_.scrollbar);
+      break;
+    }
+  }
+}
+
+void Renderer::draw_panel(const Object& o, PixelRect r) {
+  const PanelLook& look = theme_.panel(o.panel->style);
+  const float rad = std::min(look.radius, std::min(r.w, r.h) * 0.5f);
+  if (look.shadow) {
+    canvas_.fill_rounded_rect({r.x - 1, r.y + 3, r.w + 2, r.h + 3}, rad + 1, with_alpha(theme_.shadow, 45));
+    canvas_.fill_rounded_rect({r.x, r.y + 2, r.w, r.h}, rad, with_alpha(theme_.shadow, 70));
+  }
+  if (look.top.a > 0 || look.bottom.a > 0) canvas_.fill_rounded_rect(r, rad, fill_of(look.top, look.bottom, r));
+  if (look.border_width > 0 && look.border.a > 0) canvas_.stroke_rounded_rect(r, rad, look.border_width, look.border);
+}
+
+void Renderer::draw_button(App&, const Object& o, PixelRect r, int state) {
+  const Button& b = *o.button;
+  const ButtonLooks& looks = theme_.button(b.style);
+  const ButtonLook& look = state == 1 ? looks.pressed : state == 2 ? looks.disabled : looks.normal;
+  const float rad = std::min(looks.radius, std::min(r.w, r.h) * 0.5f);
+  PixelRect body = r;
+  if (state == 1) body.y += 1;  // pushed in under the finger
+  if (look.shadow) canvas_.fill_rounded_rect({r.x, r.y + 3, r.w, r.h}, rad, theme_.shadow);
+  if (look.top.a > 0 || look.bottom.a > 0) {
+    canvas_.fill_rounded_rect(body, rad, fill_of(look.top, look.bottom, body));
+    if (state == 0) {
+      // A faint gloss fading out down the upper half.
+      const PixelRect gloss{body.x + 1.5f, body.y + 1.5f, body.w - 3, body.h * 0.5f};
+      canvas_.fill_rounded_rect(gloss, std::max(0.0f, rad - 1.5f),
+                                Paint::vertical(Color{255, 255, 255, 34}, Color{255, 255, 255, 0}, gloss.y,
+                                                gloss.y + gloss.h));
+    }
+  }
+  if (look.border_width > 0 && look.border.a > 0) canvas_.stroke_rounded_rect(body, rad, look.border_width, look.border);
+
+  const bool has_icon = !b.icon.empty();
+  if (b.caption.empty() && !has_icon) return;
+  const float pad = std::min(theme_.padding, body.w * 0.1f);
+  PixelRect inner = inset(body, pad, std::min(4.0f, body.h * 0.1f));
+  if (b.caption.empty()) {
+    const float s = std::min(inner.w, inner.h * 0.8f);
+    draw_sprite(b.icon, {body.x + (body.w - s) * 0.5f, body.y + (body.h - s) * 0.5f, s, s}, 0, true);
+    return;
+  }
+  const TypeSize& ts = theme_.type_size(TextStyle::button);
+  TextSpec spec;
+  spec.size = ts.size;
+  spec.min_size = ts.min_size;
+  spec.bold = ts.bold;
+  spec.align = Align::center;
+  spec.wrap = true;
+  spec.fit = true;
+  if (!has_icon) {
+    text_->draw(canvas_, b.caption, inner, spec, look.text);
+    return;
+  }
+  // Icon and caption side by side, centred as a group.
+  const float s = std::min(inner.h * 0.75f, 40.0f);
+  const float gap = 8;
+  const TextLayout lay = text_->layout(b.caption, spec, inner.w - s - gap, inner.h);
+  const float group = s + gap + lay.width();
+  const float x0 = body.x + (body.w - group) * 0.5f;
+  draw_sprite(b.icon, {x0, body.y + (body.h - s) * 0.5f, s, s}, 0, true);
+  text_->draw_layout(canvas_, lay, {x0 + s + gap, inner.y, lay.width(), inner.h}, Align::left, true, look.text);
+}
+
+void Renderer::draw_label(const Label& l, PixelRect r) {
+  if (l.text.empty()) return;
+  const TypeSize& ts = theme_.type_size(l.style);
+  TextSpec spec;
+  spec.size = ts.size;
+  spec.min_size = ts.min_size;
+  spec.bold = ts.bold || l.bold;
+  spec.align = l.align;
+  spec.wrap = l.wrap;
+  spec.fit = l.fit;
+  text_->draw(canvas_, l.text, r, spec, theme_.tone(l.tone));
+}
+
+void Renderer::draw_input(const Object& o, PixelRect r, int state) {
+  const TextInput& in = *o.input;
+  const InputLook& look = theme_.input;
+  const bool focused = (state & 1) != 0;
+  const float rad = std::min(look.radius, std::min(r.w, r.h) * 0.5f);
+  canvas_.fill_rounded_rect(r, rad, focused ? look.box_focused : look.box);
+  canvas_.stroke_rounded_rect(r, rad, focused ? 2.0f : 1.0f, focused ? look.border_focused : look.border);
+
+  const PixelRect inner = inset(r, std::min(12.0f, r.w * 0.1f), 2);
+  const TypeSize& ts = theme_.type_size(TextStyle::body);
+  TextSpec spec;
+  spec.size = ts.size;
+  spec.min_size = ts.min_size;
+  float caret_x = inner.x;
+  canvas_.push_clip(inner);
+  if (in.text.empty()) {
+    if (!in.placeholder.empty()) {
+      spec.fit = true;
+      text_->draw(canvas_, in.placeholder, inner, spec, look.placeholder);
+    }
+  } else {
+    // Typing keeps its size; a text longer than the box shows its end, where the caret is.
+    TextLayout lay = text_->layout(in.text, spec, 0, 0);
+    const float w = lay.width();
+    const Align align = w > inner.w ? Align::right : Align::left;
+    text_->draw_layout(canvas_, lay, inner, align, true, look.text);
+    caret_x = align == Align::right ? inner.x + inner.w - 2 : inner.x + w;
+  }
+  canvas_.pop_clip();
+  if ((state & 2) != 0) {
+    const float ch = std::min(inner.h, text_->line_height(spec.size)) * 0.85f;
+    canvas_.fill_rect({std::floor(caret_x + 1.5f), r.y + (r.h - ch) * 0.5f, 2, ch}, look.caret);
+  }
+}
+
+void Renderer::draw_slider(const Object& o, PixelRect r) {
+  const SliderLook& look = theme_.slider;
+  const Slider& s = *o.slider;
+  const float span = s.max - s.min;
+  const float t = span != 0 ? std::clamp((s.value() - s.min) / span, 0.0f, 1.0f) : 0.0f;
+  const float kr = std::max(4.0f, std::min(r.h * 0.5f - 1, 13.0f));
+  const float th = std::min(look.track_height, r.h);
+  const float cy = r.y + r.h * 0.5f;
+  const float x0 = r.x + kr, x1 = r.x + r.w - kr;
+  const float kx = x0 + (x1 - x0) * t;
+  canvas_.fill_rounded_rect({x0 - th * 0.5f, cy - th * 0.5f, x1 - x0 + th, th}, th * 0.5f, look.track);
+  if (kx > x0) {
+    canvas_.fill_rounded_rect({x0 - th * 0.5f, cy - th * 0.5f, kx - x0 + th, th}, th * 0.5f,
+                              Paint::horizontal(look.fill_from, look.fill_to, x0, x1));
+  }
+  canvas_.fill_circle({kx, cy + 2}, kr, theme_.shadow);
+  canvas_.fill_circle({kx, cy}, kr, look.knob);
+  canvas_.ring({kx, cy}, kr, 2.5f, look.knob_border);
+}
+
+void Renderer::draw_toggle(const Object& o, PixelRect r) {
+  const Toggle& t = *o.toggle;
+  const std::string& sprite = t.on ? t.on_sprite : t.off_sprite;
+  if (!sprite.empty() && sprites_->has(sprite)) {
+    draw_sprite(sprite, r, 0, true);
+    return;
+  }
+  // No picture for this state: a switch.
+  const float h = std::min(r.h * 0.7f, r.w * 0.5f);
+  const float w = h * 1.8f;
+  const PixelRect pill{r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
+  if (t.on) {
+    canvas_.fill_rounded_rect(pill, h * 0.5f, Paint::horizontal(theme_.slider.fill_from, theme_.slider.fill_to, pill.x, pill.x + w));
+  } else {
+    canvas_.fill_rounded_rect(pill, h * 0.5f, theme_.slider.track);
+    canvas_.stroke_rounded_rect(pill, h * 0.5f, 1, theme_.input.border);
+  }
+  const float kr = h * 0.5f - 3;
+  const float kx = t.on ? pill.x + w - h * 0.5f : pill.x + h * 0.5f;
+  canvas_.fill_circle({kx, pill.y + h * 0.5f}, kr, theme_.slider.knob);
+}
+
+void Renderer::draw_sprite(const std::string& name, PixelRect box, float degrees, bool preserve_aspect) {
+  if (box.w <= 0 || box.h <= 0) return;
+  if (const Bitmap* img = sprites_->image(name)) {
+    PixelRect dst = box;
+    if (preserve_aspect && img->w > 0 && img->h > 0) {
+      const float sc = std::min(box.w / static_cast<float>(img->w), box.h / static_cast<float>(img->h));
+      dst.w = static_cast<float>(img->w) * sc;
+      dst.h = static_cast<float>(img->h) * sc;
+      dst.x = box.x + (box.w - dst.w) * 0.5f;
+      dst.y = box.y + (box.h - dst.h) * 0.5f;
+    }
+    canvas_.draw_bitmap(*img, dst, degrees);
+    return;
+  }
+  if (const SpriteLibrary::Painter* paint = sprites_->painter(name)) {
+    if (degrees == 0) {
+      (*paint)(canvas_, box);
+      return;
+    }
+    const int w = static_cast<int>(std::ceil(box.w)), h = static_cast<int>(std::ceil(box.h));
+    auto it = std::find_if(painted_.begin(), painted_.end(), [&](const Painted& p) {
+      return p.name == name && p.w == w && p.h == h && p.version == sprites_->version();
+    });
+    if (it == painted_.end()) {
+      Framebuffer off(w, h);  // transparent
+      Canvas c(off);
+      (*paint)(c, {0, 0, static_cast<float>(w), static_cast<float>(h)});
+      if (painted_.size() >= 32) painted_.erase(painted_.begin());
+      painted_.push_back({name, w, h, sprites_->version(), Bitmap::from(off)});
+      it = painted_.end() - 1;
+    }
+    canvas_.draw_bitmap(it->image, box, degrees);
+    return;
+  }
+  // Nobody registered this sprite: a loud frame, so it is seen on the first screenshot.
+  if (!name.empty()) {
+    canvas_.stroke_rect(box, 2, theme_.missing_sprite);
+    canvas_.line({box.x, box.y}, {box.x + box.w, box.y + box.h}, 1.5f, theme_.missing_sprite);
+  }
+}
+
+}  // namespace rt

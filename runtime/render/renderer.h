@@ -1,0 +1,89 @@
+// Draws the visible object tree of the App's scene each frame: panels, pictures, text, buttons,
+// text fields, sliders, toggles and scroll views, in depth-first child order (later children on
+// top), in the theme's look.
+//
+// Each present first lists what it would draw and hashes that list (kind, box, texts, style,
+// state, sprite, rotation). When the hash equals the last frame's, the frame is left as it is:
+// a screen that stands still costs a walk of the tree and no drawing.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/app/app.h"
+#include "runtime/render/canvas.h"
+#include "runtime/render/sprites.h"
+#include "runtime/render/text.h"
+#include "runtime/ui/theme.h"
+
+namespace rt {
+
+class Renderer : public Presenter {
+ public:
+  // Without a text engine the renderer loads its own fonts; without a sprite library it keeps
+  // an empty one of its own.
+  explicit Renderer(const Theme& theme = default_theme(), SpriteLibrary* sprites = nullptr, TextEngine* text = nullptr);
+  ~Renderer() override;
+
+  void present(App& app) override;
+  const Framebuffer& frame() const override { return fb_; }
+
+  // Frames actually drawn, and presents asked for (drawn or skipped).
+  uint64_t draws() const { return draws_; }
+  uint64_t presents() const { return presents_; }
+  // The hash of the last presented draw list.
+  uint64_t signature() const { return last_signature_; }
+  // Items in the last draw list.
+  std::size_t items() const { return items_.size(); }
+  // The next present draws even if nothing changed (e.g. a painter's picture changed).
+  void invalidate() { valid_ = false; }
+
+  SpriteLibrary& sprites() { return *sprites_; }
+  TextEngine& text() { return *text_; }
+  const Theme& theme() const { return theme_; }
+
+ private:
+  struct Item {
+    enum class Kind : uint8_t { push_clip, pop_clip, panel, button, image, toggle, slider, input, label, scrollbar };
+    Kind kind;
+    const Object* object = nullptr;
+    PixelRect rect;
+    int state = 0;       // button: 0 normal, 1 pressed, 2 not pressable; input: 1 focused, 2 caret shown
+    float a = 0, b = 0;  // scroll bar: offset and content height
+  };
+  void collect(App& app, Object& o);
+  void draw(App& app);
+  void draw_item(App& app, const Item& item);
+  void draw_panel(const Object& o, PixelRect r);
+  void draw_button(App& app, const Object& o, PixelRect r, int state);
+  void draw_label(const Label& l, PixelRect r);
+  void draw_input(const Object& o, PixelRect r, int state);
+  void draw_slider(const Object& o, PixelRect r);
+  void draw_toggle(const Object& o, PixelRect r);
+  void draw_sprite(const std::string& name, PixelRect box, float degrees, bool preserve_aspect);
+
+  const Theme& theme_;
+  std::unique_ptr<SpriteLibrary> own_sprites_;
+  std::unique_ptr<TextEngine> own_text_;
+  SpriteLibrary* sprites_;
+  TextEngine* text_;
+  Framebuffer fb_;
+  Canvas canvas_;
+  std::vector<Item> items_;
+  uint64_t hash_ = 0;  // of the list being collected
+  uint64_t last_signature_ = 0;
+  bool valid_ = false;
+  uint64_t draws_ = 0, presents_ = 0;
+  // A painter turned with its object is painted once into a picture of its box, then turned.
+  struct Painted {
+    std::string name;
+    int w = 0, h = 0;
+    uint64_t version = 0;
+    Bitmap image;
+  };
+  std::vector<Painted> painted_;
+};
+
+}  // namespace rt
