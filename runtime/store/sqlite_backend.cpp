@@ -1,0 +1,503 @@
+#include "runtime/store/sqlite_backend.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "runtime/services/log.h"
+
+namespace rt {
+
+// open_sqlite_store warns itself when the file cannot be written at start; the store must not
+// warn a second time for the same trouble at its first failed commit.
+struct PrefStoreAccess {
+  static void note_failure_warned(PrefStore& store) { store.warned_failure_ = true; }
+};
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kKindInt = 0;
+constexpr int kKindText = 1;
+
+bool is_damage(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+std::string stamp_now() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+  return buf;
+}
+
+// A name beside `path` that is not taken yet, so two damaged files in one second both survive.
+std::string free_name(const std::string& base) {
+  std::error_code ec;
+  if (!fs::exists(base, ec)) return base;
+  for (int i = 2;; ++i) {
+    std::string candidate = base + "-" + std::to_string(i);
+    if (!fs::exists(candidate, ec)) return candidate;
+  }
+}
+
+// Moves a database file and its -wal/-shm companions, keeping them paired under the new name so
+// the moved-aside file still opens with everything it had.
+bool move_with_companions(const std::string& from, const std::string& to, std::string& error) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  if (ec) {
+    error = ec.message();
+    return false;
+  }
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::string companion = from + suffix;
+    if (!fs::exists(companion, ec)) continue;
+    fs::rename(companion, to + suffix, ec);
+    // A -wal left behind would be replayed into whatever takes the name next.
+    if (ec) fs::remove(companion, ec);
+    if (ec) {
+      error = "cannot move " + companion + ": " + ec.message();
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string uri_for(const std::string& path, const char* params) {
+  std::string out = "file:";
+  for (char c : path) {
+    if (c == '?' || c == '#' || c == '%') {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  out += "?";
+  out += params;
+  return out;
+}
+
+}  // namespace
+
+SqliteBackend::SqliteBackend(std::string folder, Log* log)
+    : folder_(std::move(folder)), db_path_((fs::path(folder_) / "ritmora.db").string()),
+      good_path_(db_path_ + ".good"), log_(log) {}
+
+SqliteBackend::~SqliteBackend() { close_db(); }
+
+int SqliteBackend::exec(sqlite3* db, const char* sql) {
+  ++statements_;
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+int SqliteBackend::step(sqlite3_stmt* stmt) {
+  ++statements_;
+  return sqlite3_step(stmt);
+}
+
+bool SqliteBackend::start() {
+  std::string reason;
+  if (open_for_write(reason) == Opened::ok) return true;
+  std::string read_reason;
+  bool read = read_only_fallback(read_reason);
+  if (log_) {
+    std::string line = "store: cannot write " + db_path_ + " (" + reason + "); playing from memory";
+    if (read) {
+      line += " with the " + std::to_string(loaded_.size()) + " keys read from " + read_reason;
+    } else if (!read_reason.empty()) {
+      line += ", nothing could be read (" + read_reason + ")";
+    }
+    line += ", retrying at each save";
+    log_->warning(line);
+  }
+  failing_ = true;
+  return false;
+}
+
+SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_map<std::string, PrefValue>& rows,
+                                                    std::string& reason, bool& fresh) {
+  fresh = false;
+  rows.clear();
+  auto fail = [&](int rc, const std::string& what) {
+    reason = what + ": " + sqlite3_errmsg(db);
+    return is_damage(rc) ? Opened::damaged : Opened::unavailable;
+  };
+  auto query_int = [&](const char* sql, int64_t& out) -> int {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+      rc = step(stmt);
+      if (rc == SQLITE_ROW) {
+        out = sqlite3_column_int64(stmt, 0);
+        rc = SQLITE_OK;
+      }
+    }
+    sqlite3_finalize(stmt);
+    return rc;
+  };
+
+  int64_t pages = 0, app_id = 0, version = 0, objects = 0;
+  int rc = query_int("PRAGMA page_count", pages);
+  if (rc != SQLITE_OK) return fail(rc, "cannot read it");
+  if (pages == 0) {
+    fresh = true;
+    return Opened::ok;
+  }
+  if ((rc = query_int("PRAGMA application_id", app_id)) != SQLITE_OK) return fail(rc, "cannot read it");
+  if ((rc = query_int("PRAGMA user_version", version)) != SQLITE_OK) return fail(rc, "cannot read it");
+  if ((rc = query_int("SELECT count(*) FROM sqlite_schema", objects)) != SQLITE_OK) return fail(rc, "cannot read it");
+  // Created by us but stopped before the schema was written: nothing to lose.
+  if (app_id == 0 && version == 0 && objects == 0) {
+    fresh = true;
+    return Opened::ok;
+  }
+  if (app_id != kStoreApplicationId) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "not a Ritmora store: application_id 0x%08X", static_cast<unsigned>(app_id));
+    reason = buf;
+    return Opened::damaged;
+  }
+  if (version != kStoreSchemaVersion) {
+    reason = "unknown schema version " + std::to_string(version);
+    return Opened::damaged;
+  }
+
+  sqlite3_stmt* stmt = nullptr;
+  rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, "quick_check");
+  rc = step(stmt);
+  std::string verdict;
+  if (rc == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(stmt, 0);
+    verdict = text ? reinterpret_cast<const char*>(text) : "";
+  }
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_ROW) return fail(rc, "quick_check");
+  if (verdict != "ok") {
+    reason = "quick_check: " + verdict;
+    return Opened::damaged;
+  }
+
+  rc = sqlite3_prepare_v2(db, "SELECT key, kind, int_value, text_value FROM prefs", -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) {
+    reason = std::string("no usable prefs table: ") + sqlite3_errmsg(db);
+    // Our id but not our table is a damaged file, not a passing trouble.
+    return (rc & 0xff) == SQLITE_ERROR || is_damage(rc) ? Opened::damaged : Opened::unavailable;
+  }
+  while ((rc = step(stmt)) == SQLITE_ROW) {
+    const void* key_bytes = sqlite3_column_blob(stmt, 0);
+    std::string key(key_bytes ? static_cast<const char*>(key_bytes) : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
+    int kind = sqlite3_column_int(stmt, 1);
+    if (kind == kKindInt) {
+      int64_t v = sqlite3_column_int64(stmt, 2);
+      if (v < INT32_MIN || v > INT32_MAX) {
+        sqlite3_finalize(stmt);
+        reason = "value of " + key + " is out of range";
+        return Opened::damaged;
+      }
+      rows[std::move(key)] = static_cast<int32_t>(v);
+    } else if (kind == kKindText) {
+      const void* text = sqlite3_column_blob(stmt, 3);
+      std::string value(text ? static_cast<const char*>(text) : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 3)));
+      rows[std::move(key)] = std::move(value);
+    } else {
+      sqlite3_finalize(stmt);
+      reason = "key " + key + " has unknown kind " + std::to_string(kind);
+      return Opened::damaged;
+    }
+  }
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) return fail(rc, "reading rows");
+  return Opened::ok;
+}
+
+SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
+  if (write_blocked_) {
+    reason = "writing is blocked";
+    return Opened::unavailable;
+  }
+  std::error_code ec;
+  fs::create_directories(folder_, ec);
+  if (ec) {
+    reason = "cannot create the folder: " + ec.message();
+    return Opened::unavailable;
+  }
+  // Second round only after a damaged file was set aside and replaced.
+  for (int round = 0; round < 2; ++round) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(db_path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+      reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+      sqlite3_close(db);
+      return Opened::unavailable;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 2000);
+    std::unordered_map<std::string, PrefValue> rows;
+    bool fresh = false;
+    Opened state = check_and_read(db, rows, reason, fresh);
+    if (state == Opened::unavailable) {
+      sqlite3_close(db);
+      return state;
+    }
+    if (state == Opened::damaged) {
+      // Closing would checkpoint the file's WAL into it; it goes aside exactly as found.
+      sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+      sqlite3_close(db);
+      if (round == 1) return Opened::unavailable;  // the copy we just put there failed: give up on the file
+      std::string damage = reason;
+      std::string stamp = stamp_now();
+      std::string aside = free_name(db_path_ + ".damaged-" + stamp);
+      std::string move_error;
+      if (!move_with_companions(db_path_, aside, move_error)) {
+        reason = "it is damaged or not ours (" + damage + ") and cannot be moved aside: " + move_error;
+        return Opened::unavailable;
+      }
+      std::string line = "store: " + db_path_ + " is damaged or not ours (" + damage + "); moved it aside to " + aside;
+      bool have_good = fs::exists(good_path_, ec);
+      std::string good_reason;
+      bool good_ok = false;
+      if (have_good) {
+        sqlite3* gdb = nullptr;
+        if (sqlite3_open_v2(good_path_.c_str(), &gdb, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+          std::unordered_map<std::string, PrefValue> good_rows;
+          bool good_fresh = false;
+          good_ok = check_and_read(gdb, good_rows, good_reason, good_fresh) == Opened::ok;
+        } else {
+          good_reason = gdb ? sqlite3_errmsg(gdb) : "cannot open";
+        }
+        sqlite3_close(gdb);
+      }
+      if (good_ok) {
+        std::string restoring = db_path_ + ".restoring";
+        fs::copy_file(good_path_, restoring, fs::copy_options::overwrite_existing, ec);
+        if (!ec) fs::rename(restoring, db_path_, ec);
+        if (ec) {
+          fs::remove(restoring, ec);
+          line += "; could not restore the last good copy " + good_path_ + ", starting with an empty store";
+        } else {
+          line += "; restored the last good copy " + good_path_;
+        }
+      } else if (have_good) {
+        std::string good_aside = free_name(good_path_ + ".damaged-" + stamp);
+        std::string good_move_error;
+        move_with_companions(good_path_, good_aside, good_move_error);
+        line += "; the good copy was unusable too (" + good_reason + "), moved it aside to " + good_aside +
+                "; starting with an empty store";
+      } else {
+        line += "; no good copy, starting with an empty store";
+      }
+      if (log_) log_->warning(line);
+      continue;
+    }
+
+    if (fresh) {
+      char init[512];
+      std::snprintf(init, sizeof init,
+                    "BEGIN IMMEDIATE;"
+                    "PRAGMA application_id = %d;"
+                    "PRAGMA user_version = %d;"
+                    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+                    " int_value INTEGER, text_value TEXT) WITHOUT ROWID;"
+                    "COMMIT;",
+                    kStoreApplicationId, kStoreSchemaVersion);
+      rc = exec(db, init);
+      if (rc != SQLITE_OK) {
+        reason = std::string("cannot create the table: ") + sqlite3_errmsg(db);
+        sqlite3_close(db);
+        return is_damage(rc) ? Opened::damaged : Opened::unavailable;
+      }
+    }
+    // WAL with synchronous=NORMAL: a commit survives the application dying at any point, and a
+    // frame's save costs no fsync.
+    rc = exec(db, "PRAGMA journal_mode = WAL");
+    if (rc == SQLITE_OK) rc = exec(db, "PRAGMA synchronous = NORMAL");
+    if (rc != SQLITE_OK) {
+      reason = std::string("cannot set the journal mode: ") + sqlite3_errmsg(db);
+      sqlite3_close(db);
+      return Opened::unavailable;
+    }
+    db_ = db;
+    if (!prepare_statements()) {
+      reason = std::string("cannot prepare statements: ") + sqlite3_errmsg(db_);
+      close_db();
+      return Opened::unavailable;
+    }
+    loaded_ = std::move(rows);
+    return Opened::ok;
+  }
+  return Opened::unavailable;
+}
+
+bool SqliteBackend::read_only_fallback(std::string& from) {
+  auto try_read = [&](const std::string& path, std::string& why) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return false;
+    // Plain read-only first; immutable when the folder does not even let SQLite make its -shm.
+    for (const char* params : {"mode=ro", "immutable=1"}) {
+      sqlite3* db = nullptr;
+      int rc = sqlite3_open_v2(uri_for(path, params).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      if (rc != SQLITE_OK) {
+        why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+        continue;
+      }
+      std::unordered_map<std::string, PrefValue> rows;
+      bool fresh = false;
+      Opened state = check_and_read(db, rows, why, fresh);
+      sqlite3_close(db);
+      if (state == Opened::ok) {
+        loaded_ = std::move(rows);
+        return true;
+      }
+      if (state == Opened::damaged) return false;
+    }
+    return false;
+  };
+  std::string why;
+  if (try_read(db_path_, why)) {
+    from = db_path_;
+    return true;
+  }
+  std::string good_why;
+  if (try_read(good_path_, good_why)) {
+    from = "the good copy " + good_path_;
+    return true;
+  }
+  from = why;
+  return false;
+}
+
+bool SqliteBackend::prepare_statements() {
+  auto prep = [&](const char* sql, sqlite3_stmt** out) {
+    return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) == SQLITE_OK;
+  };
+  return prep("BEGIN IMMEDIATE", &begin_) && prep("COMMIT", &commit_) && prep("ROLLBACK", &rollback_) &&
+         prep("INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES(?1, ?2, ?3, ?4)", &upsert_) &&
+         prep("DELETE FROM prefs WHERE key = ?1", &erase_) && prep("DELETE FROM prefs", &erase_all_);
+}
+
+void SqliteBackend::finalize_statements() {
+  for (sqlite3_stmt** s : {&begin_, &commit_, &rollback_, &upsert_, &erase_, &erase_all_}) {
+    sqlite3_finalize(*s);
+    *s = nullptr;
+  }
+}
+
+void SqliteBackend::close_db() {
+  finalize_statements();
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+std::unordered_map<std::string, PrefValue> SqliteBackend::load() { return std::move(loaded_); }
+
+bool SqliteBackend::commit(bool cleared, const std::vector<PrefChange>& changes) {
+  if (closed_) return false;
+  if (!cleared && changes.empty()) return true;
+  if (!db_) {
+    std::string reason;
+    if (open_for_write(reason) != Opened::ok) {
+      if (!failing_ && log_) log_->info("store: cannot open " + db_path_ + " for writing: " + reason);
+      failing_ = true;
+      return false;
+    }
+    loaded_.clear();  // the store already holds its own view; this file only receives changes
+  }
+
+  auto run = [&](sqlite3_stmt* stmt) {
+    int rc = step(stmt);
+    sqlite3_reset(stmt);
+    return rc == SQLITE_DONE;
+  };
+
+  bool ok = run(begin_);
+  if (ok && cleared) ok = run(erase_all_);
+  for (std::size_t i = 0; ok && i < changes.size(); ++i) {
+    const PrefChange& c = changes[i];
+    if (c.erased) {
+      sqlite3_bind_text(erase_, 1, c.key.data(), static_cast<int>(c.key.size()), SQLITE_STATIC);
+      ok = run(erase_);
+      sqlite3_clear_bindings(erase_);
+      continue;
+    }
+    sqlite3_bind_text(upsert_, 1, c.key.data(), static_cast<int>(c.key.size()), SQLITE_STATIC);
+    if (const int32_t* v = std::get_if<int32_t>(&c.value)) {
+      sqlite3_bind_int(upsert_, 2, kKindInt);
+      sqlite3_bind_int(upsert_, 3, *v);
+      sqlite3_bind_null(upsert_, 4);
+    } else {
+      const std::string& s = std::get<std::string>(c.value);
+      sqlite3_bind_int(upsert_, 2, kKindText);
+      sqlite3_bind_null(upsert_, 3);
+      sqlite3_bind_text(upsert_, 4, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+    ok = run(upsert_);
+    sqlite3_clear_bindings(upsert_);
+  }
+  if (ok) ok = run(commit_);
+  if (ok) {
+    failing_ = false;
+    return true;
+  }
+  std::string reason = sqlite3_errmsg(db_);
+  // Some errors (a full disk among them) already rolled the transaction back.
+  if (!sqlite3_get_autocommit(db_)) run(rollback_);
+  if (!failing_ && log_) log_->info("store: saving to " + db_path_ + " failed: " + reason);
+  failing_ = true;
+  return false;
+}
+
+void SqliteBackend::refresh_good_copy() {
+  // Checkpoint first so the copy is made from the main file and the WAL stays short.
+  exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)");
+  std::string tmp = good_path_ + ".tmp";
+  std::error_code ec;
+  fs::remove(tmp, ec);
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &stmt, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_bind_text(stmt, 1, tmp.c_str(), -1, SQLITE_TRANSIENT);
+    rc = step(stmt);
+  }
+  sqlite3_finalize(stmt);
+  if (rc == SQLITE_DONE) {
+    // Replaced in one rename, so a crash here leaves the previous good copy whole.
+    fs::rename(tmp, good_path_, ec);
+    if (!ec) return;
+  }
+  fs::remove(tmp, ec);
+  if (log_) log_->warning("store: could not refresh the good copy " + good_path_ + ": " +
+                          (ec ? ec.message() : std::string(sqlite3_errmsg(db_))));
+}
+
+void SqliteBackend::close() {
+  if (closed_) return;
+  closed_ = true;
+  if (db_) refresh_good_copy();
+  close_db();
+}
+
+std::unique_ptr<PrefStore> open_sqlite_store(std::unique_ptr<SqliteBackend> backend) {
+  Log* log = backend->log();
+  bool writable = backend->start();
+  auto store = std::make_unique<PrefStore>(std::move(backend), log);
+  if (!writable) PrefStoreAccess::note_failure_warned(*store);
+  return store;
+}
+
+std::unique_ptr<PrefStore> open_sqlite_store(const std::string& folder, Log* log) {
+  return open_sqlite_store(std::make_unique<SqliteBackend>(folder, log));
+}
+
+}  // namespace rt

@@ -1,0 +1,85 @@
+// The SQLite file behind the store: ritmora.db in the data folder, in WAL mode so a crash of the
+// application loses nothing committed. Only the store and its tests use this header directly.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/store/pref_store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace rt {
+
+// Marks our files: 'RTMR'. A database without it is someone else's and is never written to.
+inline constexpr int32_t kStoreApplicationId = 0x52544D52;
+inline constexpr int32_t kStoreSchemaVersion = 1;
+
+class SqliteBackend : public PrefBackend {
+ public:
+  SqliteBackend(std::string folder, Log* log);
+  ~SqliteBackend() override;
+  SqliteBackend(const SqliteBackend&) = delete;
+  SqliteBackend& operator=(const SqliteBackend&) = delete;
+
+  // Opens (or creates) the database, setting a damaged or foreign file aside. Returns false when
+  // the file cannot be written; the backend then serves what it could read and retries later.
+  bool start();
+
+  std::unordered_map<std::string, PrefValue> load() override;
+  bool commit(bool cleared, const std::vector<PrefChange>& changes) override;
+  void close() override;
+  uint64_t statements_executed() const override { return statements_; }
+
+  bool writable() const { return db_ != nullptr; }
+  const std::string& db_path() const { return db_path_; }
+  const std::string& good_path() const { return good_path_; }
+  Log* log() const { return log_; }
+
+  // For tests, which run as root and so cannot rely on file permissions: while set, opening the
+  // file for writing fails as on a read-only folder. The reading paths stay real.
+  void set_write_blocked(bool blocked) { write_blocked_ = blocked; }
+  // For tests: the open connection, e.g. to cap its size and make writes fail as on a full disk.
+  sqlite3* handle() { return db_; }
+
+ private:
+  enum class Opened { ok, damaged, unavailable };
+
+  Opened open_for_write(std::string& reason);
+  Opened check_and_read(sqlite3* db, std::unordered_map<std::string, PrefValue>& rows, std::string& reason,
+                        bool& fresh);
+  bool read_only_fallback(std::string& reason);
+  bool prepare_statements();
+  void finalize_statements();
+  void close_db();
+  void refresh_good_copy();
+  int exec(sqlite3* db, const char* sql);
+  int step(sqlite3_stmt* stmt);
+
+  std::string folder_;
+  std::string db_path_;
+  std::string good_path_;
+  Log* log_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* erase_ = nullptr;
+  sqlite3_stmt* erase_all_ = nullptr;
+  std::unordered_map<std::string, PrefValue> loaded_;
+  uint64_t statements_ = 0;
+  bool write_blocked_ = false;
+  bool closed_ = false;
+  bool failing_ = false;  // the last commit failed; the reason was logged once
+};
+
+// As open_sqlite_store, with the backend built by the caller (tests set its fault switches first);
+// the store logs to the backend's log.
+std::unique_ptr<PrefStore> open_sqlite_store(std::unique_ptr<SqliteBackend> backend);
+
+}  // namespace rt
