@@ -67,13 +67,16 @@ Action Action::hide(std::string path) {
 
 std::string Action::describe() const {
   switch (kind) {
-    case Kind::show: return "show " + object_path;
-    case Kind::hide: return "hide " + object_path;
+    case Kind::show: return std::string("show ").append(object_path);
+    case Kind::hide: return std::string("hide ").append(object_path);
     case Kind::call: break;
   }
-  std::string s = "call " + (controller_class.empty() ? std::string("controller") : controller_class) + "." + op;
+  std::string s = "call ";
+  s += controller_class.empty() ? std::string_view("controller") : std::string_view(controller_class);
+  s += '.';
+  s += op;
   if (arg == ArgKind::integer) s += "(" + std::to_string(int_arg) + ")";
-  if (arg == ArgKind::text) s += "(\"" + text_arg + "\")";
+  if (arg == ArgKind::text) s.append("(\"").append(text_arg).append("\")");
   return s;
 }
 
