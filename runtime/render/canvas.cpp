@@ -84,8 +84,8 @@ struct GradientEval {
       to[i] = t[i];
     }
   }
-  // Colour at pixel index `pos` along the axis, dithered with `thr` (0..255).
-  void at(int pos, int thr, int out[4]) const {
+  // Channel values (8.8 fixed point) at pixel index `pos` along the axis.
+  void values(int pos, int v[4]) const {
     int64_t t16;
     if (len <= 0) {
       t16 = (static_cast<int64_t>(pos) * 256 + 128) >= s ? 65536 : 0;
@@ -94,12 +94,16 @@ struct GradientEval {
       t16 = std::clamp<int64_t>(t16, 0, 65536);
     }
     for (int i = 0; i < 4; ++i) {
-      const int64_t v = static_cast<int64_t>(from[i]) * 256 + ((to[i] - from[i]) * 256 * t16) / 65536;
-      const int add = i == 3 ? 128 : thr;
-      out[i] = std::clamp(static_cast<int>((v + add) >> 8), 0, 255);
+      v[i] = static_cast<int>(static_cast<int64_t>(from[i]) * 256 + ((to[i] - from[i]) * 256 * t16) / 65536);
     }
   }
 };
+
+// 8.8 channel values to 8 bits: colour dithered with `thr` (0..255), alpha rounded.
+inline void quantise(const int v[4], int thr, int out[4]) {
+  for (int i = 0; i < 3; ++i) out[i] = std::clamp((v[i] + thr) >> 8, 0, 255);
+  out[3] = std::clamp((v[3] + 128) >> 8, 0, 255);
+}
 
 struct Edge {
   int64_t x0, y0, x1, y1;  // y0 < y1
@@ -238,13 +242,15 @@ void Canvas::blend_row(int y, int x0, int x1, const int* cov, const Paint& p) {
     return;
   }
   const GradientEval g(p);
-  int col[4];
+  int v[4], col[4];
   if (p.kind == Paint::Kind::vertical) {
     // One colour per row, but the dither threshold changes along it.
+    g.values(y, v);
+    const int* bayer = kBayer[y & 3];
     for (int x = x0; x <= x1; ++x, d += 4) {
       const int k = std::min(cov[x], kFull);
       if (k <= 0) continue;
-      g.at(y, kBayer[y & 3][x & 3] * 16 + 8, col);
+      quantise(v, bayer[x & 3] * 16 + 8, col);
       blend(d, col[0], col[1], col[2], (col[3] * k + kFull / 2) / kFull);
     }
     return;
@@ -252,7 +258,8 @@ void Canvas::blend_row(int y, int x0, int x1, const int* cov, const Paint& p) {
   for (int x = x0; x <= x1; ++x, d += 4) {
     const int k = std::min(cov[x], kFull);
     if (k <= 0) continue;
-    g.at(x, kBayer[y & 3][x & 3] * 16 + 8, col);
+    g.values(x, v);
+    quantise(v, kBayer[y & 3][x & 3] * 16 + 8, col);
     blend(d, col[0], col[1], col[2], (col[3] * k + kFull / 2) / kFull);
   }
 }
