@@ -75,7 +75,7 @@ std::string Action::describe() const {
   s += controller_class.empty() ? std::string_view("controller") : std::string_view(controller_class);
   s += '.';
   s += op;
-  if (arg == ArgKind::integer) s += "(" + std::to_string(int_arg) + ")";
+  if (arg == ArgKind::integer) s.append("(").append(std::to_string(int_arg)).append(")");
   if (arg == ArgKind::text) s.append("(\"").append(text_arg).append("\")");
   return s;
 }
