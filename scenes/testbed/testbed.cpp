@@ -35,6 +35,7 @@ class Sayac : public rt::Controller {
                            [this](const rt::ShareResult& r) { app().log().info("share ended: " + r.result); });
     });
     op("yuru", [this] { yuruyen->animator->set_bool("walk", true); });
+    op("sesayarla", [this] { app().audio().set_global_volume(ses->slider->value()); });
     expose("count", count);
     expose("frames", frames);
     expose("text", text);
@@ -43,6 +44,7 @@ class Sayac : public rt::Controller {
     expose("ondalik", ondalik);
     expose("ag", ag);
     field("yuruyen", yuruyen, true);
+    field("ses", ses, true);
   }
   void start() override { ++app().process<BenchValues>().loads; }
   void update() override {
@@ -54,6 +56,7 @@ class Sayac : public rt::Controller {
 
   rt::Object* etiket = nullptr;
   rt::Object* yuruyen = nullptr;
+  rt::Object* ses = nullptr;
   int32_t count = 0;
   int32_t zar = 0;
   float ondalik = 0;
@@ -82,6 +85,13 @@ class Donen : public rt::Controller {
   }
   int32_t steps = 0;
   bool done = false;
+};
+
+// Turns its object steadily, a quarter turn a second.
+class Pervane : public rt::Controller {
+ public:
+  Pervane() : Controller("pervane") {}
+  void update() override { object().rotate(90.0f * app().dt()); }
 };
 
 // Counts the collisions that begin with objects tagged "duser".
@@ -131,7 +141,11 @@ void build(rt::Scene& scene) {
   canvas.add("kapali").place({20, 440, 200, 70}).add_button("Kapalı").interactable = false;
   canvas.add("isim").place({170, 520, 200, 60}).add_input().placeholder = "İsim";
   rt::Object& ses = canvas.add("ses").place({170, 600, 200, 40});
-  ses.add_slider();
+  ses.add_slider().on_change = {rt::Action::call(&sayac, "sesayarla")};
+  canvas.add("cal").place({20, 120, 140, 60}).add_button("Çal").actions = {rt::Action::call(&sayac, "oyna")};
+  canvas.add("dondur").place({20, 200, 140, 60}).add_button("Döndür").actions = {rt::Action::call("donen", "don")};
+  canvas.add("dil").place({20, 760, 500, 80}).add_label(
+      "Türkçe: Çağrı, Gülşen, İlkay, Şule, Öykü\nEnglish: the quick brown fox");
   // A panel that covers the "ortulu" button when shown.
   canvas.add("ortulu").place({300, 440, 200, 70}).add_button("Örtülü");
   rt::Object& ortu = canvas.add("ortu").place({280, 420, 240, 110});
@@ -142,8 +156,26 @@ void build(rt::Scene& scene) {
   rt::Object& wheel = root.add("cark");
   wheel.local_position = {1.5f, 3.5f, 0};
   wheel.size = {96, 96};
-  wheel.add_image("wheel");
+  wheel.add_image("icon_fame");
   wheel.add_controller<Donen>();
+  rt::Object& spinner = root.add("pervane");
+  spinner.local_position = {1.5f, 2.2f, 0};
+  spinner.size = {72, 72};
+  spinner.add_image("icon_diamond");
+  spinner.add_controller<Pervane>();
+
+  // The 21 portraits, to look at.
+  rt::Object& gallery = root.add("galeri");
+  gallery.place({0, 0, 540, 960}).add_panel(rt::PanelStyle::screen);
+  for (int n = 1; n <= 21; ++n) {
+    float x = 16 + static_cast<float>((n - 1) % 4) * 130;
+    float y = 20 + static_cast<float>((n - 1) / 4) * 140;
+    rt::Object& p = gallery.add("g" + std::to_string(n)).place({x, y, 118, 118});
+    p.add_image("portrait" + std::to_string(n));
+  }
+  gallery.add("kapat").place({170, 870, 200, 64}).add_button("Kapat").actions = {rt::Action::hide(&gallery)};
+  gallery.hide();
+  canvas.add("galeriac").place({20, 280, 140, 60}).add_button("Portreler").actions = {rt::Action::show(&gallery)};
 
   rt::Object& field = root.add("alan");
   auto& yagmur = field.add_controller<Yagmur>();
