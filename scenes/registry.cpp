@@ -1,9 +1,25 @@
 #include "scenes/registry.h"
 
 #include "runtime/app/app.h"
+#include "runtime/render/renderer.h"
 #include "scenes/testbed/testbed.h"
 
 namespace ritmora {
+
+namespace {
+// The renderer with the game's theme and the sprites the game draws by code.
+class GamePresenter : public rt::Presenter {
+ public:
+  GamePresenter() : renderer_(rt::default_theme(), &sprites_) {}
+  void present(rt::App& app) override { renderer_.present(app); }
+  const rt::Framebuffer& frame() const override { return renderer_.frame(); }
+  rt::SpriteLibrary& sprites() { return sprites_; }
+
+ private:
+  rt::SpriteLibrary sprites_;
+  rt::Renderer renderer_;
+};
+}  // namespace
 
 void register_scenes(rt::App& app) {
   app.register_scene(testbed::kSceneName, testbed::build);
@@ -12,6 +28,6 @@ void register_scenes(rt::App& app) {
 
 std::string first_scene() { return testbed::kSceneName; }
 
-std::unique_ptr<rt::Presenter> make_presenter() { return nullptr; }
+std::unique_ptr<rt::Presenter> make_presenter() { return std::make_unique<GamePresenter>(); }
 
 }  // namespace ritmora
