@@ -1,0 +1,49 @@
+#include "game/core/kariyer.h"
+
+#include <string>
+
+#include "game/core/anahtarlar.h"
+#include "runtime/app/app.h"
+#include "runtime/math/wrap.h"
+
+namespace ritmora {
+
+namespace {
+void yaz(rt::Object* o, const std::string& text) {
+  if (o && o->label) o->label->text = text;
+}
+}  // namespace
+
+int32_t toplam_dinlenme(const rt::PrefStore& store) {
+  return rt::wrap_mul(store.get(anahtar::aylikDin), store.get(anahtar::hafta));
+}
+
+kariyer::kariyer() : Controller("kariyer") {
+  field("isim", isim);
+  field("siralama", siralama);
+  field("sarki", sarki);
+  field("album", album);
+  field("dinlenme", dinlenme);
+  field("eskiSarkilar", eskiSarkilar);
+  field("eskialbumler", eskialbumler);
+}
+
+void kariyer::start() {
+  rt::PrefStore& store = app().store();
+  anahtar::varsayilan_yaz(store, anahtar::sarkisayisi);
+  anahtar::varsayilan_yaz(store, anahtar::albumsayisi);
+}
+
+void kariyer::update() {
+  const rt::PrefStore& store = app().store();
+  // The title lists are shown as stored: each title after a line feed.
+  yaz(eskialbumler, store.get(anahtar::eskialbumler));
+  yaz(eskiSarkilar, store.get(anahtar::eskisarkilar));
+  yaz(isim, store.get(anahtar::isim));
+  yaz(siralama, std::to_string(store.get(anahtar::siralama)));
+  yaz(sarki, std::to_string(store.get(anahtar::sarkisayisi)));
+  yaz(album, std::to_string(store.get(anahtar::albumsayisi)));
+  yaz(dinlenme, std::to_string(toplam_dinlenme(store)));
+}
+
+}  // namespace ritmora

@@ -1,0 +1,87 @@
+#include "game/platform/SoundManager.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "game/core/anahtarlar.h"
+#include "runtime/app/app.h"
+#include "runtime/math/wrap.h"
+
+namespace ritmora {
+
+namespace {
+
+// The icon: the object at `path`, looked up from the switch's surroundings outward and last
+// from the scene's root, so that the switch next to it wins when a screen has two of a kind.
+rt::Object* find_icon(rt::Object& from, std::string_view path) {
+  for (rt::Object* at = from.parent(); at; at = at->parent()) {
+    if (rt::Object* o = at->find_path(path); o && !o->removed()) return o;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+SesAnahtari::SesAnahtari(std::string class_name, std::string switch_op, rt::IntKey key, std::string_view button_path)
+    : Controller(std::move(class_name)), switch_op_(std::move(switch_op)), key_(key), button_path_(button_path) {
+  op(switch_op_, [this] { Switch(); });
+  op("cevir", [this] { cevir(); });
+}
+
+void SesAnahtari::start() {
+  rt::PrefStore& store = app().store();
+  anahtar::varsayilan_yaz(store, key_);
+  m_soundSlider = &object();
+  if (m_soundSlider->slider) {
+    rt::Slider& slider = *m_soundSlider->slider;
+    rt::Action change = rt::Action::call(this, switch_op_);
+    // Resolved here: the scene resolved its own actions before this one existed.
+    change.run = [this] { Switch(); };
+    slider.on_change.push_back(std::move(change));
+    // A change runs Switch, which applies and stores the value; the scene's starting value 1
+    // makes a stored 0 such a change.
+    slider.set_value(static_cast<float>(store.get(key_)));
+  }
+  m_soundButton = find_icon(object(), button_path_);
+  // The icon starts in step with the switch; from here on each change flips it.
+  if (m_soundButton && m_soundButton->toggle && m_soundSlider->slider) {
+    m_soundButton->toggle->on = m_soundSlider->slider->value() >= 0.5f;
+  }
+}
+
+void SesAnahtari::Switch() {
+  if (!m_soundSlider || !m_soundSlider->slider) return;
+  const float v = m_soundSlider->slider->value();
+  uygula(v);
+  app().store().set(key_, rt::truncate_to_int(v));
+  if (m_soundButton && m_soundButton->toggle) m_soundButton->toggle->flip();
+}
+
+void SesAnahtari::cevir() {
+  if (!m_soundSlider || !m_soundSlider->slider) return;
+  rt::Slider& s = *m_soundSlider->slider;
+  s.set_value(s.value() >= 0.5f ? s.min : s.max);
+}
+
+SoundManager::SoundManager() : SesAnahtari("SoundManager", "SwitchSound", anahtar::sound_on, "SoundButton/Button") {}
+
+void SoundManager::uygula(float volume) { app().audio().set_global_volume(volume); }
+
+MusicManager::MusicManager() : SesAnahtari("MusicManager", "SwitchMusic", anahtar::music_on, "MusicButton/Button") {}
+
+void MusicManager::uygula(float volume) { app().audio().set_player_volume(kMuzikCalar, volume); }
+
+sesAyarlari::sesAyarlari() : Controller("sesAyarlari") {}
+
+void sesAyarlari::start() {
+  rt::PrefStore& store = app().store();
+  anahtar::varsayilan_yaz(store, anahtar::sound_on);
+  anahtar::varsayilan_yaz(store, anahtar::music_on);
+  // What the switch's slider would hold: the stored value within 0 .. 1.
+  auto volume = [](int32_t stored) { return std::clamp(static_cast<float>(stored), 0.0f, 1.0f); };
+  app().audio().set_global_volume(volume(store.get(anahtar::sound_on)));
+  app().audio().set_player_volume(kMuzikCalar, volume(store.get(anahtar::music_on)));
+}
+
+}  // namespace ritmora

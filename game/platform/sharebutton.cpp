@@ -1,0 +1,51 @@
+#include "game/platform/sharebutton.h"
+
+#include <string>
+#include <utility>
+
+#include "game/platform/paylasim_metinleri.h"
+#include "runtime/app/app.h"
+
+namespace ritmora {
+
+sharebutton::sharebutton() : Controller("sharebutton") {
+  field("shareButton", shareButton, /*optional=*/true);
+  op("ShareText", [this] { ShareText(); });
+  expose("isFocus", isFocus);
+  expose("isProcessing", isProcessing);
+}
+
+void sharebutton::start() {
+  if (!shareButton) shareButton = &object();
+  if (!shareButton->button) return;
+  rt::Action press = rt::Action::call(this, "ShareText");
+  // Resolved here: the scene resolved its own actions before this one existed.
+  press.run = [this] { ShareText(); };
+  shareButton->button->actions.push_back(std::move(press));
+}
+
+void sharebutton::on_shown() {
+  // A focus change while this screen was hidden did not reach it.
+  isFocus = app().has_focus();
+}
+
+void sharebutton::on_focus(bool has_focus) { isFocus = has_focus; }
+
+void sharebutton::ShareText() {
+  if (isProcessing) return;
+  start_routine(ShareTextInAnroid());
+}
+
+rt::Routine sharebutton::ShareTextInAnroid() {
+  isProcessing = true;
+  rt::ShareRequest request;
+  request.with_file = false;
+  request.title = std::string(paylasim::kMetinBasligi);
+  request.subject = std::string(paylasim::kMetinKonusu);
+  request.text = paylasim::oneri_metni();
+  app().device().share(request, [](const rt::ShareResult&) {});
+  co_await rt::until([this] { return isFocus; });
+  isProcessing = false;
+}
+
+}  // namespace ritmora
