@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace rt {
 namespace {
@@ -195,8 +196,11 @@ Canvas::Canvas(Framebuffer& target) : fb_(&target) {
 }
 
 void Canvas::push_clip(PixelRect r) {
+  push_clip_pixels(ClipRect{round_px(r.x), round_px(r.y), round_px(r.x + r.w), round_px(r.y + r.h)});
+}
+
+void Canvas::push_clip_pixels(ClipRect c) {
   clips_.push_back(clip_);
-  ClipRect c{round_px(r.x), round_px(r.y), round_px(r.x + r.w), round_px(r.y + r.h)};
   c.x0 = std::max(c.x0, clip_.x0);
   c.y0 = std::max(c.y0, clip_.y0);
   c.x1 = std::min(c.x1, clip_.x1);
@@ -234,9 +238,14 @@ void Canvas::blend_row(int y, int x0, int x1, const int* cov, const Paint& p) {
   uint8_t* d = fb_->pixel(x0, y);
   if (p.kind == Paint::Kind::solid) {
     const Color c = p.from;
+    const uint8_t whole[4] = {c.r, c.g, c.b, 255};
     for (int x = x0; x <= x1; ++x, d += 4) {
       const int k = std::min(cov[x], kFull);
       if (k <= 0) continue;
+      if (k == kFull && c.a == 255) {
+        std::memcpy(d, whole, 4);
+        continue;
+      }
       blend(d, c.r, c.g, c.b, (c.a * k + kFull / 2) / kFull);
     }
     return;
@@ -246,12 +255,22 @@ void Canvas::blend_row(int y, int x0, int x1, const int* cov, const Paint& p) {
   if (p.kind == Paint::Kind::vertical) {
     // One colour per row, but the dither threshold changes along it.
     g.values(y, v);
-    const int* bayer = kBayer[y & 3];
+    int cols[4][4];  // the row's colour under each of the four thresholds of its dither row
+    uint8_t whole[4][4];  // the same, ready to store where the colour is opaque and covers all
+    for (int i = 0; i < 4; ++i) {
+      quantise(v, kBayer[y & 3][i] * 16 + 8, cols[i]);
+      for (int k = 0; k < 4; ++k) whole[i][k] = static_cast<uint8_t>(cols[i][k]);
+    }
+    const bool opaque = cols[0][3] == 255;  // alpha is not dithered: the same in all four
     for (int x = x0; x <= x1; ++x, d += 4) {
       const int k = std::min(cov[x], kFull);
       if (k <= 0) continue;
-      quantise(v, bayer[x & 3] * 16 + 8, col);
-      blend(d, col[0], col[1], col[2], (col[3] * k + kFull / 2) / kFull);
+      if (k == kFull && opaque) {
+        std::memcpy(d, whole[x & 3], 4);
+        continue;
+      }
+      const int* c = cols[x & 3];
+      blend(d, c[0], c[1], c[2], (c[3] * k + kFull / 2) / kFull);
     }
     return;
   }
@@ -306,11 +325,13 @@ void Canvas::raster(float top, float bottom, const Paint& p, Spans&& spans) {
   }
 }
 
-void Canvas::fill_rect(PixelRect r, const Paint& p) {
-  const int64_t x0 = std::max(fx(r.x), static_cast<int64_t>(clip_.x0) * 256);
-  const int64_t x1 = std::min(fx(r.x + r.w), static_cast<int64_t>(clip_.x1) * 256);
-  const int64_t y0 = std::max(fx(r.y), static_cast<int64_t>(clip_.y0) * 256);
-  const int64_t y1 = std::min(fx(r.y + r.h), static_cast<int64_t>(clip_.y1) * 256);
+void Canvas::fill_rect(PixelRect r, const Paint& p) { fill_rect_fx(fx(r.x), fx(r.y), fx(r.x + r.w), fx(r.y + r.h), p); }
+
+void Canvas::fill_rect_fx(int64_t ax0, int64_t ay0, int64_t ax1, int64_t ay1, const Paint& p) {
+  const int64_t x0 = std::max(ax0, static_cast<int64_t>(clip_.x0) * 256);
+  const int64_t x1 = std::min(ax1, static_cast<int64_t>(clip_.x1) * 256);
+  const int64_t y0 = std::max(ay0, static_cast<int64_t>(clip_.y0) * 256);
+  const int64_t y1 = std::min(ay1, static_cast<int64_t>(clip_.y1) * 256);
   if (x1 <= x0 || y1 <= y0) return;
   const int px0 = static_cast<int>(x0 >> 8), px1 = static_cast<int>((x1 - 1) >> 8);
   const int py0 = static_cast<int>(y0 >> 8), py1 = static_cast<int>((y1 - 1) >> 8);
@@ -387,6 +408,13 @@ void emit_difference(const Shape& outer, const Shape& inner, bool has_inner, int
 
 }  // namespace
 
+// The pixel rows [first, last) of a rounded rectangle in which every sub-row has the same span:
+// there the coverage is exactly that of a plain rectangle, which is much cheaper to fill.
+static void straight_rows(const RoundRect& rr, int& first, int& last) {
+  first = static_cast<int>(floor_div(rr.y0 + rr.rad + 255, 256));
+  last = static_cast<int>(floor_div(rr.y1 - rr.rad, 256));
+}
+
 void Canvas::fill_rounded_rect(PixelRect r, float radius, const Paint& p) {
   const RoundRect rr(r, radius);
   if (!rr.valid()) return;
@@ -394,10 +422,21 @@ void Canvas::fill_rounded_rect(PixelRect r, float radius, const Paint& p) {
     fill_rect(r, p);
     return;
   }
-  raster(r.y, r.y + r.h, p, [&](int64_t y, auto& emit) {
-    int64_t a, b;
-    if (rr.span(y, a, b)) emit(a, b);
-  });
+  int first, last;
+  straight_rows(rr, first, last);
+  auto curved = [&](float top, float bottom) {
+    raster(top, bottom, p, [&](int64_t y, auto& emit) {
+      int64_t a, b;
+      if (rr.span(y, a, b)) emit(a, b);
+    });
+  };
+  if (last <= first) {
+    curved(r.y, r.y + r.h);
+    return;
+  }
+  curved(r.y, static_cast<float>(first));
+  fill_rect_fx(rr.x0, first * int64_t{256}, rr.x1, last * int64_t{256}, p);
+  curved(static_cast<float>(last), r.y + r.h);
 }
 
 void Canvas::stroke_rounded_rect(PixelRect r, float radius, float thickness, const Paint& p) {
@@ -406,7 +445,27 @@ void Canvas::stroke_rounded_rect(PixelRect r, float radius, float thickness, con
   const PixelRect in{r.x + thickness, r.y + thickness, r.w - 2 * thickness, r.h - 2 * thickness};
   const RoundRect inner(in, std::max(0.0f, radius - thickness));
   const bool has_inner = inner.valid();
-  raster(r.y, r.y + r.h, p, [&](int64_t y, auto& emit) { emit_difference(outer, inner, has_inner, y, emit); });
+  auto curved = [&](float top, float bottom) {
+    raster(top, bottom, p, [&](int64_t y, auto& emit) { emit_difference(outer, inner, has_inner, y, emit); });
+  };
+  // Between the corners the outline is two upright strips. They are filled as rectangles when
+  // whole pixels lie between them, so no pixel gets both.
+  int first, last, ifirst, ilast;
+  straight_rows(outer, first, last);
+  if (has_inner) {
+    straight_rows(inner, ifirst, ilast);
+    first = std::max(first, ifirst);
+    last = std::min(last, ilast);
+  }
+  if (!has_inner || last <= first || (inner.x0 >> 8) + 1 >= ((inner.x1 - 1) >> 8)) {
+    curved(r.y, r.y + r.h);
+    return;
+  }
+  const int64_t top = first * int64_t{256}, bottom = last * int64_t{256};
+  curved(r.y, static_cast<float>(first));
+  fill_rect_fx(outer.x0, top, inner.x0, bottom, p);
+  fill_rect_fx(inner.x1, top, outer.x1, bottom, p);
+  curved(static_cast<float>(last), r.y + r.h);
 }
 
 void Canvas::stroke_rect(PixelRect r, float thickness, const Paint& p) { stroke_rounded_rect(r, 0, thickness, p); }

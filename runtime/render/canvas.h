@@ -75,6 +75,7 @@ class Canvas {
 
   // Clip stack. Each push intersects with the clip in force (edges rounded to whole pixels).
   void push_clip(PixelRect r);
+  void push_clip_pixels(ClipRect r);  // exact whole pixels
   void pop_clip();
   ClipRect clip() const { return clip_; }
   std::size_t clip_depth() const { return clips_.size(); }
@@ -113,6 +114,7 @@ class Canvas {
  private:
   template <class Spans>
   void raster(float top, float bottom, const Paint& p, Spans&& spans);
+  void fill_rect_fx(int64_t x0, int64_t y0, int64_t x1, int64_t y1, const Paint& p);
   void fill_contours(std::span<const std::vector<Vec2>> contours, const Paint& p, FillRule rule);
   void blend_row(int y, int x0, int x1, const int* cov, const Paint& p);
 

@@ -178,7 +178,15 @@ void Renderer::collect(App& app, Object& o) {
 void Renderer::draw(App& app) {
   while (canvas_.clip_depth() > 0) canvas_.pop_clip();
   const float w = static_cast<float>(fb_.width), h = static_cast<float>(fb_.height);
-  canvas_.fill_rect({0, 0, w, h}, Paint::vertical(theme_.background_top, theme_.background_bottom, 0, h));
+  // The stage, unless the first thing drawn is an opaque screen panel over all of it anyway.
+  bool covered = false;
+  if (!items_.empty() && items_.front().kind == Item::Kind::panel) {
+    const PixelRect r = items_.front().rect;
+    const PanelLook& look = theme_.panel(items_.front().object->panel->style);
+    covered = r.x <= 0 && r.y <= 0 && r.x + r.w >= w && r.y + r.h >= h && look.radius == 0 && look.top.a == 255 &&
+              look.bottom.a == 255;
+  }
+  if (!covered) canvas_.fill_rect({0, 0, w, h}, Paint::vertical(theme_.background_top, theme_.background_bottom, 0, h));
   for (const Item& item : items_) draw_item(app, item);
   while (canvas_.clip_depth() > 0) canvas_.pop_clip();
 }
@@ -208,12 +216,37 @@ void Renderer::draw_item(App& app, const Item& item) {
   }
 }
 
+// A drop shadow `s` under a box `over` of corner radius `rad`. When the box is opaque only the
+// shadow's rim can show (below the box, and a few pixels at its sides where the corners curve
+// and the edges blend), so only that is drawn.
+void Renderer::shadow_under(PixelRect over, float rad, bool opaque, PixelRect s, float srad, Color c) {
+  if (!opaque) {
+    canvas_.fill_rounded_rect(s, srad, c);
+    return;
+  }
+  const int sx0 = static_cast<int>(std::floor(s.x)) - 1, sx1 = static_cast<int>(std::ceil(s.x + s.w)) + 1;
+  const int sy0 = static_cast<int>(std::floor(s.y)) - 1, sy1 = static_cast<int>(std::ceil(s.y + s.h)) + 1;
+  const int band = static_cast<int>(std::floor(over.y + over.h - rad)) - 2;
+  const int left = static_cast<int>(std::ceil(over.x)) + 3, right = static_cast<int>(std::floor(over.x + over.w)) - 3;
+  if (right <= left || band <= sy0) {
+    canvas_.fill_rounded_rect(s, srad, c);
+    return;
+  }
+  const ClipRect parts[] = {{sx0, band, sx1, sy1}, {sx0, sy0, left, band}, {right, sy0, sx1, band}};
+  for (const ClipRect& part : parts) {
+    canvas_.push_clip_pixels(part);
+    canvas_.fill_rounded_rect(s, srad, c);
+    canvas_.pop_clip();
+  }
+}
+
 void Renderer::draw_panel(const Object& o, PixelRect r) {
   const PanelLook& look = theme_.panel(o.panel->style);
   const float rad = std::min(look.radius, std::min(r.w, r.h) * 0.5f);
   if (look.shadow) {
-    canvas_.fill_rounded_rect({r.x - 1, r.y + 3, r.w + 2, r.h + 3}, rad + 1, with_alpha(theme_.shadow, 45));
-    canvas_.fill_rounded_rect({r.x, r.y + 2, r.w, r.h}, rad, with_alpha(theme_.shadow, 70));
+    const bool opaque = look.top.a == 255 && look.bottom.a == 255;
+    shadow_under(r, rad, opaque, {r.x - 1, r.y + 3, r.w + 2, r.h + 3}, rad + 1, with_alpha(theme_.shadow, 45));
+    shadow_under(r, rad, opaque, {r.x, r.y + 2, r.w, r.h}, rad, with_alpha(theme_.shadow, 70));
   }
   if (look.top.a > 0 || look.bottom.a > 0) canvas_.fill_rounded_rect(r, rad, fill_of(look.top, look.bottom, r));
   if (look.border_width > 0 && look.border.a > 0) canvas_.stroke_rounded_rect(r, rad, look.border_width, look.border);
@@ -226,7 +259,9 @@ void Renderer::draw_button(App&, const Object& o, PixelRect r, int state) {
   const float rad = std::min(looks.radius, std::min(r.w, r.h) * 0.5f);
   PixelRect body = r;
   if (state == 1) body.y += 1;  // pushed in under the finger
-  if (look.shadow) canvas_.fill_rounded_rect({r.x, r.y + 3, r.w, r.h}, rad, theme_.shadow);
+  if (look.shadow) {
+    shadow_under(r, rad, look.top.a == 255 && look.bottom.a == 255, {r.x, r.y + 3, r.w, r.h}, rad, theme_.shadow);
+  }
   if (look.top.a > 0 || look.bottom.a > 0) {
     canvas_.fill_rounded_rect(body, rad, fill_of(look.top, look.bottom, body));
     if (state == 0) {

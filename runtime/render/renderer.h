@@ -56,6 +56,7 @@ class Renderer : public Presenter {
   void collect(App& app, Object& o);
   void draw(App& app);
   void draw_item(App& app, const Item& item);
+  void shadow_under(PixelRect over, float rad, bool opaque, PixelRect s, float srad, Color c);
   void draw_panel(const Object& o, PixelRect r);
   void draw_button(App& app, const Object& o, PixelRect r, int state);
   void draw_label(const Label& l, PixelRect r);
