@@ -35,10 +35,16 @@ void SesAnahtari::start() {
   m_soundSlider = &object();
   if (m_soundSlider->slider) {
     rt::Slider& slider = *m_soundSlider->slider;
-    rt::Action change = rt::Action::call(this, switch_op_);
-    // Resolved here: the scene resolved its own actions before this one existed.
-    change.run = [this] { Switch(); };
-    slider.on_change.push_back(std::move(change));
+    bool wired = false;
+    for (const rt::Action& a : slider.on_change) {
+      wired = wired || (a.kind == rt::Action::Kind::call && a.controller == this && a.op == switch_op_);
+    }
+    if (!wired) {
+      rt::Action change = rt::Action::call(this, switch_op_);
+      // Resolved here: the scene resolved its own actions before this one existed.
+      change.run = [this] { Switch(); };
+      slider.on_change.push_back(std::move(change));
+    }
     // A change runs Switch, which applies and stores the value; the scene's starting value 1
     // makes a stored 0 such a change.
     slider.set_value(static_cast<float>(store.get(key_)));
@@ -51,16 +57,19 @@ void SesAnahtari::start() {
 }
 
 void SesAnahtari::Switch() {
-  if (!m_soundSlider || !m_soundSlider->slider) return;
-  const float v = m_soundSlider->slider->value();
+  // The slider may move before the start (the screen opened and moved in one go).
+  rt::Object& self = m_soundSlider ? *m_soundSlider : object();
+  if (!self.slider) return;
+  const float v = self.slider->value();
   uygula(v);
   app().store().set(key_, rt::truncate_to_int(v));
   if (m_soundButton && m_soundButton->toggle) m_soundButton->toggle->flip();
 }
 
 void SesAnahtari::cevir() {
-  if (!m_soundSlider || !m_soundSlider->slider) return;
-  rt::Slider& s = *m_soundSlider->slider;
+  rt::Object& self = m_soundSlider ? *m_soundSlider : object();
+  if (!self.slider) return;
+  rt::Slider& s = *self.slider;
   s.set_value(s.value() >= 0.5f ? s.min : s.max);
 }
 

@@ -1,9 +1,9 @@
 // The sound and music switches: two-position sliders (0 off, 1 on) whose value is the volume and
 // is kept in the store, each with an icon that shows its state.
 //
-// The controller sits on the slider's own object and hooks the slider's change itself at start,
-// so the scene must not wire it again (each change flips the icon once). The scene gives the
-// slider min 0, max 1, whole numbers and the value 1 before the start, the icon shown "on".
+// The controller sits on the slider's own object. The scene wires the slider's change to the
+// switch operation (the start hooks it when the scene did not), gives the slider min 0, max 1,
+// whole numbers and the value 1 before the start, and shows the icon "on".
 #pragma once
 
 #include <string_view>

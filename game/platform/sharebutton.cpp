@@ -18,10 +18,16 @@ sharebutton::sharebutton() : Controller("sharebutton") {
 void sharebutton::start() {
   if (!shareButton) shareButton = &object();
   if (!shareButton->button) return;
+  auto& actions = shareButton->button->actions;
+  // The scene may have wired the press already; a second call would be ignored anyway, but
+  // one is enough.
+  for (const rt::Action& a : actions) {
+    if (a.kind == rt::Action::Kind::call && a.controller == this && a.op == "ShareText") return;
+  }
   rt::Action press = rt::Action::call(this, "ShareText");
   // Resolved here: the scene resolved its own actions before this one existed.
   press.run = [this] { ShareText(); };
-  shareButton->button->actions.push_back(std::move(press));
+  actions.push_back(std::move(press));
 }
 
 void sharebutton::on_shown() {

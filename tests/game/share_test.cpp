@@ -208,6 +208,31 @@ TEST_F(Share, TextShareSendsTheRecommendation) {
                         ritmora::config::store_page_url);
 }
 
+void wired_text_share_scene(rt::Scene& scene) {
+  rt::Object& page = scene.root().add("sayfa");
+  page.place({0, 0, 540, 960}).add_panel(rt::PanelStyle::screen);
+  page.hide();
+  rt::Object& b = page.add("shareButton");
+  b.place({20, 100, 200, 60});
+  auto& ctl = b.add_controller<ritmora::sharebutton>();
+  b.add_button("Öner").actions = {rt::Action::call(&ctl, "ShareText")};
+}
+
+TEST_F(Share, TextShareWiredByTheSceneWorksAtOnceAndSharesOncePerPress) {
+  app.register_scene("metin", wired_text_share_scene);
+  app.load_scene_now("metin");
+  frames(1);
+  // Opened and pressed before the page's first frame.
+  at("sayfa").show();
+  ASSERT_TRUE(app.press(at("sayfa/shareButton")));
+  EXPECT_EQ(device.shares().size(), 1u);
+  frames(2);  // the share ends: the focus never left
+  ASSERT_TRUE(app.press(at("sayfa/shareButton")));
+  EXPECT_EQ(device.shares().size(), 2u);
+  const std::size_t actions = at("sayfa/shareButton").button->actions.size();
+  EXPECT_EQ(actions, 1u);
+}
+
 TEST_F(Share, TextShareIgnoresPressesUntilTheFocusComesBack) {
   auto& ctl = *at("paylas/metinpaylas").get<ritmora::sharebutton>();
   ASSERT_TRUE(app.press(at("paylas/metinpaylas")));

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "game/platform/SoundManager.h"
 #include "runtime/app/app.h"
@@ -13,7 +14,7 @@ namespace {
 // A switch as the settings show it: a row holding the icon "Button" and the slider that carries
 // the controller.
 template <class Switch>
-void add_switch(rt::Object& parent, const char* row_name, float y, bool with_icon = true) {
+void add_switch(rt::Object& parent, const char* row_name, float y, bool with_icon = true, bool wired = true) {
   rt::Object& row = parent.add(row_name);
   row.place({20, y, 500, 60});
   if (with_icon) {
@@ -28,7 +29,9 @@ void add_switch(rt::Object& parent, const char* row_name, float y, bool with_ico
   slider.max = 1;
   slider.whole_numbers = true;
   slider.set_value(1);
-  s.add_controller<Switch>();
+  auto& ctl = s.add_controller<Switch>();
+  const char* op = std::is_same_v<Switch, ritmora::SoundManager> ? "SwitchSound" : "SwitchMusic";
+  if (wired) slider.on_change = {rt::Action::call(&ctl, op)};
   if (with_icon) row.child("Button")->button->actions = {rt::Action::call(s.get<Switch>(), "cevir")};
 }
 
@@ -40,6 +43,12 @@ void settings_scene(rt::Scene& scene) {
 
 void settings_without_icons(rt::Scene& scene) {
   add_switch<ritmora::SoundManager>(scene.root(), "SoundButton", 100, false);
+}
+
+// The switches hook their sliders themselves when the scene leaves them unwired.
+void unwired_settings_scene(rt::Scene& scene) {
+  add_switch<ritmora::SoundManager>(scene.root(), "SoundButton", 100, true, false);
+  add_switch<ritmora::MusicManager>(scene.root(), "MusicButton", 200, true, false);
 }
 
 // The switches on a screen that is not shown, and the launch-time applier beside them.
@@ -193,6 +202,34 @@ TEST_F(SoundSwitch, LaunchApplierWritesTheDefaultsOnAFreshStore) {
   EXPECT_EQ(store->get_int("sound_on"), 1);
   EXPECT_EQ(store->get_int("music_on"), 1);
   EXPECT_EQ(run.audio.global_volume(), 1.0f);
+}
+
+TEST_F(SoundSwitch, UnwiredSlidersAreHookedAtStartAndFlipTheIconOncePerChange) {
+  Oturum run(*store, unwired_settings_scene);
+  ASSERT_TRUE(run.app.scene().problems().empty());
+  run.frames(1);
+  run.sound().set_value(0);
+  EXPECT_EQ(run.audio.global_volume(), 0.0f);
+  EXPECT_FALSE(run.sound_icon_on());
+  run.music().set_value(0);
+  EXPECT_EQ(run.audio.player_volume("BackgroundMusic"), 0.0f);
+  EXPECT_FALSE(run.music_icon_on());
+  run.sound().set_value(1);
+  EXPECT_TRUE(run.sound_icon_on());
+}
+
+TEST_F(SoundSwitch, AMoveBeforeTheStartIsAppliedAndTheIconCatchesUp) {
+  Oturum run(*store, hidden_settings_scene);
+  run.frames(1);
+  // The settings open and the slider moves before their first frame.
+  run.at("dahasekme").show();
+  run.app.find_controller("SoundManager")->object().slider->set_value(0);
+  EXPECT_EQ(run.audio.global_volume(), 0.0f);
+  EXPECT_EQ(store->get_int("sound_on"), 0);
+  run.frames(1);
+  EXPECT_EQ(run.sound().value(), 0.0f);
+  EXPECT_FALSE(run.app.find_path("dahasekme/SoundButton/Button")->toggle->on);
+  EXPECT_EQ(run.audio.global_volume(), 0.0f);
 }
 
 }  // namespace

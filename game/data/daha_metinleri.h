@@ -1,0 +1,47 @@
+// Texts of the more tab: sponsors, buildings, portraits, sharing, links and settings.
+#pragma once
+
+#include "game/data/metin.h"
+
+namespace ritmora::metin {
+
+inline constexpr TextPair kSponsorlar{"Sponsorlar", "Sponsors"};
+inline constexpr TextPair kSponsorIpucu{"Şöhretin yettiğinde anlaşmayı imzala: peşin para ve haftalık gelir.",
+                                        "Sign when your fame is high enough: cash now and weekly income."};
+inline constexpr TextPair kSohretGerekir{"Şöhret ", "Fame "};  // followed by the fame needed
+inline constexpr TextPair kPesin{"Peşin ", "Cash "};            // followed by the money paid
+inline constexpr TextPair kImzala{"İmzala", "Sign"};
+
+inline constexpr TextPair kYatirimlar{"Yatırımlar", "Investments"};
+inline constexpr TextPair kBina1Adi{"Kayıt Stüdyosu", "Recording Studio"};
+inline constexpr TextPair kBina2Adi{"Konser Salonu", "Concert Hall"};
+inline constexpr TextPair kBina1Etki{"+5000 pasif gelir /dk", "+5000 passive income /min"};
+inline constexpr TextPair kBina2Etki{"+10000 pasif gelir /dk, +2500 şöhret", "+10000 passive income /min, +2500 fame"};
+inline constexpr TextPair kInsaAlani{"İnşaat alanı", "Construction site"};
+inline constexpr TextPair kSatinAl{"Satın al ", "Buy "};  // followed by the price
+inline constexpr TextPair kSenin{"Senin", "Yours"};
+
+inline constexpr TextPair kPortreDegistir{"Görünümünü Değiştir", "Change Your Look"};
+
+inline constexpr TextPair kPaylas{"Paylaş", "Share"};
+inline constexpr TextPair kPaylasIpucu{"Ekran görüntünü paylaş, her biri için bir kez 2500 kazan.",
+                                       "Share a screenshot and earn 2500 once for each."};
+inline constexpr TextPair kDissPaylas{"Diss'ini Paylaş", "Share Your Diss"};
+inline constexpr TextPair kSarkiPaylas{"Şarkını Paylaş", "Share Your Song"};
+inline constexpr TextPair kAlbumPaylas{"Albümünü Paylaş", "Share Your Album"};
+inline constexpr TextPair kOyunuOner{"Oyunu Arkadaşına Öner", "Recommend the Game"};
+
+inline constexpr TextPair kBaglantilar{"Bizi Takip Et", "Follow Us"};
+inline constexpr TextPair kInstagram{"Fotoğraf sayfamız (+5000)", "Our photo page (+5000)"};
+inline constexpr TextPair kDigerOyun{"Diğer oyunumuz (+5000)", "Our other game (+5000)"};
+inline constexpr TextPair kOyVer{"Oyunu puanla (+5000)", "Rate the game (+5000)"};
+inline constexpr TextPair kMasaustu{"Masaüstü sürümü (+2500)", "Desktop edition (+2500)"};
+
+inline constexpr TextPair kAyarlar{"Ayarlar", "Settings"};
+inline constexpr TextPair kSes{"Ses", "Sound"};
+inline constexpr TextPair kMuzik{"Müzik", "Music"};
+inline constexpr TextPair kKapali{"Kapalı", "Off"};
+inline constexpr TextPair kAcik{"Açık", "On"};
+inline constexpr TextPair kHerseyiSil{"Tüm Verileri Sil", "Delete All Data"};
+
+}  // namespace ritmora::metin
