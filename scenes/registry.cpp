@@ -2,6 +2,7 @@
 
 #include "runtime/app/app.h"
 #include "runtime/render/renderer.h"
+#include "scenes/game/game_scene.h"
 #include "scenes/testbed/testbed.h"
 
 namespace ritmora {
@@ -22,11 +23,13 @@ class GamePresenter : public rt::Presenter {
 }  // namespace
 
 void register_scenes(rt::App& app) {
+  app.register_scene("trAndroid", build_trAndroid);
+  app.register_scene("engAndroid", build_engAndroid);
   app.register_scene(testbed::kSceneName, testbed::build);
   app.register_scene(testbed::kOtherSceneName, testbed::build_other);
 }
 
-std::string first_scene() { return testbed::kSceneName; }
+std::string first_scene() { return "trAndroid"; }
 
 std::unique_ptr<rt::Presenter> make_presenter() { return std::make_unique<GamePresenter>(); }
 

@@ -22,6 +22,9 @@ struct HubContext {
   rt::PixelRect area;       // the part of the panel free for content (below its title bar)
   mainScene& hub;           // bind list fields explicitly: hub.bind_list("insaat", {...})
   karakter& karakterCtl;
+  // Path of the full-wipe confirmation whose confirm button calls mainScene.silbunu:
+  // a wipe button shows it with rt::Action::show(ctx.silbunuOnay).
+  const char* silbunuOnay;
   // Wraps a paying button's actions so the hub's money pop-up shows what the press earned.
   std::vector<rt::Action> paid(std::vector<rt::Action> actions) const;
 };

@@ -1,0 +1,407 @@
+#include "game/core/mainScene.h"
+
+#include <algorithm>
+
+#include "build_config.h"
+#include "game/core/anahtarlar.h"
+#include "game/core/surec.h"
+#include "game/data/cekirdek_tablolari.h"
+#include "runtime/app/app.h"
+#include "runtime/math/wrap.h"
+
+namespace ritmora {
+
+namespace key = anahtar;
+using rt::wrap_add;
+using rt::wrap_div;
+using rt::wrap_mul;
+using rt::wrap_sub;
+
+namespace {
+void set_text(rt::Object* o, std::string text) {
+  if (o && o->label) o->label->text = std::move(text);
+}
+void set_number(rt::Object* o, int32_t v) { set_text(o, std::to_string(v)); }
+void set_shown(rt::Object* o, bool shown) {
+  if (o) o->set_shown(shown);
+}
+}  // namespace
+
+mainScene::mainScene() : Controller("mainScene") {
+  field("isim", isim);
+  field("age", age);
+  field("para", para);
+  field("söhret", sohret);
+  field("mutluluk", mutluluk);
+  field("siralama", siralama);
+  field("hafta", hafta);
+  field("aylikDin", aylikDin);
+  field("diamond", diamond);
+  field("pasifgelir", pasifgelir);
+  field("gelir", gelir);
+  field("flow", flow);
+  field("flex", flex);
+  field("rhyme", rhyme);
+  field("lirik", lirik);
+  field("paragostergesi", paragostergesi);
+  field("elmasgosterge", elmasgosterge);
+  field("haftalikgelirtext", haftalikgelirtext);
+  field("haftaodultext", haftaodultext);
+  field("paragosterge", paragosterge);
+  field_list("paracikicaklar", paracikicaklar);
+  field("internetUyari", internetUyari);
+  field("shareDiss", shareDiss);
+  field("shareSarki", shareSarki);
+  field("shareAlbum", shareAlbum);
+  field("uyarilar", uyarilar);
+  field("rehber", rehber);
+  field("hikaye", hikaye);
+  field("konser", konser);
+  field("anases", anases);
+  field_list("senResimler", senResimler);
+  field_list("insaat", insaat);
+  field("spon1", spon1);
+  field("spon2", spon2);
+  field("spon3", spon3);
+  field("spon4", spon4);
+  field("spon5", spon5);
+  field("spon6", spon6);
+  field("magaza1", magaza1);
+  field("hayat1", hayat1);
+  field("studio1", studio1);
+  field("kar", kar);
+  field("haftaSahne", haftaSahne);
+  field("odulAlButon", odulAlButon);
+
+  op_text("menuleriKapat", [this](const std::string& t) { menuleriKapat(t); });
+  op("sekmekapa", [this] { sekmekapa(); });
+  op("sekmekapa1", [this] { sekmekapa1(); });
+  op("sekmekapa2", [this] { sekmekapa2(); });
+  op("sekmekapa3", [this] { sekmekapa3(); });
+  op("karAc", [this] { karAc(); });
+  op("karKapat", [this] { karKapat(); });
+  op("resimKapa", [this] { resimKapa(); });
+  op("rehberbitir", [this] { rehberbitir(); });
+  op("hikayesil", [this] { hikayesil(); });
+
+  op("haftaGec", [this] { haftaGec(); });
+  op("sahnekapat", [this] { sahnekapat(); });
+  op("haftalikOdul", [this] { haftalikOdul(); });
+  op("paraVer", [this] { paraVer(); });
+  op("odulVer", [this] { odulVer(); });
+  op_int("rewardbutontip", [this](int32_t x) { rewardbutontip(x); });
+  op("teklifUyari", [this] { teklifUyari(); });
+  op("shareButtonDiss", [this] { shareButtonDiss(); });
+  op("shareButtonSarki", [this] { shareButtonSarki(); });
+  op("shareButtonAlbum", [this] { shareButtonAlbum(); });
+  op("insta", [this] { insta(); });
+  op("youtuberOyun", [this] { youtuberOyun(); });
+  op("oyver", [this] { oyver(); });
+  op("steamReklam", [this] { steamReklam(); });
+
+  for (int n = 1; n <= 6; ++n) op("sponsor" + std::to_string(n), [this, n] { sponsor(n); });
+  op_int("insaEt", [this](int32_t x) { insaEt(x); });
+  for (int n = 1; n <= 9; ++n) op("k" + std::to_string(n), [this, n] { k(n); });
+  op("silbunu", [this] { silbunu(); });
+
+  expose("sure", sure);
+  expose("fullsure", fullsure);
+  expose("a", a);
+}
+
+void mainScene::start() { app().set_shown_tagged("resimler", false); }
+
+void mainScene::update() {
+  rt::PrefStore& st = app().store();
+  Surec& sv = surec(app());
+
+  // 1. No-network notice.
+  set_shown(internetUyari, !app().device().network_reachable());
+
+  // 2. Share bonus buttons go once paid; nothing here brings them back.
+  if (st.get(key::sharediss) == 1) set_shown(shareDiss, false);
+  if (st.get(key::sharesarki) == 1) set_shown(shareSarki, false);
+  if (st.get(key::sharealbum) == 1) set_shown(shareAlbum, false);
+
+  // 3. What a "hafta" video would make of the pending pay.
+  set_number(haftaodultext, wrap_mul(sv.haftaparasi, tablo::kHaftaVideoCarpani));
+
+  // 4. Offer warnings exist only in Turkish.
+  if (st.get(key::dil) == 1) teklifUyari();
+
+  // 5. The money indicator follows the pop-ups.
+  bool popup = std::any_of(paracikicaklar.begin(), paracikicaklar.end(), [](rt::Object* o) { return o && o->shown(); });
+  set_shown(paragosterge, popup);
+
+  // 6. Skills and the second money and diamond displays.
+  set_number(flow, st.get(key::flow));
+  set_number(flex, st.get(key::flex));
+  set_number(rhyme, st.get(key::rhyme));
+  set_number(lirik, st.get(key::lirik));
+  set_number(paragostergesi, st.get(key::para));
+  set_number(elmasgosterge, st.get(key::diamond));
+
+  // 7. Passive income: one sixtieth of the per-minute amount once more than a period has passed.
+  sure += app().dt();
+  if (sure > fullsure) {
+    sure = 0;
+    st.set(key::para, wrap_add(st.get(key::para), wrap_div(st.get(key::pasifgelir), tablo::kPasifBolen)));
+  }
+
+  // 8.
+  set_number(diamond, st.get(key::diamond));
+  set_text(pasifgelir, std::to_string(st.get(key::pasifgelir)) + tablo::kDakika);
+
+  // 9. The hub's music pauses while the concert screen is open.
+  set_shown(anases, !(konser && konser->shown()));
+
+  // 10. The weekly income as it stood before this frame's recomputation.
+  set_number(gelir, st.get(key::haftalikgelir));
+
+  // 11. Weekly income.
+  int32_t income = wrap_div(st.get(key::sohret), tablo::kGelirSohretBolen);
+  income = wrap_add(income, wrap_mul(st.get(key::grupkuruldu), tablo::kGrupGeliri));
+  income = wrap_add(income, wrap_div(st.get(key::sponsorgeliri), tablo::kSponsorBolen));
+  income = wrap_add(income, tablo::kTabanGelir);
+  st.set(key::haftalikgelir, income);
+
+  // 12. The opening story.
+  set_shown(hikaye, st.get(key::girishikaye) == 0 && st.get(key::energy) == 5);
+
+  // 13. Core defaults.
+  for (rt::IntKey d : {key::rehber, key::pasifgelir, key::diamond, key::mutluluk, key::energy, key::sohret, key::aylikDin, key::hafta})
+    key::varsayilan_yaz(st, d);
+
+  // 14. Finished buildings replace their construction sites.
+  for (std::size_t i = 0; i < tablo::kBinalar.size(); ++i) {
+    const auto& bina = tablo::kBinalar[i];
+    if (st.get(i == 0 ? key::insa1 : key::insa2) != 1) continue;
+    if (static_cast<int>(insaat.size()) > std::max(bina.santiyeEleman, bina.binaEleman)) {
+      set_shown(insaat[bina.santiyeEleman], false);
+      set_shown(insaat[bina.binaEleman], true);
+    }
+  }
+
+  // 15.
+  key::varsayilan_yaz(st, key::takipciSayisi);
+  key::varsayilan_yaz(st, key::fanSayfasi);
+
+  // 16. The pending pay.
+  set_number(haftalikgelirtext, sv.haftaparasi);
+
+  // 17.
+  key::varsayilan_yaz(st, key::siralama);
+
+  // 18. The first-time guide until it was finished.
+  set_shown(rehber, st.get(key::rehber) == 0);
+
+  // 19. Status.
+  set_text(isim, st.get(key::isim));
+  set_number(age, st.get(key::yas));
+  set_number(para, st.get(key::para));
+  set_number(sohret, st.get(key::sohret));
+  set_number(mutluluk, st.get(key::mutluluk));
+  set_number(siralama, st.get(key::siralama));
+  set_number(hafta, st.get(key::hafta));
+  set_number(aylikDin, st.get(key::aylikDin));
+
+  // 20. Chart rank from fame; at 30 or less it stays as it was.
+  int32_t fame = st.get(key::sohret);
+  bool banded = false;
+  for (const auto& band : tablo::kSabitSiralama) {
+    if (fame >= band.enAz && fame <= band.enCok) {
+      st.set(key::siralama, band.siralama);
+      banded = true;
+    }
+  }
+  if (!banded && fame >= tablo::kSiralamaEsik && fame <= tablo::kSiralamaFormulSonu)
+    st.set(key::siralama, wrap_sub(tablo::kSiralamaTaban, wrap_div(fame, tablo::kSiralamaAdim)));
+  if (st.get(key::siralama) <= 0) st.set(key::siralama, 1);
+
+  // 21. Money never stays below zero.
+  if (st.get(key::para) < 0) st.set(key::para, 0);
+
+  // 22. The portrait, in the Turkish scene only.
+  if (st.get(key::dil) == 1) {
+    int32_t r = st.get(key::resim);
+    if (r >= 1 && r <= static_cast<int32_t>(senResimler.size())) set_shown(senResimler[r - 1], true);
+  }
+
+  // 23. Accepted sponsors leave the offer list.
+  for (int n = 1; n <= 6; ++n) {
+    if (st.get(key::spon[n - 1]) == 1) set_shown(spon_button(n), false);
+  }
+}
+
+rt::Object* mainScene::spon_button(int n) const {
+  switch (n) {
+    case 1: return spon1;
+    case 2: return spon2;
+    case 3: return spon3;
+    case 4: return spon4;
+    case 5: return spon5;
+    case 6: return spon6;
+    default: return nullptr;
+  }
+}
+
+// ---- Menu ----
+
+void mainScene::menuleriKapat(const std::string& tag) { app().set_shown_tagged(tag, false); }
+
+void mainScene::sekmekapa() { app().set_shown_tagged("orta", false); }
+
+void mainScene::sekmekapa1() {
+  set_shown(magaza1, false);
+  set_shown(hayat1, false);
+}
+
+void mainScene::sekmekapa2() {
+  set_shown(magaza1, false);
+  set_shown(studio1, false);
+}
+
+void mainScene::sekmekapa3() {
+  set_shown(studio1, false);
+  set_shown(hayat1, false);
+}
+
+void mainScene::karAc() { set_shown(kar, true); }
+
+void mainScene::karKapat() { set_shown(kar, false); }
+
+void mainScene::resimKapa() {
+  for (rt::Object* o : senResimler) set_shown(o, false);
+}
+
+void mainScene::rehberbitir() { app().store().set(key::rehber, 1); }
+
+void mainScene::hikayesil() { app().store().set(key::girishikaye, 1); }
+
+// ---- Weeks and rewards ----
+
+void mainScene::haftaGec() {
+  rt::PrefStore& st = app().store();
+  st.set(key::hafta, wrap_add(st.get(key::hafta), 1));
+  surec(app()).haftaparasi = st.get(key::haftalikgelir);
+  invoke("sahnekapat", 2.0f);
+}
+
+void mainScene::sahnekapat() { set_shown(haftaSahne, false); }
+
+void mainScene::haftalikOdul() {
+  rt::PrefStore& st = app().store();
+  st.set(key::para, wrap_add(st.get(key::para), surec(app()).haftaparasi));
+}
+
+void mainScene::paraVer() {
+  rt::PrefStore& st = app().store();
+  st.set(key::para, wrap_add(st.get(key::para), tablo::kParaVer));
+}
+
+void mainScene::odulVer() {
+  surec(app()).odulPara = true;
+  int32_t before = a;
+  a = wrap_sub(a, 1);
+  if (before == 1) set_shown(odulAlButon, false);
+}
+
+void mainScene::rewardbutontip(int32_t x) {
+  if (x >= 1 && x <= static_cast<int32_t>(tablo::kOdulTurleri.size()))
+    surec(app()).rewardNe = std::string(tablo::kOdulTurleri[x - 1]);
+}
+
+void mainScene::teklifUyari() {
+  rt::PrefStore& st = app().store();
+  for (std::size_t i = 0; i < key::uyari.size(); ++i) {
+    if (st.get(key::uyari[i]) != 1 && st.get(key::hafta) == tablo::kUyariHaftalari[i]) {
+      st.set(key::uyari[i], 1);
+      set_shown(uyarilar, true);
+    }
+  }
+}
+
+namespace {
+void share_bonus(rt::PrefStore& st, rt::IntKey flag) {
+  if (st.get(flag) != 1) st.set(key::para, wrap_add(st.get(key::para), tablo::kPaylasimBonusu));
+  st.set(flag, 1);
+}
+}  // namespace
+
+void mainScene::shareButtonDiss() { share_bonus(app().store(), key::sharediss); }
+void mainScene::shareButtonSarki() { share_bonus(app().store(), key::sharesarki); }
+void mainScene::shareButtonAlbum() { share_bonus(app().store(), key::sharealbum); }
+
+// The page opens first; whether the platform could open it does not matter to the bonus.
+void mainScene::insta() {
+  rt::PrefStore& st = app().store();
+  app().device().open_address(ritmora::config::photo_page_url);
+  if (st.get(key::insta) == 0) st.set(key::para, wrap_add(st.get(key::para), tablo::kLinkBonusu));
+  st.set(key::insta, 1);
+}
+
+void mainScene::youtuberOyun() {
+  rt::PrefStore& st = app().store();
+  app().device().open_address(ritmora::config::other_game_url);
+  if (st.get(key::youtuber) == 0) st.set(key::para, wrap_add(st.get(key::para), tablo::kLinkBonusu));
+  st.set(key::youtuber, 1);
+}
+
+void mainScene::oyver() {
+  rt::PrefStore& st = app().store();
+  app().device().open_address(ritmora::config::store_page_url);
+  if (st.get(key::insta1) == 0) st.set(key::para, wrap_add(st.get(key::para), tablo::kLinkBonusu));
+  st.set(key::insta1, 1);
+}
+
+void mainScene::steamReklam() {
+  rt::PrefStore& st = app().store();
+  app().device().open_address(ritmora::config::desktop_edition_url);
+  if (st.get(key::reklampara2) != 1) st.set(key::para, wrap_add(st.get(key::para), tablo::kMasaustuLinkBonusu));
+  st.set(key::reklampara2, 1);
+}
+
+// ---- Sponsors, buildings, portraits ----
+
+void mainScene::sponsor(int n) {
+  if (n < 1 || n > static_cast<int>(tablo::kSponsorlar.size())) return;
+  const tablo::Sponsor& s = tablo::kSponsorlar[n - 1];
+  rt::PrefStore& st = app().store();
+  if (st.get(key::sohret) < s.sohret) return;
+  st.set(key::para, wrap_add(st.get(key::para), s.para));
+  st.set(key::sponsorgeliri, s.gelir);
+  st.set(key::spon[n - 1], 1);
+}
+
+void mainScene::insaEt(int32_t x) {
+  rt::PrefStore& st = app().store();
+  auto hide_element = [this](int i) {
+    if (i < static_cast<int>(insaat.size())) set_shown(insaat[i], false);
+  };
+  if (x == 1) {
+    const tablo::Bina& b = tablo::kBinalar[0];
+    if (st.get(key::para) < b.fiyat) return;
+    st.set(key::insa1, 1);
+    st.set(key::pasifgelir, wrap_add(st.get(key::pasifgelir), b.pasifgelir));
+    hide_element(b.butonEleman);
+    st.set(key::para, wrap_sub(st.get(key::para), b.fiyat));
+  } else if (x == 2) {
+    const tablo::Bina& b = tablo::kBinalar[1];
+    if (st.get(key::para) < b.fiyat) return;
+    st.set(key::insa2, 1);
+    st.set(key::sohret, wrap_add(st.get(key::sohret), b.sohret));
+    st.set(key::pasifgelir, wrap_add(st.get(key::pasifgelir), b.pasifgelir));
+    st.set(key::para, wrap_sub(st.get(key::para), b.fiyat));
+    hide_element(b.butonEleman);
+  }
+}
+
+void mainScene::k(int n) {
+  if (n < 1 || n > static_cast<int>(tablo::kPortreDugmeleri.size())) return;
+  app().set_shown_tagged("resimler", false);
+  app().store().set(key::resim, tablo::kPortreDugmeleri[n - 1]);
+}
+
+void mainScene::silbunu() { app().store().remove_all(); }
+
+}  // namespace ritmora

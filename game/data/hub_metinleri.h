@@ -1,0 +1,95 @@
+// Texts of the hub: status captions, the week card, the overlays and the first-time guide.
+#pragma once
+
+#include <array>
+
+#include "game/data/metin.h"
+
+namespace ritmora::metin {
+
+// Status header.
+inline constexpr TextPair kYasKisa{"Yaş", "Age"};
+inline constexpr TextPair kHaftaKisa{"Hafta", "Week"};
+inline constexpr TextPair kPara{"Para", "Money"};
+inline constexpr TextPair kSohret{"Şöhret", "Fame"};
+inline constexpr TextPair kMutluluk{"Mutluluk", "Happiness"};
+inline constexpr TextPair kSiralama{"Sıralama #", "Chart rank #"};
+inline constexpr TextPair kAylikDinleyici{"Aylık dinleyici", "Monthly listeners"};
+inline constexpr TextPair kHaftalikGelir{"Haftalık gelir", "Weekly income"};
+inline constexpr TextPair kPasifGelir{"Pasif gelir", "Passive income"};
+inline constexpr TextPair kFlow{"Flow", "Flow"};
+inline constexpr TextPair kFlex{"Flex", "Flex"};
+inline constexpr TextPair kKafiye{"Kafiye", "Rhyme"};
+inline constexpr TextPair kLirik{"Lirik", "Lyrics"};
+inline constexpr TextPair kKasa{"Kasa", "Cash"};
+
+// Home page and the week.
+inline constexpr TextPair kBuHafta{"Bu Hafta", "This Week"};
+inline constexpr TextPair kBekleyenKazanc{"Bekleyen kazanç", "Pending pay"};
+inline constexpr TextPair kVideoylaDortKat{"Videoyla 4 katı:", "4× with a video:"};
+inline constexpr TextPair kTopla{"Topla", "Collect"};
+inline constexpr TextPair kDortKatVideo{"▶ 4 Kat · Video (yakında)", "▶ 4× · Video (soon)"};
+inline constexpr TextPair kSonrakiHafta{"Sonraki Hafta ▶", "Next Week ▶"};
+inline constexpr TextPair kHaftaIpucu{"Haftayı geçir, sonra kazancını topla. Her haftanın parası bir kez toplanır.",
+                                      "Pass the week, then collect your pay. Each week's pay can be collected once."};
+inline constexpr TextPair kVideoPara{"▶ Video izle, 2500 kazan (yakında)", "▶ Watch a video, earn 2500 (soon)"};
+inline constexpr TextPair kKarYagsin{"❄ Kar Yağsın", "❄ Let It Snow"};
+inline constexpr TextPair kKariDurdur{"Karı Durdur", "Stop the Snow"};
+inline constexpr TextPair kHaftaGecti{"Bir hafta geçti…", "A week goes by…"};
+inline constexpr TextPair kKazancHazir{"Kazancın hazır. Toplamayı unutma!", "Your pay is ready. Don't forget to collect it!"};
+inline constexpr TextPair kKazanildi{"▲ Kazanç", "▲ Earned"};
+
+// Overlays.
+inline constexpr TextPair kInternetYok{"İnternet bağlantısı yok. Oyun çevrimdışı da oynanır.",
+                                       "No internet connection. The game plays offline too."};
+inline constexpr TextPair kTeklifBaslik{"Yeni bir teklif var!", "You have a new offer!"};
+inline constexpr TextPair kTeklifMetni{
+    "Bir yapımcı seninle çalışmak istiyor. Hayranlar sekmesindeki mesajlarına göz at; teklifler uzun süre beklemez.",
+    "A producer wants to work with you. Check your messages in the Fans tab; offers don't wait for long."};
+inline constexpr TextPair kMesajlaraGit{"Mesajlara Git", "Go to Messages"};
+inline constexpr TextPair kSonra{"Sonra", "Later"};
+
+inline constexpr TextPair kHikayeBaslik{"Mikrofon artık sende", "The mic is yours now"};
+inline constexpr TextPair kHikayeMetni{
+    "Mahallenin en iyi kafiyecisi olarak başladın. Şimdi hedef çok daha büyük: Türkçe rapin zirvesi. Her hafta yeni "
+    "bir fırsat, her şarkı yeni bir adım.",
+    "You started out as the best rhymer on your block. Now the goal is much bigger: the top of the Turkish rap "
+    "scene. Every week is a new chance, every song a new step."};
+inline constexpr TextPair kHikayeBasla{"Hikâye başlasın", "Let the story begin"};
+
+// The first-time guide, page by page.
+struct RehberSayfasi {
+  TextPair baslik;
+  TextPair metin;
+};
+inline constexpr std::array<RehberSayfasi, 4> kRehber{{
+    {{"Hoş geldin!", "Welcome!"},
+     {"Burası senin merkezin. Üstte paran, şöhretin, sıralaman ve haftan her an güncel durur.",
+      "This is your hub. The top of the screen shows your money, fame, chart rank and week, always up to date."}},
+    {{"Zaman haftalarla akar", "Time moves in weeks"},
+     {"Sonraki Hafta'ya bas: hafta ilerler ve haftalık gelirin kenara ayrılır. Sonra Topla'ya basıp parayı al. Her "
+      "haftanın parası bir kez toplanır.",
+      "Press Next Week: the week moves on and your weekly pay is set aside. Then press Collect to take it. Each "
+      "week's pay can be collected once."}},
+    {{"Şöhret her şeydir", "Fame is everything"},
+     {"Şarkı ve albüm çıkar, konser ver. Şöhretin arttıkça haftalık gelirin büyür, listede yükselirsin ve "
+      "sponsorlar kapını çalar.",
+      "Release songs and albums, play concerts. As your fame grows, your weekly income rises, you climb the chart "
+      "and sponsors come knocking."}},
+    {{"Para uyurken de gelir", "Money while you sleep"},
+     {"Pasif gelirin her saniye kasana akar. Bina alırsan bu akış katlanır. Hadi, sahne seni bekliyor!",
+      "Your passive income flows into your cash every second. Buy buildings and that stream multiplies. Go on, the "
+      "stage is waiting!"}},
+}};
+inline constexpr TextPair kIleri{"İleri", "Next"};
+inline constexpr TextPair kGeriDon{"Geri", "Back"};
+inline constexpr TextPair kGec{"Geç", "Skip"};
+inline constexpr TextPair kBaslayalim{"Başlayalım!", "Let's go!"};
+
+// A tab whose screen is still to come.
+inline constexpr TextPair kYakinda{"Yakında", "Coming soon"};
+inline constexpr TextPair kYakindaMetni{
+    "Bu bölüm hazırlanıyor. Şimdilik haftaları geçir, kazancını topla ve şöhretini büyüt.",
+    "This part is still in the works. For now, pass the weeks, collect your pay and grow your fame."};
+
+}  // namespace ritmora::metin

@@ -1,0 +1,33 @@
+#include "scenes/game/game_scene.h"
+
+#include "game/core/karakter.h"
+#include "runtime/scene/scene.h"
+#include "scenes/hub/hub.h"
+#include "scenes/start/giris_kontrol.h"
+#include "scenes/start/start_screens.h"
+
+namespace ritmora {
+
+// Draw order, bottom to top: the start screens, the hub above them (so it blocks their buttons
+// once shown), then settings, confirmations and the language choice.
+void build_game_scene(rt::Scene& scene, int dil) {
+  rt::Object& root = scene.root();
+
+  // The character controller runs whichever panel is on screen.
+  rt::Object& gm = root.add("GameManager");
+  auto& k = gm.add_controller<karakter>();
+  gm.add_controller<sesDugmesi>();
+
+  start::build_start_screens(root, dil, k);
+  rt::Object& hub = hub::build_hub(scene, root, dil, k);
+  // Creation opens the hub under its other name.
+  k.bind("oyunmain", hub);
+
+  // The break screen of the online battle and its sound; filled by that screen.
+  root.add("freeAraKisim").hide();
+  root.add("freeSes").hide();
+
+  start::build_dialogs(root, dil, k, hub);
+}
+
+}  // namespace ritmora

@@ -1,0 +1,84 @@
+#include "scenes/hub/efektler.h"
+
+#include <cmath>
+
+#include "game/core/anahtarlar.h"
+#include "runtime/app/app.h"
+#include "runtime/math/wrap.h"
+
+namespace ritmora {
+
+paraPopup::paraPopup() : Controller("paraPopup") {
+  field_list("paracikicaklar", cikicaklar);
+  op("once", [this] { once(); });
+  op("sonra", [this] { sonra(); });
+}
+
+void paraPopup::start() {
+  kalan_.assign(cikicaklar.size(), 0.0f);
+  taban_.clear();
+  for (rt::Object* o : cikicaklar) taban_.push_back(o ? o->position() : rt::Vec3{});
+}
+
+void paraPopup::once() { onceki_ = app().store().get(anahtar::para); }
+
+void paraPopup::sonra() {
+  int32_t kazanc = rt::wrap_sub(app().store().get(anahtar::para), onceki_);
+  if (kazanc <= 0 || cikicaklar.empty()) return;
+  if (kalan_.size() != cikicaklar.size()) start();
+  // The next pop-up in turn, so quick presses stack instead of replacing each other.
+  std::size_t i = sira_++ % cikicaklar.size();
+  rt::Object* o = cikicaklar[i];
+  if (!o) return;
+  if (o->label) o->label->text = "+" + std::to_string(kazanc);
+  o->set_position(taban_[i]);
+  o->show();
+  kalan_[i] = kSure;
+}
+
+void paraPopup::update() {
+  float dt = app().dt();
+  for (std::size_t i = 0; i < cikicaklar.size() && i < kalan_.size(); ++i) {
+    rt::Object* o = cikicaklar[i];
+    if (!o || !o->shown()) continue;
+    kalan_[i] -= dt;
+    if (kalan_[i] <= 0) {
+      o->hide();
+      o->set_position(taban_[i]);
+      continue;
+    }
+    float t = 1.0f - kalan_[i] / kSure;
+    o->set_position({taban_[i].x, taban_[i].y + kYukselis * t, taban_[i].z});
+  }
+}
+
+namespace {
+// A fixed spread per flake, so the snow looks the same on every run and draws no game randomness.
+float yayilim(std::size_t i, float k) {
+  float v = std::sin(static_cast<float>(i) * 12.9898f * k) * 43758.5453f;
+  return v - std::floor(v);
+}
+}  // namespace
+
+void karYagisi::start() {
+  x_.clear();
+  for (auto& c : object().children()) x_.push_back(c->position().x);
+}
+
+void karYagisi::update() {
+  float dt = app().dt();
+  float t = app().time();
+  const auto& flakes = object().children();
+  if (x_.size() != flakes.size()) start();
+  for (std::size_t i = 0; i < flakes.size(); ++i) {
+    rt::Object& f = *flakes[i];
+    float speed = 0.5f + 0.9f * yayilim(i, 1.0f);
+    rt::Vec3 p = f.position();
+    p.y -= speed * dt;
+    if (p.y < -5.3f) p.y = 5.3f;
+    p.x = x_[i] + 0.18f * std::sin(t * (0.6f + yayilim(i, 2.0f)) + static_cast<float>(i));
+    f.set_position(p);
+  }
+}
+
+}  // namespace ritmora

@@ -1,0 +1,44 @@
+// The hub's small effects: money pop-ups after a paying press, and falling snow.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "runtime/scene/controller.h"
+#include "runtime/scene/geometry.h"
+
+namespace ritmora {
+
+// Shows what a press earned: `once` notes the money before the press's operations, `sonra`
+// compares after them and, when money rose, lets a "+amount" pop-up rise for a moment.
+class paraPopup : public rt::Controller {
+ public:
+  paraPopup();
+  void start() override;
+  void update() override;
+  void once();
+  void sonra();
+
+  std::vector<rt::Object*> cikicaklar;  // the hub's `paracikicaklar`
+  static constexpr float kSure = 1.4f;       // seconds a pop-up stays
+  static constexpr float kYukselis = 0.6f;   // world units it rises meanwhile
+
+ private:
+  std::vector<float> kalan_;
+  std::vector<rt::Vec3> taban_;
+  int32_t onceki_ = 0;
+  std::size_t sira_ = 0;
+};
+
+// Moves the flakes under its object down the screen, swaying, and back to the top.
+class karYagisi : public rt::Controller {
+ public:
+  karYagisi() : Controller("karYagisi") {}
+  void start() override;
+  void update() override;
+
+ private:
+  std::vector<float> x_;
+};
+
+}  // namespace ritmora

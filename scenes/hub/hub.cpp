@@ -1,0 +1,323 @@
+#include "scenes/hub/hub.h"
+
+#include <string>
+#include <vector>
+
+#include "game/core/haftaKilidi.h"
+#include "game/core/karakter.h"
+#include "game/core/mainScene.h"
+#include "game/core/surec.h"
+#include "game/data/hub_metinleri.h"
+#include "runtime/app/app.h"
+#include "scenes/hub/efektler.h"
+#include "scenes/hub/tabs.h"
+#include "scenes/start/start_screens.h"
+#include "scenes/ui/kit.h"
+
+namespace ritmora {
+
+std::vector<rt::Action> HubContext::paid(std::vector<rt::Action> actions) const {
+  actions.insert(actions.begin(), rt::Action::call("paraPopup", "once"));
+  actions.push_back(rt::Action::call("paraPopup", "sonra"));
+  return actions;
+}
+
+namespace hub {
+
+namespace m = metin;
+using rt::Action;
+using rt::Align;
+using rt::ButtonStyle;
+using rt::PanelStyle;
+using rt::TextStyle;
+using rt::Tone;
+
+namespace {
+
+// A status value under its caption; the value label carries the controller's field name.
+rt::Object& stat(rt::Object& parent, mainScene& ms, const char* field, rt::PixelRect r, TextPair caption, int dil,
+                 Tone tone = Tone::normal) {
+  ui::label(parent, std::string(field) + "Baslik", {r.x, r.y, r.w, 20}, caption(dil),
+            {TextStyle::caption, Tone::muted, Align::left});
+  rt::Object& v = ui::label(parent, field, {r.x, r.y + 20, r.w, r.h - 20}, "", {TextStyle::number, tone, Align::left});
+  ms.bind(field, v);
+  return v;
+}
+
+void build_header(rt::Object& hub, mainScene& ms, int dil) {
+  rt::Object& h = ui::backdrop(hub, "ustBilgi", {0, 0, 540, 234}, PanelStyle::bar);
+
+  // The player's portrait: one picture per portrait, the stored one shown (Turkish scene).
+  ui::backdrop(h, "portreCercevesi", {12, 12, 114, 114}, PanelStyle::accent);
+  ui::label(h, "portreYok", {12, 12, 114, 114}, "♪", {TextStyle::huge, Tone::accent});
+  std::vector<rt::Object*> portraits;
+  for (int n = 1; n <= mainScene::kResim; ++n) {
+    rt::Object& p = ui::image(h, "senResim" + std::to_string(n), {16, 16, 106, 106}, "portrait" + std::to_string(n));
+    p.tag("resimler");
+    p.hide();
+    portraits.push_back(&p);
+  }
+  ms.bind_list("senResimler", portraits);
+
+  rt::Object& name = ui::label(h, "isim", {138, 10, 330, 40}, "", {TextStyle::heading, Tone::normal, Align::left});
+  ms.bind("isim", name);
+  ui::label(h, "ageBaslik", {138, 52, 46, 26}, m::kYasKisa(dil), {TextStyle::small, Tone::muted, Align::left});
+  ms.bind("age", ui::label(h, "age", {186, 52, 56, 26}, "", {TextStyle::body, Tone::normal, Align::left}));
+  ui::label(h, "haftaBaslik", {250, 52, 70, 26}, m::kHaftaKisa(dil), {TextStyle::small, Tone::muted, Align::left});
+  ms.bind("hafta", ui::label(h, "hafta", {322, 52, 90, 26}, "", {TextStyle::body, Tone::accent, Align::left}));
+
+  ui::label(h, "paraBaslik", {138, 88, 60, 34}, m::kPara(dil), {TextStyle::small, Tone::muted, Align::left});
+  ms.bind("para", ui::label(h, "para", {196, 80, 196, 46}, "", {TextStyle::title, Tone::gold, Align::left}));
+  ui::label(h, "elmasIsareti", {400, 84, 28, 40}, "◆", {TextStyle::heading, Tone::accent});
+  ms.bind("diamond", ui::label(h, "diamond", {430, 80, 96, 46}, "", {TextStyle::title, Tone::accent, Align::left}));
+
+  const float y1 = 134, y2 = 182, w = 168;
+  const float xs[3] = {12, 186, 360};
+  stat(h, ms, "söhret", {xs[0], y1, w, 46}, m::kSohret, dil, Tone::accent);
+  stat(h, ms, "mutluluk", {xs[1], y1, w, 46}, m::kMutluluk, dil, Tone::good);
+  stat(h, ms, "siralama", {xs[2], y1, w, 46}, m::kSiralama, dil);
+  stat(h, ms, "aylikDin", {xs[0], y2, w, 46}, m::kAylikDinleyici, dil);
+  stat(h, ms, "gelir", {xs[1], y2, w, 46}, m::kHaftalikGelir, dil, Tone::gold);
+  stat(h, ms, "pasifgelir", {xs[2], y2, w, 46}, m::kPasifGelir, dil, Tone::gold);
+
+  // Settings, reachable from the hub too.
+  ui::button(h, "hubAyarlar", {476, 10, 52, 52}, "⚙", {Action::show(start::kAyarlar)}, ButtonStyle::icon);
+
+  // The four skills on a strip under the header.
+  rt::Object& strip = ui::backdrop(hub, "yetenekler", {0, 234, 540, 32}, PanelStyle::row);
+  struct Skill {
+    const char* field;
+    TextPair caption;
+  };
+  const Skill skills[4] = {{"flow", m::kFlow}, {"flex", m::kFlex}, {"rhyme", m::kKafiye}, {"lirik", m::kLirik}};
+  for (int i = 0; i < 4; ++i) {
+    float x = 12 + i * 132.0f;
+    ui::label(strip, std::string(skills[i].field) + "Baslik", {x, 238, 70, 24}, skills[i].caption(dil),
+              {TextStyle::caption, Tone::muted, Align::left});
+    ms.bind(skills[i].field,
+            ui::label(strip, skills[i].field, {x + 70, 238, 56, 24}, "", {TextStyle::small, Tone::normal, Align::left}));
+  }
+}
+
+// The home page under the middle panels: the week's pay and the next-week button.
+void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, const HubContext& paying,
+                bool collectable) {
+  rt::Object& home = ui::group(hub, "anaSayfa");
+  ui::label(home, "buHafta", {20, 272, 240, 36}, m::kBuHafta(dil), {TextStyle::heading, Tone::normal, Align::left});
+
+  rt::Object& card = ui::panel(home, "haftaKarti", {16, 314, 508, 254}, PanelStyle::card);
+  ui::label(card, "bekleyenBaslik", {36, 328, 468, 24}, m::kBekleyenKazanc(dil), {TextStyle::small, Tone::muted});
+  ms.bind("haftalikgelirtext",
+          ui::label(card, "haftalikgelirtext", {36, 352, 468, 66}, "", {TextStyle::huge, Tone::gold}));
+  ui::label(card, "dortKatBaslik", {36, 424, 250, 30}, m::kVideoylaDortKat(dil),
+            {TextStyle::small, Tone::muted, Align::right});
+  ms.bind("haftaodultext", ui::label(card, "haftaodultext", {294, 424, 210, 30}, "",
+                                     {TextStyle::number, Tone::gold, Align::left}));
+  rt::Object& collect = ui::button(card, "haftaTopla", {36, 474, 220, 74}, m::kTopla(dil),
+                                   paying.paid({Action::call(&ms, "haftalikOdul"), Action::call(&kilit, "kapat")}));
+  collect.button->interactable = collectable;
+  kilit.bind("haftaTopla", collect);
+  // The video that quadruples the pay comes with the advertising hooks.
+  rt::Object& video = ui::button(card, "haftaVideo", {268, 474, 236, 74}, m::kDortKatVideo(dil),
+                                 {Action::call(&ms, "rewardbutontip", 7)}, ButtonStyle::secondary);
+  video.button->interactable = false;
+
+  ui::button(home, "haftaGec", {16, 582, 508, 84}, m::kSonrakiHafta(dil),
+             {Action::call(&ms, "haftaGec"), Action::show("oyunMain/haftaSahne"), Action::call(&kilit, "ac")});
+  ui::label(home, "haftaIpucu", {24, 670, 492, 44}, m::kHaftaIpucu(dil), {TextStyle::caption, Tone::muted});
+
+  rt::Object& odul = ui::button(home, "odulAlButon", {16, 720, 508, 48}, m::kVideoPara(dil),
+                                paying.paid({Action::call(&ms, "odulVer")}), ButtonStyle::secondary);
+  odul.button->interactable = false;
+  ms.bind("odulAlButon", odul);
+
+  ui::button(home, "karAcButon", {16, 776, 250, 44}, m::kKarYagsin(dil), {Action::call(&ms, "karAc")}, ButtonStyle::ghost);
+  ui::button(home, "karKapatButon", {274, 776, 250, 44}, m::kKariDurdur(dil), {Action::call(&ms, "karKapat")},
+             ButtonStyle::ghost);
+}
+
+void build_coming_soon(HubContext& ctx) {
+  rt::PixelRect a = ctx.area;
+  ui::label(ctx.panel, ctx.panel.name() + "Yakinda", {a.x + 20, a.y + 120, a.w - 40, 60}, m::kYakinda(ctx.dil),
+            {TextStyle::title, Tone::accent});
+  ui::label(ctx.panel, ctx.panel.name() + "YakindaMetni", {a.x + 40, a.y + 190, a.w - 80, 120}, m::kYakindaMetni(ctx.dil),
+            {TextStyle::body, Tone::muted});
+}
+
+// The tab bar and the middle panels it opens. The studio, life and shop tabs close the other
+// two of their trio with their own operation, and the remaining middle panels by tag.
+void build_tabs(rt::Scene& scene, rt::Object& hub, mainScene& ms, karakter& k, int dil, rt::Object*& fans) {
+  const auto& tabs = hub_tabs();
+  std::vector<rt::Object*> panels;
+  for (const HubTab& tab : tabs) {
+    rt::Object& p = ui::panel(hub, tab.id, kOrta, PanelStyle::card);
+    p.tag("orta");
+    bool trio = tab.id == "studio1" || tab.id == "hayat1" || tab.id == "magaza1";
+    if (!trio) p.tag("ortadiger");
+    p.hide();
+    ui::label(p, tab.id + "Baslik", {kOrta.x + 18, kOrta.y + 10, 240, 40}, tab.caption(dil),
+              {TextStyle::heading, Tone::accent, Align::left});
+    ui::button(p, tab.id + "Kapat", {kOrta.x + kOrta.w - 56, kOrta.y + 8, 48, 44}, "✕", {Action::call(&ms, "sekmekapa")},
+               ButtonStyle::icon);
+    HubContext ctx{scene, dil, p, kOrtaIcerik, ms, k, start::kSilbunuOnay};
+    if (tab.build) {
+      tab.build(ctx);
+    } else {
+      build_coming_soon(ctx);
+    }
+    if (tab.id == "hayran") fans = &p;
+    panels.push_back(&p);
+  }
+
+  // The money and diamonds again, above the middle panels, where the shop and studios need them.
+  rt::Object& wallet = ui::group(hub, "cuzdan");
+  ui::label(wallet, "kasaBaslik", {262, 276, 60, 34}, m::kKasa(dil), {TextStyle::caption, Tone::muted, Align::right});
+  ms.bind("paragostergesi",
+          ui::label(wallet, "paragostergesi", {326, 274, 104, 36}, "", {TextStyle::number, Tone::gold, Align::left}));
+  ui::label(wallet, "kasaElmas", {424, 274, 18, 36}, "◆", {TextStyle::small, Tone::accent});
+  ms.bind("elmasgosterge",
+          ui::label(wallet, "elmasgosterge", {444, 274, 30, 36}, "", {TextStyle::number, Tone::accent, Align::left}));
+
+  rt::Object& bar = ui::panel(hub, "sekmeCubugu", {0, 830, 540, 130}, PanelStyle::bar);
+  int n = static_cast<int>(tabs.size());
+  int cols = (n + 1) / 2;
+  float bw = (540.0f - 12.0f - 8.0f * (cols - 1)) / cols;
+  for (int i = 0; i < n; ++i) {
+    const HubTab& tab = tabs[i];
+    int row = i / cols, col = i % cols;
+    rt::PixelRect r{6 + col * (bw + 8), 838.0f + row * 60, bw, 54};
+    std::vector<Action> actions;
+    if (tab.id == "studio1") actions.push_back(Action::call(&ms, "sekmekapa1"));
+    else if (tab.id == "hayat1") actions.push_back(Action::call(&ms, "sekmekapa2"));
+    else if (tab.id == "magaza1") actions.push_back(Action::call(&ms, "sekmekapa3"));
+    else actions.push_back(Action::call(&ms, "menuleriKapat", std::string("orta")));
+    if (actions.back().op != "menuleriKapat") actions.push_back(Action::call(&ms, "menuleriKapat", std::string("ortadiger")));
+    actions.push_back(Action::show(panels[i]));
+    ui::button(bar, tab.id + "Sekme", r, tab.caption(dil), std::move(actions), ButtonStyle::tab);
+  }
+}
+
+void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
+  // A small notice when offline; the game needs no network, so it never blocks.
+  rt::Object& net = ui::backdrop(hub, "internetUyari", {60, 236, 420, 30}, PanelStyle::banner);
+  net.hide();
+  ui::label(net, "internetMetni", {70, 236, 400, 30}, m::kInternetYok(dil), {TextStyle::caption, Tone::normal});
+  ms.bind("internetUyari", net);
+
+  // Snow over the hub: flakes only, nothing that takes a press.
+  rt::Object& snow = ui::group(hub, "kar");
+  snow.add_controller<karYagisi>();
+  for (int i = 0; i < 36; ++i) {
+    float x = 10 + static_cast<float>((i * 149) % 520);
+    float y = static_cast<float>((i * 263) % 960);
+    float s = 14 + static_cast<float>((i * 7) % 14);
+    ui::label(snow, "tane" + std::to_string(i + 1), {x, y, s + 8, s + 8}, "❄",
+              {i % 3 == 0 ? TextStyle::heading : TextStyle::body, Tone::normal});
+  }
+  snow.hide();
+  ms.bind("kar", snow);
+
+  // Money pop-ups rise from the money line for a moment; the indicator follows them.
+  rt::Object& pops = ui::group(hub, "paraCikislari");
+  auto& popup = pops.add_controller<paraPopup>();
+  std::vector<rt::Object*> list;
+  for (int i = 0; i < mainScene::kParaCikicak; ++i) {
+    rt::Object& p = ui::label(pops, "paraCikis" + std::to_string(i + 1), {196, 78, 200, 44}, "",
+                              {TextStyle::heading, Tone::good, Align::left});
+    p.hide();
+    list.push_back(&p);
+  }
+  ms.bind_list("paracikicaklar", list);
+  popup.bind_list("paracikicaklar", list);
+  rt::Object& gosterge = ui::label(hub, "paragosterge", {404, 128, 124, 22}, m::kKazanildi(dil),
+                                   {TextStyle::caption, Tone::good, Align::right});
+  gosterge.hide();
+  ms.bind("paragosterge", gosterge);
+
+  // The week going by: closes itself two seconds after the press.
+  rt::Object& week = ui::panel(hub, "haftaSahne", ui::kEkran, PanelStyle::overlay);
+  week.hide();
+  ui::backdrop(week, "haftaSahneKart", {50, 350, 440, 240}, PanelStyle::accent);
+  ui::label(week, "haftaSahneNota", {50, 366, 440, 70}, "♪ ♫ ♪", {TextStyle::title, Tone::accent});
+  ui::label(week, "haftaSahneBaslik", {70, 440, 400, 56}, m::kHaftaGecti(dil), {TextStyle::title, Tone::normal});
+  ui::label(week, "haftaSahneMetin", {70, 500, 400, 60}, m::kKazancHazir(dil), {TextStyle::body, Tone::gold});
+  ms.bind("haftaSahne", week);
+
+  // An offer is waiting (shown at fixed weeks in Turkish).
+  rt::Object& offer = ui::panel(hub, "uyarilar", ui::kEkran, PanelStyle::overlay);
+  offer.hide();
+  rt::Object& oc = ui::dialog(offer, "uyariKart", {36, 320, 468, 330}, m::kTeklifBaslik(dil));
+  ui::label(oc, "uyariMetni", {60, 392, 420, 130}, m::kTeklifMetni(dil), {TextStyle::body, Tone::normal});
+  std::vector<Action> to_fans{Action::hide(&offer), Action::call(&ms, "sekmekapa")};
+  if (fans) to_fans.push_back(Action::show(fans));
+  ui::button(oc, "uyariMesajlar", {60, 550, 240, 70}, m::kMesajlaraGit(dil), std::move(to_fans));
+  ui::button(oc, "uyariKapat", {312, 550, 168, 70}, m::kSonra(dil), {Action::hide(&offer)}, ButtonStyle::secondary);
+  ms.bind("uyarilar", offer);
+
+  // The first-time guide: a few pages; finishing or skipping it closes it for good.
+  rt::Object& guide = ui::panel(hub, "rehber", ui::kEkran, PanelStyle::overlay);
+  guide.hide();
+  const int pages = static_cast<int>(m::kRehber.size());
+  std::vector<rt::Object*> page_objects;
+  for (int i = 0; i < pages; ++i) {
+    rt::Object& pg = ui::dialog(guide, "rehberSayfa" + std::to_string(i + 1), {36, 250, 468, 460},
+                                m::kRehber[i].baslik(dil));
+    if (i != 0) pg.hide();
+    ui::label(pg, "rehberNo" + std::to_string(i + 1), {60, 316, 420, 24},
+              std::to_string(i + 1) + " / " + std::to_string(pages), {TextStyle::caption, Tone::muted});
+    ui::label(pg, "rehberMetin" + std::to_string(i + 1), {60, 350, 420, 220}, m::kRehber[i].metin(dil),
+              {TextStyle::body, Tone::normal});
+    page_objects.push_back(&pg);
+  }
+  for (int i = 0; i < pages; ++i) {
+    rt::Object& pg = *page_objects[i];
+    std::string n = std::to_string(i + 1);
+    if (i > 0) {
+      ui::button(pg, "rehberGeri" + n, {60, 604, 130, 70}, m::kGeriDon(dil),
+                 {Action::hide(&pg), Action::show(page_objects[i - 1])}, ButtonStyle::secondary);
+    } else {
+      ui::button(pg, "rehberGec", {60, 604, 130, 70}, m::kGec(dil), {Action::call(&ms, "rehberbitir")}, ButtonStyle::ghost);
+    }
+    if (i + 1 < pages) {
+      ui::button(pg, "rehberIleri" + n, {202, 604, 278, 70}, m::kIleri(dil),
+                 {Action::hide(&pg), Action::show(page_objects[i + 1])});
+    } else {
+      ui::button(pg, "rehberBitir", {202, 604, 278, 70}, m::kBaslayalim(dil), {Action::call(&ms, "rehberbitir")});
+    }
+  }
+  ms.bind("rehber", guide);
+
+  // The opening story's welcome; its questions come with the story screen.
+  rt::Object& story = ui::panel(hub, "hikaye", ui::kEkran, PanelStyle::overlay);
+  story.hide();
+  rt::Object& sc = ui::dialog(story, "hikayeKart", {36, 270, 468, 420}, m::kHikayeBaslik(dil));
+  ui::label(sc, "hikayeMetni", {60, 340, 420, 220}, m::kHikayeMetni(dil), {TextStyle::body, Tone::normal});
+  ui::button(sc, "hikayeBitir", {60, 590, 420, 76}, m::kHikayeBasla(dil), {Action::call(&ms, "hikayesil")});
+  ms.bind("hikaye", story);
+}
+
+}  // namespace
+
+rt::Object& build_hub(rt::Scene& scene, rt::Object& root, int dil, karakter& k) {
+  rt::Object& hub = ui::panel(root, "oyunMain", ui::kEkran, PanelStyle::screen);
+  hub.hide();
+  auto& ms = hub.add_controller<mainScene>();
+  auto& kilit = hub.add_controller<haftaKilidi>();
+  bool collectable = scene.app() ? surec(*scene.app()).haftaToplanabilir : false;
+
+  build_header(hub, ms, dil);
+  rt::Object* fans = nullptr;
+  HubContext paying{scene, dil, hub, kOrtaIcerik, ms, k, start::kSilbunuOnay};
+  build_home(hub, ms, kilit, dil, paying, collectable);
+  build_tabs(scene, hub, ms, k, dil, fans);
+  build_overlays(hub, ms, dil, fans);
+
+  // The hub's music; its player's name is the one the music switch sets the volume of.
+  rt::Object& music = hub.add("BackgroundMusic");
+  music.add_audio("anases", true);
+  ms.bind("anases", music);
+  return hub;
+}
+
+}  // namespace hub
+}  // namespace ritmora

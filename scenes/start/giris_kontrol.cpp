@@ -1,0 +1,77 @@
+#include "scenes/start/giris_kontrol.h"
+
+#include "game/core/anahtarlar.h"
+#include "game/core/karakter.h"
+#include "game/data/giris_metinleri.h"
+#include "runtime/app/app.h"
+
+namespace ritmora {
+
+portreSecici::portreSecici() : Controller("portreSecici") {
+  field_list("pic", pic, "pic", 1, karakter::kPortreSayisi);
+  field("portreSayac", portreSayac);
+  op("ileri", [this] { adim(1); });
+  op("geri", [this] { adim(-1); });
+}
+
+std::vector<int> portreSecici::set_() const {
+  const karakter* k = app().first<karakter>();
+  const char* tag = (!k || k->male) ? "resimerkek" : "resimkiz";
+  std::vector<int> set;
+  for (int i = 0; i < static_cast<int>(pic.size()); ++i) {
+    if (pic[i] && pic[i]->has_tag(tag)) set.push_back(i);
+  }
+  return set;
+}
+
+// The highest shown one, as the character controller counts it.
+int portreSecici::current_(const std::vector<int>& set) const {
+  int at = -1;
+  for (int j = 0; j < static_cast<int>(set.size()); ++j) {
+    if (pic[set[j]]->shown()) at = j;
+  }
+  return at;
+}
+
+void portreSecici::adim(int yon) {
+  std::vector<int> set = set_();
+  if (set.empty()) return;
+  int n = static_cast<int>(set.size());
+  int at = current_(set);
+  int next = at < 0 ? 0 : ((at + yon) % n + n) % n;
+  for (int i : set) pic[i]->hide();
+  pic[set[next]]->show();
+}
+
+void portreSecici::update() {
+  std::vector<int> set = set_();
+  int at = current_(set);
+  if (portreSayac && portreSayac->label)
+    portreSayac->label->text = std::to_string(at < 0 ? 0 : at + 1) + " / " + std::to_string(set.size());
+}
+
+sesDugmesi::sesDugmesi() : Controller("sesDugmesi") { field_list("dugmeler", dugmeler); }
+
+void sesDugmesi::update() {
+  const karakter* k = app().first<karakter>();
+  int32_t dil = app().store().get(anahtar::dil);
+  std::string_view caption = (k && k->seslerikapat) ? metin::kSesKapali(dil) : metin::kSesAcik(dil);
+  for (rt::Object* b : dugmeler) {
+    if (b && b->button) b->button->caption = std::string(caption);
+  }
+}
+
+kariyerKarti::kariyerKarti() : Controller("kariyerKarti") { field("kayitliKariyer", kayitliKariyer); }
+
+void kariyerKarti::update() {
+  if (!kayitliKariyer || !kayitliKariyer->label) return;
+  const rt::PrefStore& st = app().store();
+  int32_t dil = st.get(anahtar::dil);
+  if (st.get(anahtar::karakter1) == 1 && st.has(anahtar::isim)) {
+    kayitliKariyer->label->text = std::string(metin::kKayitliKariyer(dil)) + st.get(anahtar::isim);
+  } else {
+    kayitliKariyer->label->text = std::string(metin::kKariyerYok(dil));
+  }
+}
+
+}  // namespace ritmora

@@ -1,0 +1,183 @@
+#include "scenes/start/start_screens.h"
+
+#include <string>
+
+#include "build_config.h"
+#include "game/core/karakter.h"
+#include "game/core/mainScene.h"
+#include "game/data/cekirdek_tablolari.h"
+#include "game/data/giris_metinleri.h"
+#include "scenes/start/giris_kontrol.h"
+#include "scenes/ui/kit.h"
+
+namespace ritmora::start {
+
+namespace m = metin;
+using rt::Action;
+using rt::ButtonStyle;
+using rt::PanelStyle;
+using rt::TextStyle;
+using rt::Tone;
+using ui::LabelLook;
+
+namespace {
+
+// Portraits 1..11 are men, 12..21 women.
+constexpr int kSonErkek = 11;
+
+void build_start_screen(rt::Object& root, int dil, karakter& k) {
+  rt::Object& s = ui::panel(root, "karaktersec", ui::kEkran, PanelStyle::screen);
+  s.add_controller<kariyerKarti>();
+
+  ui::backdrop(s, "isik", {-80, 90, 700, 420}, PanelStyle::accent);
+  ui::label(s, "logoNota", {0, 150, 540, 120}, "♪", {TextStyle::huge, Tone::accent});
+  ui::label(s, "logo", {0, 270, 540, 80}, m::kOyunAdi, {TextStyle::huge, Tone::normal});
+  ui::label(s, "slogan", {60, 360, 420, 70}, m::kSlogan(dil), {TextStyle::body, Tone::muted});
+
+  ui::button(s, "baslat", {90, 540, 360, 88}, m::kOyna(dil), {Action::call(&k, "baslatoyunu")});
+  ui::button(s, "devam", {90, 644, 360, 68}, m::kDevam(dil), {Action::call(&k, "karakter1secim")},
+             ButtonStyle::secondary);
+  ui::label(s, "kayitliKariyer", {60, 718, 420, 40}, "", {TextStyle::caption, Tone::muted});
+
+  ui::button(s, "sessizButon", {24, 830, 156, 58}, m::kSesAcik(dil), {Action::call(&k, "susturall")},
+                                ButtonStyle::secondary);
+  ui::button(s, "puanla", {192, 830, 156, 58}, m::kPuanla(dil), {Action::call(&k, "rateus")}, ButtonStyle::secondary);
+  ui::button(s, "ayarlarAc", {360, 830, 156, 58}, m::kAyarlar(dil), {Action::show(kAyarlar)}, ButtonStyle::secondary);
+  ui::label(s, "surum", {0, 904, 540, 30}, std::string("v") + ritmora::config::version, {TextStyle::caption, Tone::muted});
+}
+
+void build_creation(rt::Object& root, int dil, karakter& k) {
+  rt::Object& secim = ui::panel(root, "karaktersecim", ui::kEkran, PanelStyle::screen);
+  secim.hide();
+  rt::Object& kur = ui::panel(secim, "karakterkurulum", ui::kEkran, PanelStyle::screen);
+  kur.add_controller<portreSecici>();
+  auto& secici = *kur.get<portreSecici>();
+
+  ui::label(kur, "kurulumBaslik", {20, 26, 500, 50}, m::kOlusturBaslik(dil), {TextStyle::title, Tone::normal});
+  ui::label(kur, "gorunum", {20, 80, 500, 28}, m::kGorunum(dil), {TextStyle::small, Tone::muted});
+
+  // The portraits, one shown at a time, stepped by the arrows within the chosen sex's set.
+  ui::backdrop(kur, "portreCerceve", {125, 116, 290, 290}, PanelStyle::accent);
+  rt::Object* first_man = nullptr;
+  rt::Object* first_woman = nullptr;
+  for (int n = 1; n <= tablo::kPortreSayisi; ++n) {
+    rt::Object& p = ui::image(kur, "pic" + std::to_string(n), {135, 126, 270, 270}, "portrait" + std::to_string(n));
+    p.tag(n <= kSonErkek ? "resimerkek" : "resimkiz");
+    if (n == 1) first_man = &p;
+    if (n == kSonErkek + 1) first_woman = &p;
+    if (n != 1) p.hide();
+  }
+  k.bind("erkekilk", *first_man);
+  k.bind("kizilk", *first_woman);
+  ui::button(kur, "portreGeri", {36, 216, 76, 90}, "◀", {Action::call(&secici, "geri")}, ButtonStyle::secondary);
+  ui::button(kur, "portreIleri", {428, 216, 76, 90}, "▶", {Action::call(&secici, "ileri")}, ButtonStyle::secondary);
+  ui::label(kur, "portreSayac", {170, 410, 200, 26}, "", {TextStyle::caption, Tone::muted});
+
+  // Sex: the indicator and its label; the switch first changes the portrait set, then the sex.
+  rt::Object& erkek1 = ui::label(kur, "erkek1", {40, 446, 64, 64}, "♂", {TextStyle::title, Tone::accent});
+  erkek1.add("erkek");
+  rt::Object& kiz1 = ui::label(kur, "kiz1", {40, 446, 64, 64}, "♀", {TextStyle::title, Tone::accent});
+  kiz1.add("kiz");
+  kiz1.hide();
+  ui::label(kur, "cins", {110, 446, 170, 64}, "", {TextStyle::heading, Tone::normal, rt::Align::left});
+  ui::button(kur, "cinsiyetButon", {290, 450, 214, 56}, m::kCinsiyetDegistir(dil),
+             {Action::call(&k, "cinsiyetdegis"), Action::call(&k, "cinsiyet")}, ButtonStyle::secondary);
+
+  ui::label(kur, "sahneAdi", {40, 528, 460, 26}, m::kSahneAdi(dil), {TextStyle::small, Tone::muted, rt::Align::left});
+  rt::Object& input = kur.add("inputField");
+  input.place({40, 558, 460, 62});
+  auto& in = input.add_input();
+  in.placeholder = std::string(m::kAdYaz(dil));
+  in.max_codepoints = 24;
+
+  ui::label(kur, "yasBaslik", {40, 636, 460, 26}, m::kYasin(dil), {TextStyle::small, Tone::muted, rt::Align::left});
+  ui::button(kur, "yasAzaltButon", {40, 666, 90, 66}, "−", {Action::call(&k, "yasAzalt")}, ButtonStyle::secondary);
+  ui::label(kur, "yasim", {140, 666, 260, 66}, "", {TextStyle::heading, Tone::normal});
+  ui::button(kur, "yasArtirButon", {410, 666, 90, 66}, "+", {Action::call(&k, "yasArtir")}, ButtonStyle::secondary);
+
+  ui::button(kur, "olustur", {40, 764, 460, 86}, m::kKariyereBasla(dil), {Action::call(&k, "karakterOlusum")});
+  ui::button(kur, "kurulumGeri", {40, 864, 460, 56}, m::kGeri(dil), {Action::hide(&secim)}, ButtonStyle::ghost);
+}
+
+// A confirmation: a dimmed screen and a card with the question, what it means, and two buttons.
+rt::Object& confirmation(rt::Object& root, const char* name, int dil, TextPair soru, TextPair aciklama, TextPair evet,
+                         std::vector<Action> on_yes) {
+  rt::Object& o = ui::panel(root, name, ui::kEkran, PanelStyle::overlay);
+  o.hide();
+  rt::Object& card = ui::dialog(o, std::string(name) + "Kart", {36, 290, 468, 380}, soru(dil));
+  ui::label(card, std::string(name) + "Metin", {60, 362, 420, 170}, aciklama(dil), {TextStyle::body, Tone::normal});
+  on_yes.insert(on_yes.begin(), Action::hide(&o));
+  ui::button(card, std::string(name) + "Evet", {60, 564, 204, 74}, evet(dil), std::move(on_yes), ButtonStyle::danger);
+  ui::button(card, std::string(name) + "Hayir", {276, 564, 204, 74}, m::kVazgec(dil), {Action::hide(&o)},
+             ButtonStyle::secondary);
+  return o;
+}
+
+}  // namespace
+
+void build_start_screens(rt::Object& root, int dil, karakter& k) {
+  build_start_screen(root, dil, k);
+  build_creation(root, dil, k);
+}
+
+void build_dialogs(rt::Object& root, int dil, karakter& k, rt::Object& hub) {
+  rt::Object* start_screen = root.child("karaktersec");
+  rt::Object* creation = root.child("karaktersecim");
+  rt::Object* setup = creation ? creation->child("karakterkurulum") : nullptr;
+
+  // Settings.
+  rt::Object& ayar = ui::panel(root, kAyarlar, ui::kEkran, PanelStyle::overlay);
+  ayar.hide();
+  rt::Object& card = ui::dialog(ayar, "ayarKart", {36, 150, 468, 660}, m::kAyarlar(dil));
+  ui::label(card, "dilBaslik", {60, 222, 420, 26}, m::kDil(dil), {TextStyle::small, Tone::muted});
+  ui::button(card, "ayarTurkce", {60, 254, 204, 60}, m::kTurkce, {Action::call(&k, "dilsec", 1)},
+             dil == 1 ? ButtonStyle::primary : ButtonStyle::secondary);
+  ui::button(card, "ayarEnglish", {276, 254, 204, 60}, m::kEnglish, {Action::call(&k, "dilsec", 2)},
+             dil == 2 ? ButtonStyle::primary : ButtonStyle::secondary);
+  ui::button(card, "ayarSessiz", {60, 334, 420, 60}, m::kSesAcik(dil), {Action::call(&k, "susturall")},
+             ButtonStyle::secondary);
+  ui::button(card, "ayarPuanla", {60, 404, 420, 60}, m::kPuanla(dil), {Action::call(&k, "rateus")}, ButtonStyle::secondary);
+  ui::button(card, "anaMenuButon", {60, 474, 420, 60}, m::kAnaMenu(dil),
+             {Action::hide(&ayar), Action::hide(&hub), Action::show(start_screen)}, ButtonStyle::secondary);
+  ui::button(card, "sifirlaButon", {60, 574, 420, 60}, m::kSifirla(dil), {Action::show(kSifirlaOnay)},
+             ButtonStyle::danger);
+  ui::button(card, "silButon", {60, 644, 420, 60}, m::kHepsiniSil(dil), {Action::show(kSilOnay)}, ButtonStyle::danger);
+  ui::button(card, "ayarKapat", {60, 724, 420, 60}, m::kKapat(dil), {Action::hide(&ayar)}, ButtonStyle::ghost);
+
+  // After a reset or a wipe the player is back on the start screen with a fresh creation form.
+  auto back_to_start = [&](Action op) {
+    return std::vector<Action>{op,
+                               Action::hide(&ayar),
+                               Action::hide(&hub),
+                               Action::hide(creation),
+                               Action::show(setup),
+                               Action::show(start_screen)};
+  };
+  confirmation(root, kSifirlaOnay, dil, m::kSifirlaSoru, m::kSifirlaAciklama, m::kSifirlaEvet,
+               back_to_start(Action::call(&k, "herseyisil")));
+  confirmation(root, kSilOnay, dil, m::kSilSoru, m::kSilAciklama, m::kSilEvet,
+               back_to_start(Action::call(&k, "deleteall")));
+  confirmation(root, kSilbunuOnay, dil, m::kSilSoru, m::kSilAciklama, m::kSilEvet,
+               back_to_start(Action::call(hub.get<mainScene>(), "silbunu")));
+
+  // The language choice, above everything; the character controller shows it until chosen.
+  rt::Object& d = ui::panel(root, "dilsecme", ui::kEkran, PanelStyle::screen);
+  d.hide();
+  ui::label(d, "dilLogo", {0, 200, 540, 90}, m::kOyunAdi, {TextStyle::huge, Tone::normal});
+  ui::label(d, "dilSecBaslik", {30, 330, 480, 60}, m::kDilBaslik, {TextStyle::heading, Tone::accent});
+  ui::button(d, "turkce", {90, 440, 360, 88}, m::kTurkce, {Action::call(&k, "dilsec", 1)});
+  ui::button(d, "english", {90, 548, 360, 88}, m::kEnglish, {Action::call(&k, "dilsec", 2)});
+  ui::label(d, "dilAciklama", {40, 680, 460, 70}, m::kDilAciklama, {TextStyle::small, Tone::muted});
+
+  // The mute buttons' captions follow the mute state.
+  if (rt::Object* gm = root.child("GameManager")) {
+    if (auto* s = gm->get<sesDugmesi>()) {
+      std::vector<rt::Object*> buttons;
+      if (rt::Object* b = start_screen ? start_screen->child("sessizButon") : nullptr) buttons.push_back(b);
+      if (rt::Object* b = card.child("ayarSessiz")) buttons.push_back(b);
+      s->bind_list("dugmeler", buttons);
+    }
+  }
+}
+
+}  // namespace ritmora::start

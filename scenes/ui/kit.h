@@ -1,0 +1,40 @@
+// Small builders for the game's screens, so a screen's layout reads as a list of widgets with
+// their boxes. Every widget names a style role; the theme gives the look.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/scene/object.h"
+
+namespace ritmora::ui {
+
+inline constexpr float kW = 540;
+inline constexpr float kH = 960;
+inline constexpr rt::PixelRect kEkran{0, 0, kW, kH};
+
+// A panel that takes the presses over its box.
+rt::Object& panel(rt::Object& parent, std::string name, rt::PixelRect r, rt::PanelStyle style = rt::PanelStyle::card);
+// A panel drawn for looks only: presses go through it.
+rt::Object& backdrop(rt::Object& parent, std::string name, rt::PixelRect r, rt::PanelStyle style);
+// A plain object without a widget, to group others.
+rt::Object& group(rt::Object& parent, std::string name);
+
+struct LabelLook {
+  rt::TextStyle style = rt::TextStyle::body;
+  rt::Tone tone = rt::Tone::normal;
+  rt::Align align = rt::Align::center;
+  bool wrap = true;
+};
+rt::Object& label(rt::Object& parent, std::string name, rt::PixelRect r, std::string_view text, LabelLook look = {});
+
+rt::Object& button(rt::Object& parent, std::string name, rt::PixelRect r, std::string_view caption,
+                   std::vector<rt::Action> actions, rt::ButtonStyle style = rt::ButtonStyle::primary);
+
+rt::Object& image(rt::Object& parent, std::string name, rt::PixelRect r, std::string sprite);
+
+// A card with a title on top: the common frame of a dialog.
+rt::Object& dialog(rt::Object& parent, std::string name, rt::PixelRect card, std::string_view title);
+
+}  // namespace ritmora::ui
