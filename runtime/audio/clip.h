@@ -1,0 +1,83 @@
+// Sound clips and the library of clips by name.
+//
+// Clip is the working form: 32-bit float PCM at 44100 Hz, one or two channels interleaved, in
+// [-1, 1]; the synthesizer builds sounds in it. The library keeps clips as Pcm16, half the
+// memory, which matters more than it seems: touching fresh memory is a large share of the cost
+// of making or loading the game's sounds. The mixer plays Pcm16; mono plays on both channels at
+// full level.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace rt {
+
+constexpr int kSampleRate = 44100;
+
+struct Clip {
+  int channels = 1;            // 1 or 2
+  std::vector<float> samples;  // frames * channels, interleaved
+
+  Clip() = default;
+  Clip(int64_t frames, int channels_) : channels(channels_), samples(static_cast<std::size_t>(frames * channels_), 0.0f) {}
+
+  int64_t frames() const { return channels > 0 ? static_cast<int64_t>(samples.size()) / channels : 0; }
+  double seconds() const { return static_cast<double>(frames()) / kSampleRate; }
+  float& at(int64_t frame, int channel = 0) { return samples[static_cast<std::size_t>(frame * channels + channel)]; }
+  float at(int64_t frame, int channel = 0) const { return samples[static_cast<std::size_t>(frame * channels + channel)]; }
+};
+
+// 16-bit PCM; sample s stands for s / 32768 (so 0.5 and 0.25 are exact).
+class Pcm16 {
+ public:
+  static constexpr float kScale = 1.0f / 32768.0f;
+
+  Pcm16() = default;
+  explicit Pcm16(const Clip& clip);
+  // Room for `frames` frames left uninitialised, for a loader to fill.
+  Pcm16(int channels, int64_t frames);
+
+  int channels() const { return channels_; }
+  int64_t frames() const { return frames_; }
+  std::size_t size() const { return static_cast<std::size_t>(frames_ * channels_); }
+  int16_t* data() { return data_.get(); }
+  const int16_t* data() const { return data_.get(); }
+  float sample(int64_t frame, int channel = 0) const { return data_[frame * channels_ + channel] * kScale; }
+  Clip to_clip() const;
+
+ private:
+  int channels_ = 1;
+  int64_t frames_ = 0;
+  std::unique_ptr<int16_t[]> data_;
+};
+
+// Clips by name. Clips are shared and immutable once added, so a voice that is still playing a
+// clip keeps it alive even if the library replaces it.
+class ClipLibrary {
+ public:
+  void add(std::string name, const Clip& clip) { add(std::move(name), Pcm16(clip)); }
+  void add(std::string name, Pcm16 clip);
+  std::shared_ptr<const Pcm16> find(std::string_view name) const;
+  bool contains(std::string_view name) const { return clips_.find(name) != clips_.end(); }
+  std::vector<std::string> names() const;
+  std::size_t size() const { return clips_.size(); }
+  std::size_t bytes() const;  // sample memory of all clips
+
+ private:
+  std::map<std::string, std::shared_ptr<const Pcm16>, std::less<>> clips_;
+};
+
+// A clip bank file: named clips under a version number, for caching clips that are costly to
+// make. Layout, little-endian: "RITCLIPS", u32 version, u32 count, then per clip u16 name
+// length, the name, u8 channels, u64 frames, frames*channels int16 samples.
+bool save_clip_bank(const std::string& path, uint32_t version,
+                    const std::vector<std::pair<std::string, std::shared_ptr<const Pcm16>>>& clips);
+// False, with `out` untouched, for a missing file, another version, or a damaged or cut file.
+bool load_clip_bank(const std::string& path, uint32_t version, std::vector<std::pair<std::string, Pcm16>>& out);
+
+}  // namespace rt
