@@ -1,16 +1,32 @@
 // Texts of the more tab: sponsors, buildings, portraits, sharing, links and settings.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "game/data/metin.h"
 
 namespace ritmora::metin {
 
+// The five pages of the tab.
+inline constexpr TextPair kSponsorSekme{"Sponsor", "Sponsors"};
+inline constexpr TextPair kYatirimSekme{"Yatırım", "Build"};
+inline constexpr TextPair kGorunumSekme{"Görünüm", "Look"};
+inline constexpr TextPair kPaylasSekme{"Paylaş", "Share"};
+inline constexpr TextPair kAyarSekme{"Ayarlar", "Settings"};
+
 inline constexpr TextPair kSponsorlar{"Sponsorlar", "Sponsors"};
+// Made-up brands, the same in both languages.
+inline constexpr std::array<std::string_view, 6> kSponsorAdlari{
+    "Volta Enerji", "Bass Kulaklık", "Asfalt Giyim", "Nabız Telekom", "Kuzey Otomotiv", "Zirve Saat",
+};
 inline constexpr TextPair kSponsorIpucu{"Şöhretin yettiğinde anlaşmayı imzala: peşin para ve haftalık gelir.",
                                         "Sign when your fame is high enough: cash now and weekly income."};
 inline constexpr TextPair kSohretGerekir{"Şöhret ", "Fame "};  // followed by the fame needed
 inline constexpr TextPair kPesin{"Peşin ", "Cash "};            // followed by the money paid
+inline constexpr TextPair kHaftada{" / hafta", " / week"};  // after the weekly income
 inline constexpr TextPair kImzala{"İmzala", "Sign"};
+inline constexpr TextPair kImzalandi{"İmzalandı ✓", "Signed ✓"};
 
 inline constexpr TextPair kYatirimlar{"Yatırımlar", "Investments"};
 inline constexpr TextPair kBina1Adi{"Kayıt Stüdyosu", "Recording Studio"};
@@ -22,6 +38,8 @@ inline constexpr TextPair kSatinAl{"Satın al ", "Buy "};  // followed by the pr
 inline constexpr TextPair kSenin{"Senin", "Yours"};
 
 inline constexpr TextPair kPortreDegistir{"Görünümünü Değiştir", "Change Your Look"};
+inline constexpr TextPair kPortreIpucu{"Yeni bir görünüm seç; ana ekrandaki portren değişir.",
+                                       "Pick a new look; your portrait on the main screen changes."};
 
 inline constexpr TextPair kPaylas{"Paylaş", "Share"};
 inline constexpr TextPair kPaylasIpucu{"Ekran görüntünü paylaş, her biri için bir kez 2500 kazan.",
@@ -29,7 +47,8 @@ inline constexpr TextPair kPaylasIpucu{"Ekran görüntünü paylaş, her biri i�
 inline constexpr TextPair kDissPaylas{"Diss'ini Paylaş", "Share Your Diss"};
 inline constexpr TextPair kSarkiPaylas{"Şarkını Paylaş", "Share Your Song"};
 inline constexpr TextPair kAlbumPaylas{"Albümünü Paylaş", "Share Your Album"};
-inline constexpr TextPair kOyunuOner{"Oyunu Arkadaşına Öner", "Recommend the Game"};
+inline constexpr TextPair kEkranPaylas{"Ekranı Paylaş", "Share the Screen"};
+inline constexpr TextPair kOyunuOner{"Oyunu Öner", "Recommend the Game"};
 
 inline constexpr TextPair kBaglantilar{"Bizi Takip Et", "Follow Us"};
 inline constexpr TextPair kInstagram{"Fotoğraf sayfamız (+5000)", "Our photo page (+5000)"};
@@ -42,6 +61,8 @@ inline constexpr TextPair kSes{"Ses", "Sound"};
 inline constexpr TextPair kMuzik{"Müzik", "Music"};
 inline constexpr TextPair kKapali{"Kapalı", "Off"};
 inline constexpr TextPair kAcik{"Açık", "On"};
+inline constexpr TextPair kAyarIpucu{"Simgeye dokun ya da kaydırıcıyı çek. Seçimin kaydedilir.",
+                                      "Tap the icon or drag the slider. Your choice is saved."};
 inline constexpr TextPair kHerseyiSil{"Tüm Verileri Sil", "Delete All Data"};
 
 }  // namespace ritmora::metin

@@ -85,12 +85,13 @@ sesAyarlari::sesAyarlari() : Controller("sesAyarlari") {}
 
 void sesAyarlari::start() {
   rt::PrefStore& store = app().store();
+  // The switches' defaults belong to the scene's start, before any switch reads them.
   anahtar::varsayilan_yaz(store, anahtar::sound_on);
   anahtar::varsayilan_yaz(store, anahtar::music_on);
   // What the switch's slider would hold: the stored value within 0 .. 1.
-  auto volume = [](int32_t stored) { return std::clamp(static_cast<float>(stored), 0.0f, 1.0f); };
-  app().audio().set_global_volume(volume(store.get(anahtar::sound_on)));
-  app().audio().set_player_volume(kMuzikCalar, volume(store.get(anahtar::music_on)));
+  auto volume = [&store](rt::IntKey k) { return std::clamp(static_cast<float>(store.get(k)), 0.0f, 1.0f); };
+  app().audio().set_global_volume(volume(anahtar::sound_on));
+  app().audio().set_player_volume(kMuzikCalar, volume(anahtar::music_on));
 }
 
 }  // namespace ritmora

@@ -62,7 +62,7 @@ inline constexpr std::string_view kMuzikCalar = "BackgroundMusic";
 
 // Writes the two switches' defaults when missing and applies the stored values, from the scene's
 // first frame. The switches themselves start only once their screen is first shown, which may
-// be never in a run; without this the stored "off" would not hold at launch.
+// be never in a run; without this a stored "off" would not hold at launch.
 class sesAyarlari : public rt::Controller {
  public:
   sesAyarlari();

@@ -10,9 +10,9 @@ const std::vector<HubTab>& hub_tabs() {
       {"hayran", {"Hayranlar", "Fans"}, nullptr},
       {"hayat1", {"Yaşam", "Life"}, nullptr},
       {"magaza1", {"Mağaza", "Shop"}, nullptr},
-      // The career tab ("kariyersekme", build_career_tab) goes here, between the shop and the games.
+      {"kariyersekme", {"Kariyer", "Career"}, build_career_tab},
       {"oyunlar", {"Oyunlar", "Games"}, nullptr},
-      // The more tab ("dahasekme", build_more_tab) goes last.
+      {"dahasekme", {"Daha Fazla", "More"}, build_more_tab},
   };
   return tabs;
 }

@@ -196,12 +196,14 @@ TEST_F(SoundSwitch, StoredSwitchesHoldAtLaunchBeforeTheSettingsAreOpened) {
   EXPECT_EQ(run.audio.global_volume(), 0.0f);
 }
 
-TEST_F(SoundSwitch, LaunchApplierWritesTheDefaultsOnAFreshStore) {
+TEST_F(SoundSwitch, LaunchApplierWritesTheDefaultsOnAFreshStoreAndKeepsSoundOn) {
   Oturum run(*store, hidden_settings_scene);
+  run.audio.set_global_volume(0.5f);
   run.frames(1);
-  EXPECT_EQ(store->get_int("sound_on"), 1);
-  EXPECT_EQ(store->get_int("music_on"), 1);
+  EXPECT_EQ(store->find("sound_on") ? store->get_int("sound_on") : -1, 1);
+  EXPECT_EQ(store->find("music_on") ? store->get_int("music_on") : -1, 1);
   EXPECT_EQ(run.audio.global_volume(), 1.0f);
+  EXPECT_EQ(run.audio.player_volume("BackgroundMusic"), 1.0f);
 }
 
 TEST_F(SoundSwitch, UnwiredSlidersAreHookedAtStartAndFlipTheIconOncePerChange) {

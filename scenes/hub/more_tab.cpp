@@ -1,0 +1,245 @@
+// The more tab: sponsors, the two buildings, the portrait change, sharing and the promotion
+// links, and the settings with the sound and music switches. Five pages behind a switch at the
+// top, so that every button is on screen without scrolling.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/core/mainScene.h"
+#include "game/data/cekirdek_tablolari.h"
+#include "game/data/daha_metinleri.h"
+#include "game/platform/ShareButton1.h"
+#include "game/platform/SoundManager.h"
+#include "game/platform/sharebutton.h"
+#include "scenes/hub/tabs.h"
+#include "scenes/ui/kit.h"
+
+namespace ritmora {
+
+namespace {
+
+namespace m = metin;
+using rt::Action;
+using rt::Align;
+using rt::ButtonStyle;
+using rt::PanelStyle;
+using rt::TextStyle;
+using rt::Tone;
+
+// Money with a dot every three digits, as prices are written on the cards ("750.000").
+std::string tutar(int32_t v) {
+  std::string digits = std::to_string(v < 0 ? -static_cast<int64_t>(v) : static_cast<int64_t>(v));
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += '.';
+    out += digits[i];
+  }
+  return v < 0 ? "-" + out : out;
+}
+
+void build_sponsors(HubContext& ctx, rt::Object& page, rt::PixelRect a) {
+  const int dil = ctx.dil;
+  ui::label(page, "sponsorIpucu", {a.x, a.y, a.w, 36}, m::kSponsorIpucu(dil), {TextStyle::caption, Tone::muted});
+  const float w = (a.w - 10) / 2, h = (a.h - 44 - 2 * 8) / 3;
+  for (int i = 0; i < 6; ++i) {
+    const std::string n = std::to_string(i + 1);
+    const tablo::Sponsor& s = tablo::kSponsorlar[i];
+    const rt::PixelRect r{a.x + (i % 2) * (w + 10), a.y + 44 + (i / 2) * (h + 8), w, h};
+    rt::Object& card = ui::backdrop(page, "sponsorKart" + n, r, PanelStyle::card);
+    ui::image(card, "sponsorLogo" + n, {r.x + 8, r.y + 8, 58, 58}, "sponsor" + n);
+    ui::label(card, "sponsorAdi" + n, {r.x + 72, r.y + 6, r.w - 80, 30}, m::kSponsorAdlari[i],
+              {TextStyle::body, Tone::normal, Align::left, false});
+    ui::label(card, "sponsorSohret" + n, {r.x + 72, r.y + 36, r.w - 80, 24},
+              std::string(m::kSohretGerekir(dil)) + std::to_string(s.sohret) + "+",
+              {TextStyle::caption, Tone::accent, Align::left});
+    ui::label(card, "sponsorPara" + n, {r.x + 8, r.y + h - 46, r.w - 120, 20},
+              std::string(m::kPesin(dil)) + tutar(s.para), {TextStyle::caption, Tone::gold, Align::left});
+    ui::label(card, "sponsorGelir" + n, {r.x + 8, r.y + h - 26, r.w - 120, 20},
+              "+" + std::to_string(s.gelir / tablo::kSponsorBolen) + std::string(m::kHaftada(dil)),
+              {TextStyle::caption, Tone::good, Align::left});
+    // Under the button: what stays once the deal is signed and the button is gone.
+    ui::label(card, "sponsorImzali" + n, {r.x + r.w - 112, r.y + h - 50, 104, 42}, m::kImzalandi(dil),
+              {TextStyle::small, Tone::good});
+    // "spon1" .. "spon6": the hub hides the button once the sponsor is taken.
+    ui::button(card, "spon" + n, {r.x + r.w - 112, r.y + h - 50, 104, 42}, m::kImzala(dil),
+               ctx.paid({Action::call(&ctx.hub, "sponsor" + n)}));
+  }
+}
+
+// One building: its site with the buy button on it, and the finished building in its place.
+// Returns {site, building, buy button}.
+std::array<rt::Object*, 3> building(HubContext& ctx, rt::Object& page, int x, rt::PixelRect r, TextPair name,
+                                    TextPair effect) {
+  const int dil = ctx.dil;
+  const std::string n = std::to_string(x);
+  const tablo::Bina& b = tablo::kBinalar[x - 1];
+  ui::backdrop(page, "binaKart" + n, r, PanelStyle::card);
+  ui::label(page, "binaAdi" + n, {r.x + 10, r.y + 8, r.w - 20, 32}, name(dil), {TextStyle::heading, Tone::accent});
+  ui::label(page, "binaEtki" + n, {r.x + 10, r.y + 42, r.w - 20, 44}, effect(dil), {TextStyle::caption, Tone::good});
+  const rt::PixelRect pic{r.x + 14, r.y + 92, r.w - 28, r.w - 28};
+
+  // Buying hides the button; a restart hides the site, and with it the button on it.
+  rt::Object& site = ui::image(page, "insaat_alani" + n, pic, "insaat_site" + n);
+  ui::label(site, "insaatYazisi" + n, {pic.x, pic.y + pic.h - 30, pic.w, 26}, m::kInsaAlani(dil),
+            {TextStyle::caption, Tone::muted});
+  rt::Object& buy = ui::button(site, "insaEt" + n, {r.x + 10, r.y + r.h - 66, r.w - 20, 56},
+                               std::string(m::kSatinAl(dil)) + tutar(b.fiyat), {Action::call(&ctx.hub, "insaEt", x)});
+
+  rt::Object& done = ui::image(page, "bina" + n, pic, "bina" + n);
+  done.hide();
+  ui::label(done, "binaSenin" + n, {r.x + 10, r.y + r.h - 60, r.w - 20, 44}, m::kSenin(dil),
+            {TextStyle::heading, Tone::gold});
+  return {&site, &done, &buy};
+}
+
+void build_buildings(HubContext& ctx, rt::Object& page, rt::PixelRect a) {
+  const float w = (a.w - 10) / 2;
+  auto one = building(ctx, page, 1, {a.x, a.y, w, a.h}, m::kBina1Adi, m::kBina1Etki);
+  auto two = building(ctx, page, 2, {a.x + w + 10, a.y, w, a.h}, m::kBina2Adi, m::kBina2Etki);
+  // Sites 0 and 2, buildings 1 and 3, buy buttons 4 and 5, as the hub's rules count them.
+  ctx.hub.bind_list("insaat", {one[0], one[1], two[0], two[1], one[2], two[2]});
+}
+
+void build_portraits(HubContext& ctx, rt::Object& page, rt::PixelRect a) {
+  ui::label(page, "portreIpucu", {a.x, a.y, a.w, 32}, m::kPortreIpucu(ctx.dil), {TextStyle::caption, Tone::muted});
+  const float gap = 10;
+  const float size = std::min((a.w - 2 * gap) / 3, (a.h - 40 - 2 * gap) / 3);
+  const float left = a.x + (a.w - 3 * size - 2 * gap) / 2;
+  for (int i = 0; i < 9; ++i) {
+    const std::string n = std::to_string(i + 1);
+    const rt::PixelRect r{left + (i % 3) * (size + gap), a.y + 40 + (i / 3) * (size + gap), size, size};
+    rt::Object& b = ui::button(page, "portreSec" + n, r, "", {Action::call(&ctx.hub, "k" + n)}, ButtonStyle::ghost);
+    // The picture the button stores: k3 is portrait 12, not 3.
+    ui::image(b, "portreSecResim" + n, {r.x + 8, r.y + 8, r.w - 16, r.h - 16},
+              "portrait" + std::to_string(tablo::kPortreDugmeleri[i]));
+  }
+}
+
+void build_sharing(HubContext& ctx, rt::Object& page, rt::PixelRect a) {
+  const int dil = ctx.dil;
+  ui::label(page, "paylasIpucu", {a.x, a.y, a.w, 34}, m::kPaylasIpucu(dil), {TextStyle::caption, Tone::muted});
+
+  // The plain screenshot share, which stays when the three bonuses have been taken.
+  const float half = (a.w - 10) / 2;
+  rt::Object& shot = ui::button(page, "resimPaylas", {a.x, a.y + 40 + 3 * 56, half, 50}, m::kEkranPaylas(dil), {},
+                                ButtonStyle::secondary);
+  auto& share = shot.add_controller<ShareButton1>();
+  shot.button->actions = {Action::call(&share, "ClickShareButton")};
+
+  // "shareDiss", "shareSarki", "shareAlbum": the hub hides each once its bonus was paid.
+  struct Bonus {
+    const char* name;
+    const char* op;
+    TextPair caption;
+  };
+  const Bonus bonuses[3] = {{"shareDiss", "shareButtonDiss", m::kDissPaylas},
+                            {"shareSarki", "shareButtonSarki", m::kSarkiPaylas},
+                            {"shareAlbum", "shareButtonAlbum", m::kAlbumPaylas}};
+  for (int i = 0; i < 3; ++i) {
+    ui::button(page, bonuses[i].name, {a.x, a.y + 40 + i * 56, a.w, 50},
+               std::string(bonuses[i].caption(dil)) + "  (+" + tutar(tablo::kPaylasimBonusu) + ")",
+               ctx.paid({Action::call(&ctx.hub, bonuses[i].op), Action::call(&share, "ClickShareButton")}));
+  }
+
+  rt::Object& text = ui::button(page, "shareButton", {a.x + half + 10, a.y + 40 + 3 * 56, half, 50}, m::kOyunuOner(dil),
+                                {}, ButtonStyle::secondary);
+  auto& recommend = text.add_controller<sharebutton>();
+  text.button->actions = {Action::call(&recommend, "ShareText")};
+
+  const float links_top = a.y + 40 + 4 * 56 + 8;
+  ui::label(page, "baglantiBaslik", {a.x, links_top, a.w, 30}, m::kBaglantilar(dil),
+            {TextStyle::heading, Tone::accent, Align::left});
+  struct Link {
+    const char* name;
+    const char* op;
+    TextPair caption;
+  };
+  const Link links[4] = {{"instaButon", "insta", m::kInstagram},
+                         {"digerOyunButon", "youtuberOyun", m::kDigerOyun},
+                         {"oyVerButon", "oyver", m::kOyVer},
+                         {"masaustuButon", "steamReklam", m::kMasaustu}};
+  for (int i = 0; i < 4; ++i) {
+    const rt::PixelRect r{a.x + (i % 2) * (half + 10), links_top + 36 + (i / 2) * 56, half, 50};
+    ui::button(page, links[i].name, r, links[i].caption(dil), ctx.paid({Action::call(&ctx.hub, links[i].op)}),
+               ButtonStyle::ghost);
+  }
+}
+
+// A switch row: caption, "off", the two-position slider, "on", and the icon that shows the state
+// and flips it when pressed. `row_name` and "Button" make the icon's path the switch looks for.
+template <class Switch>
+void switch_row(rt::Object& page, const char* row_name, const char* op, rt::PixelRect r, TextPair caption,
+                const char* icon_on, const char* icon_off, int dil) {
+  rt::Object& row = ui::backdrop(page, row_name, r, PanelStyle::row);
+  ui::label(row, std::string(row_name) + "Baslik", {r.x + 76, r.y, 120, r.h}, caption(dil),
+            {TextStyle::heading, Tone::normal, Align::left});
+  ui::label(row, std::string(row_name) + "Kapali", {r.x + 196, r.y, 70, r.h}, m::kKapali(dil),
+            {TextStyle::caption, Tone::muted, Align::right});
+  rt::Object& s = row.add("Slider");
+  s.place({r.x + 274, r.y + r.h / 2 - 20, 120, 40});
+  rt::Slider& slider = s.add_slider();
+  slider.min = 0;
+  slider.max = 1;
+  slider.whole_numbers = true;
+  slider.set_value(1);  // on until the store says otherwise; set before the change is wired
+  auto& ctl = s.add_controller<Switch>();
+  slider.on_change = {Action::call(&ctl, op)};
+  ui::label(row, std::string(row_name) + "Acik", {r.x + 400, r.y, 60, r.h}, m::kAcik(dil),
+            {TextStyle::caption, Tone::muted, Align::left});
+
+  rt::Object& icon = ui::button(row, "Button", {r.x + 10, r.y + r.h / 2 - 28, 56, 56}, "", {Action::call(&ctl, "cevir")},
+                                ButtonStyle::icon);
+  icon.add_toggle(icon_on, icon_off);
+}
+
+void build_settings(HubContext& ctx, rt::Object& page, rt::PixelRect a) {
+  const int dil = ctx.dil;
+  switch_row<SoundManager>(page, "SoundButton", "SwitchSound", {a.x, a.y, a.w, 80}, m::kSes, "icon_sound_on",
+                           "icon_sound_off", dil);
+  switch_row<MusicManager>(page, "MusicButton", "SwitchMusic", {a.x, a.y + 92, a.w, 80}, m::kMuzik, "icon_music_on",
+                           "icon_music_off", dil);
+  ui::label(page, "ayarIpucu", {a.x, a.y + 184, a.w, 40}, m::kAyarIpucu(dil), {TextStyle::caption, Tone::muted});
+  // The full wipe asks first, in the same dialog as the one of the settings.
+  ui::button(page, "silbunuButon", {a.x, a.y + a.h - 64, a.w, 56}, m::kHerseyiSil(dil), {Action::show(ctx.silbunuOnay)},
+             ButtonStyle::danger);
+}
+
+}  // namespace
+
+void build_more_tab(HubContext& ctx) {
+  const int dil = ctx.dil;
+  const rt::PixelRect area = ctx.area;
+  const rt::PixelRect pages{area.x + 12, area.y + 58, area.w - 24, area.h - 66};
+
+  struct Page {
+    const char* name;
+    TextPair caption;
+    void (*build)(HubContext&, rt::Object&, rt::PixelRect);
+  };
+  const Page list[] = {{"sponsorSayfa", m::kSponsorSekme, build_sponsors},
+                       {"yatirimSayfa", m::kYatirimSekme, build_buildings},
+                       {"gorunumSayfa", m::kGorunumSekme, build_portraits},
+                       {"paylasSayfa", m::kPaylasSekme, build_sharing},
+                       {"ayarSayfa", m::kAyarSekme, build_settings}};
+  const int n = static_cast<int>(std::size(list));
+  std::vector<rt::Object*> objects;
+  for (int i = 0; i < n; ++i) {
+    rt::Object& p = ui::group(ctx.panel, list[i].name);
+    if (i != 0) p.hide();
+    list[i].build(ctx, p, pages);
+    objects.push_back(&p);
+  }
+  const float gap = 6, w = (area.w - 24 - gap * (n - 1)) / n;
+  for (int i = 0; i < n; ++i) {
+    std::vector<Action> actions;
+    for (int j = 0; j < n; ++j) actions.push_back(j == i ? Action::show(objects[j]) : Action::hide(objects[j]));
+    ui::button(ctx.panel, std::string(list[i].name) + "Sekme", {area.x + 12 + i * (w + gap), area.y + 8, w, 42},
+               list[i].caption(dil), std::move(actions), ButtonStyle::tab);
+  }
+
+  // Applies the stored switches from the scene's first frame, before the settings are opened.
+  ctx.scene.root().add("SesAyarlari").add_controller<sesAyarlari>();
+}
+
+}  // namespace ritmora
