@@ -27,6 +27,7 @@ SesAnahtari::SesAnahtari(std::string class_name, std::string switch_op, rt::IntK
     : Controller(std::move(class_name)), switch_op_(std::move(switch_op)), key_(key), button_path_(button_path) {
   op(switch_op_, [this] { Switch(); });
   op("cevir", [this] { cevir(); });
+  expose("deger", deger);
 }
 
 void SesAnahtari::start() {
@@ -49,6 +50,7 @@ void SesAnahtari::start() {
     // makes a stored 0 such a change.
     slider.set_value(static_cast<float>(store.get(key_)));
   }
+  if (m_soundSlider->slider) deger = m_soundSlider->slider->value();
   m_soundButton = find_icon(object(), button_path_);
   // The icon starts in step with the switch; from here on each change flips it.
   if (m_soundButton && m_soundButton->toggle && m_soundSlider->slider) {
@@ -61,6 +63,7 @@ void SesAnahtari::Switch() {
   rt::Object& self = m_soundSlider ? *m_soundSlider : object();
   if (!self.slider) return;
   const float v = self.slider->value();
+  deger = v;
   uygula(v);
   app().store().set(key_, rt::truncate_to_int(v));
   if (m_soundButton && m_soundButton->toggle) m_soundButton->toggle->flip();

@@ -24,6 +24,8 @@ class SesAnahtari : public rt::Controller {
 
   rt::Object* m_soundSlider = nullptr;  // the switch's own object, carrying the slider
   rt::Object* m_soundButton = nullptr;  // the icon, when the scene has one
+  // The slider's position as last applied, for the driver ("SoundManager.deger").
+  float deger = 0;
 
  protected:
   SesAnahtari(std::string class_name, std::string switch_op, rt::IntKey key, std::string_view button_path);
