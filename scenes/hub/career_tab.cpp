@@ -38,7 +38,7 @@ class listeBoyu : public rt::Controller {
   rt::Object* hint_;
 };
 
-constexpr float kSatir = 23;  // list line height at the small size, with some air
+constexpr float kSatir = 22;  // list line height at the small size, with some air
 
 // A card holding a title and a scroll view with one growing label; returns the label.
 rt::Object& title_list(rt::Object& parent, const std::string& name, rt::PixelRect r, std::string_view title,

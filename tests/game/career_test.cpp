@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/core/kariyer.h"
+#include "scenes/registry.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -106,5 +107,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, TotalListens,
                                            // exactly 2^31 wraps to the smallest int
                                            ListensCase{65536, 32768, INT32_MIN},
                                            ListensCase{1 << 20, 4096, 0}));
+
+// In the game's own scene the song list sits in a scroll view: a long list grows its label, and
+// the view scrolls far enough to bring the last title into sight.
+TEST(CareerTab, ALongSongListScrollsToItsLastTitle) {
+  TestGame g;
+  ritmora::register_scenes(g.app);
+  g.store->set_int("dil", 1);
+  g.store->set_int("dilsecim", 1);
+  g.store->set_string("isim", "Deniz");
+  g.store->set_int("rehber", 1);       // the first-time guide and the welcome are done
+  g.store->set_int("girishikaye", 1);
+  g.app.load_scene_now("trAndroid");
+  g.frames(2);
+  std::string titles;
+  for (int i = 1; i <= 40; ++i) titles += "\nŞarkı " + std::to_string(i);
+  g.store->set_string("eskisarkilar", titles);
+  g.at("oyunMain").show();
+  g.at("oyunMain/kariyersekme").show();
+  g.frames(2);
+  ASSERT_TRUE(g.app.scene().problems().empty());
+
+  rt::Controller* k = g.app.find_controller("kariyer");
+  ASSERT_NE(k, nullptr);
+  rt::Object* list = k->field_object("eskiSarkilar");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->label->text, titles);
+  rt::Object* view = list->parent();
+  ASSERT_TRUE(view && view->scroll);
+  const rt::PixelRect box = view->pixel_rect();
+  // 41 lines (the stored list begins with a line feed) cannot fit the view unscrolled.
+  EXPECT_GT(list->size.y, box.h);
+  EXPECT_NEAR(list->pixel_rect().y, box.y, 0.5f);  // grown downward from the view's top
+
+  g.app.wheel(box.x + box.w / 2, box.y + box.h / 2, 100000);
+  g.frames(1);
+  const rt::PixelRect after = list->pixel_rect();
+  EXPECT_GT(view->scroll->offset, 0);
+  // Scrolled to the end: the list's bottom edge meets the view's.
+  EXPECT_NEAR(after.y + after.h, box.y + box.h, 1.0f);
+}
 
 }  // namespace
