@@ -276,13 +276,13 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
       ui::button(pg, "rehberGeri" + n, {60, 604, 130, 70}, m::kGeriDon(dil),
                  {Action::hide(&pg), Action::show(page_objects[i - 1])}, ButtonStyle::secondary);
     } else {
-      ui::button(pg, "rehberGec", {60, 604, 130, 70}, m::kGec(dil), {Action::call(&ms, "rehberbitir")}, ButtonStyle::ghost);
+      ui::button(pg, "rehberGec", {60, 604, 130, 70}, m::kGec(dil), {Action::call(&ms, "rehberbitir"), Action::hide(&guide)}, ButtonStyle::ghost);
     }
     if (i + 1 < pages) {
       ui::button(pg, "rehberIleri" + n, {202, 604, 278, 70}, m::kIleri(dil),
                  {Action::hide(&pg), Action::show(page_objects[i + 1])});
     } else {
-      ui::button(pg, "rehberBitir", {202, 604, 278, 70}, m::kBaslayalim(dil), {Action::call(&ms, "rehberbitir")});
+      ui::button(pg, "rehberBitir", {202, 604, 278, 70}, m::kBaslayalim(dil), {Action::call(&ms, "rehberbitir"), Action::hide(&guide)});
     }
   }
   ms.bind("rehber", guide);
@@ -292,7 +292,7 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
   story.hide();
   rt::Object& sc = ui::dialog(story, "hikayeKart", {36, 270, 468, 420}, m::kHikayeBaslik(dil));
   ui::label(sc, "hikayeMetni", {60, 340, 420, 220}, m::kHikayeMetni(dil), {TextStyle::body, Tone::normal});
-  ui::button(sc, "hikayeBitir", {60, 590, 420, 76}, m::kHikayeBasla(dil), {Action::call(&ms, "hikayesil")});
+  ui::button(sc, "hikayeBitir", {60, 590, 420, 76}, m::kHikayeBasla(dil), {Action::call(&ms, "hikayesil"), Action::hide(&story)});
   ms.bind("hikaye", story);
 }
 
