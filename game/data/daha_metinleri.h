@@ -31,8 +31,9 @@ inline constexpr TextPair kImzalandi{"İmzalandı ✓", "Signed ✓"};
 inline constexpr TextPair kYatirimlar{"Yatırımlar", "Investments"};
 inline constexpr TextPair kBina1Adi{"Kayıt Stüdyosu", "Recording Studio"};
 inline constexpr TextPair kBina2Adi{"Konser Salonu", "Concert Hall"};
-inline constexpr TextPair kBina1Etki{"+5000 pasif gelir /dk", "+5000 passive income /min"};
-inline constexpr TextPair kBina2Etki{"+10000 pasif gelir /dk, +2500 şöhret", "+10000 passive income /min, +2500 fame"};
+// After the passive income a building adds, and after the fame it adds.
+inline constexpr TextPair kPasifDakika{" pasif gelir /dk", " passive income /min"};
+inline constexpr TextPair kSohretEk{" şöhret", " fame"};
 inline constexpr TextPair kInsaAlani{"İnşaat alanı", "Construction site"};
 inline constexpr TextPair kSatinAl{"Satın al ", "Buy "};  // followed by the price
 inline constexpr TextPair kSenin{"Senin", "Yours"};
@@ -42,8 +43,8 @@ inline constexpr TextPair kPortreIpucu{"Yeni bir görünüm seç; ana ekrandaki 
                                        "Pick a new look; your portrait on the main screen changes."};
 
 inline constexpr TextPair kPaylas{"Paylaş", "Share"};
-inline constexpr TextPair kPaylasIpucu{"Ekran görüntünü paylaş, her biri için bir kez 2500 kazan.",
-                                       "Share a screenshot and earn 2500 once for each."};
+inline constexpr TextPair kPaylasIpucu{"Ekran görüntünü paylaş, her biri için bir kez bonus kazan.",
+                                       "Share a screenshot and earn a bonus once for each."};
 inline constexpr TextPair kDissPaylas{"Diss'ini Paylaş", "Share Your Diss"};
 inline constexpr TextPair kSarkiPaylas{"Şarkını Paylaş", "Share Your Song"};
 inline constexpr TextPair kAlbumPaylas{"Albümünü Paylaş", "Share Your Album"};
@@ -51,10 +52,11 @@ inline constexpr TextPair kEkranPaylas{"Ekranı Paylaş", "Share the Screen"};
 inline constexpr TextPair kOyunuOner{"Oyunu Öner", "Recommend the Game"};
 
 inline constexpr TextPair kBaglantilar{"Bizi Takip Et", "Follow Us"};
-inline constexpr TextPair kInstagram{"Fotoğraf sayfamız (+5000)", "Our photo page (+5000)"};
-inline constexpr TextPair kDigerOyun{"Diğer oyunumuz (+5000)", "Our other game (+5000)"};
-inline constexpr TextPair kOyVer{"Oyunu puanla (+5000)", "Rate the game (+5000)"};
-inline constexpr TextPair kMasaustu{"Masaüstü sürümü (+2500)", "Desktop edition (+2500)"};
+// Each followed by its one-time bonus.
+inline constexpr TextPair kInstagram{"Fotoğraf sayfamız", "Our photo page"};
+inline constexpr TextPair kDigerOyun{"Diğer oyunumuz", "Our other game"};
+inline constexpr TextPair kOyVer{"Oyunu puanla", "Rate the game"};
+inline constexpr TextPair kMasaustu{"Masaüstü sürümü", "Desktop edition"};
 
 inline constexpr TextPair kAyarlar{"Ayarlar", "Settings"};
 inline constexpr TextPair kSes{"Ses", "Sound"};

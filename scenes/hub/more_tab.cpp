@@ -27,12 +27,13 @@ using rt::PanelStyle;
 using rt::TextStyle;
 using rt::Tone;
 
-// Money with a dot every three digits, as prices are written on the cards ("750.000").
-std::string tutar(int32_t v) {
+// An amount with its thousands marked as the language writes them: "750.000", "750,000".
+std::string tutar(int32_t v, int dil) {
+  const char mark = dil == 1 ? '.' : ',';
   std::string digits = std::to_string(v < 0 ? -static_cast<int64_t>(v) : static_cast<int64_t>(v));
   std::string out;
   for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += '.';
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += mark;
     out += digits[i];
   }
   return v < 0 ? "-" + out : out;
@@ -51,12 +52,12 @@ void build_sponsors(HubContext& ctx, rt::Object& page, rt::PixelRect a) {
     ui::label(card, "sponsorAdi" + n, {r.x + 72, r.y + 6, r.w - 80, 30}, m::kSponsorAdlari[i],
               {TextStyle::body, Tone::normal, Align::left, false});
     ui::label(card, "sponsorSohret" + n, {r.x + 72, r.y + 36, r.w - 80, 24},
-              std::string(m::kSohretGerekir(dil)) + std::to_string(s.sohret) + "+",
+              std::string(m::kSohretGerekir(dil)) + tutar(s.sohret, dil) + "+",
               {TextStyle::caption, Tone::accent, Align::left});
     ui::label(card, "sponsorPara" + n, {r.x + 8, r.y + h - 46, r.w - 120, 20},
-              std::string(m::kPesin(dil)) + tutar(s.para), {TextStyle::caption, Tone::gold, Align::left});
+              std::string(m::kPesin(dil)) + tutar(s.para, dil), {TextStyle::caption, Tone::gold, Align::left});
     ui::label(card, "sponsorGelir" + n, {r.x + 8, r.y + h - 26, r.w - 120, 20},
-              "+" + std::to_string(s.gelir / tablo::kSponsorBolen) + std::string(m::kHaftada(dil)),
+              "+" + tutar(s.gelir / tablo::kSponsorBolen, dil) + std::string(m::kHaftada(dil)),
               {TextStyle::caption, Tone::good, Align::left});
     // Under the button: what stays once the deal is signed and the button is gone.
     ui::label(card, "sponsorImzali" + n, {r.x + r.w - 112, r.y + h - 50, 104, 42}, m::kImzalandi(dil),
@@ -69,14 +70,15 @@ void build_sponsors(HubContext& ctx, rt::Object& page, rt::PixelRect a) {
 
 // One building: its site with the buy button on it, and the finished building in its place.
 // Returns {site, building, buy button}.
-std::array<rt::Object*, 3> building(HubContext& ctx, rt::Object& page, int x, rt::PixelRect r, TextPair name,
-                                    TextPair effect) {
+std::array<rt::Object*, 3> building(HubContext& ctx, rt::Object& page, int x, rt::PixelRect r, TextPair name) {
   const int dil = ctx.dil;
   const std::string n = std::to_string(x);
   const tablo::Bina& b = tablo::kBinalar[x - 1];
   ui::backdrop(page, "binaKart" + n, r, PanelStyle::card);
   ui::label(page, "binaAdi" + n, {r.x + 10, r.y + 8, r.w - 20, 32}, name(dil), {TextStyle::heading, Tone::accent});
-  ui::label(page, "binaEtki" + n, {r.x + 10, r.y + 42, r.w - 20, 44}, effect(dil), {TextStyle::caption, Tone::good});
+  std::string effect = "+" + tutar(b.pasifgelir, dil) + std::string(m::kPasifDakika(dil));
+  if (b.sohret != 0) effect += ", +" + tutar(b.sohret, dil) + std::string(m::kSohretEk(dil));
+  ui::label(page, "binaEtki" + n, {r.x + 10, r.y + 42, r.w - 20, 44}, effect, {TextStyle::caption, Tone::good});
   const rt::PixelRect pic{r.x + 14, r.y + 92, r.w - 28, r.w - 28};
 
   // Buying hides the button; a restart hides the site, and with it the button on it.
@@ -84,7 +86,7 @@ std::array<rt::Object*, 3> building(HubContext& ctx, rt::Object& page, int x, rt
   ui::label(site, "insaatYazisi" + n, {pic.x, pic.y + pic.h - 30, pic.w, 26}, m::kInsaAlani(dil),
             {TextStyle::caption, Tone::muted});
   rt::Object& buy = ui::button(site, "insaEt" + n, {r.x + 10, r.y + r.h - 66, r.w - 20, 56},
-                               std::string(m::kSatinAl(dil)) + tutar(b.fiyat), {Action::call(&ctx.hub, "insaEt", x)});
+                               std::string(m::kSatinAl(dil)) + tutar(b.fiyat, dil), {Action::call(&ctx.hub, "insaEt", x)});
 
   rt::Object& done = ui::image(page, "bina" + n, pic, "bina" + n);
   done.hide();
@@ -95,8 +97,8 @@ std::array<rt::Object*, 3> building(HubContext& ctx, rt::Object& page, int x, rt
 
 void build_buildings(HubContext& ctx, rt::Object& page, rt::PixelRect a) {
   const float w = (a.w - 10) / 2;
-  auto one = building(ctx, page, 1, {a.x, a.y, w, a.h}, m::kBina1Adi, m::kBina1Etki);
-  auto two = building(ctx, page, 2, {a.x + w + 10, a.y, w, a.h}, m::kBina2Adi, m::kBina2Etki);
+  auto one = building(ctx, page, 1, {a.x, a.y, w, a.h}, m::kBina1Adi);
+  auto two = building(ctx, page, 2, {a.x + w + 10, a.y, w, a.h}, m::kBina2Adi);
   // Sites 0 and 2, buildings 1 and 3, buy buttons 4 and 5, as the hub's rules count them.
   ctx.hub.bind_list("insaat", {one[0], one[1], two[0], two[1], one[2], two[2]});
 }
@@ -138,7 +140,7 @@ void build_sharing(HubContext& ctx, rt::Object& page, rt::PixelRect a) {
                             {"shareAlbum", "shareButtonAlbum", m::kAlbumPaylas}};
   for (int i = 0; i < 3; ++i) {
     ui::button(page, bonuses[i].name, {a.x, a.y + 40 + i * 56, a.w, 50},
-               std::string(bonuses[i].caption(dil)) + "  (+" + tutar(tablo::kPaylasimBonusu) + ")",
+               std::string(bonuses[i].caption(dil)) + "  (+" + tutar(tablo::kPaylasimBonusu, dil) + ")",
                ctx.paid({Action::call(&ctx.hub, bonuses[i].op), Action::call(&share, "ClickShareButton")}));
   }
 
@@ -154,14 +156,16 @@ void build_sharing(HubContext& ctx, rt::Object& page, rt::PixelRect a) {
     const char* name;
     const char* op;
     TextPair caption;
+    int32_t bonus;
   };
-  const Link links[4] = {{"instaButon", "insta", m::kInstagram},
-                         {"digerOyunButon", "youtuberOyun", m::kDigerOyun},
-                         {"oyVerButon", "oyver", m::kOyVer},
-                         {"masaustuButon", "steamReklam", m::kMasaustu}};
+  const Link links[4] = {{"instaButon", "insta", m::kInstagram, tablo::kLinkBonusu},
+                         {"digerOyunButon", "youtuberOyun", m::kDigerOyun, tablo::kLinkBonusu},
+                         {"oyVerButon", "oyver", m::kOyVer, tablo::kLinkBonusu},
+                         {"masaustuButon", "steamReklam", m::kMasaustu, tablo::kMasaustuLinkBonusu}};
   for (int i = 0; i < 4; ++i) {
     const rt::PixelRect r{a.x + (i % 2) * (half + 10), links_top + 36 + (i / 2) * 56, half, 50};
-    ui::button(page, links[i].name, r, links[i].caption(dil), ctx.paid({Action::call(&ctx.hub, links[i].op)}),
+    ui::button(page, links[i].name, r,
+               std::string(links[i].caption(dil)) + "  (+" + tutar(links[i].bonus, dil) + ")", ctx.paid({Action::call(&ctx.hub, links[i].op)}),
                ButtonStyle::ghost);
   }
 }
