@@ -81,4 +81,16 @@ void karYagisi::update() {
   }
 }
 
+sekmeVurgusu::sekmeVurgusu() : Controller("sekmeVurgusu") {
+  field_list("sekmeler", sekmeler);
+  field_list("paneller", paneller);
+}
+
+void sekmeVurgusu::update() {
+  for (std::size_t i = 0; i < sekmeler.size() && i < paneller.size(); ++i) {
+    if (!sekmeler[i] || !sekmeler[i]->button || !paneller[i]) continue;
+    sekmeler[i]->button->style = paneller[i]->shown() ? rt::ButtonStyle::secondary : rt::ButtonStyle::tab;
+  }
+}
+
 }  // namespace ritmora

@@ -41,4 +41,13 @@ class karYagisi : public rt::Controller {
   std::vector<float> x_;
 };
 
+// Marks the tab whose middle panel is open.
+class sekmeVurgusu : public rt::Controller {
+ public:
+  sekmeVurgusu();
+  void update() override;
+  std::vector<rt::Object*> sekmeler;  // the tab buttons ...
+  std::vector<rt::Object*> paneller;  // ... and their panels, in the same order
+};
+
 }  // namespace ritmora

@@ -179,6 +179,8 @@ void build_tabs(rt::Scene& scene, rt::Object& hub, mainScene& ms, karakter& k, i
           ui::label(wallet, "elmasgosterge", {444, 274, 30, 36}, "", {TextStyle::number, Tone::accent, Align::left}));
 
   rt::Object& bar = ui::panel(hub, "sekmeCubugu", {0, 830, 540, 130}, PanelStyle::bar);
+  auto& highlight = bar.add_controller<sekmeVurgusu>();
+  std::vector<rt::Object*> buttons;
   int n = static_cast<int>(tabs.size());
   int cols = (n + 1) / 2;
   float bw = (540.0f - 12.0f - 8.0f * (cols - 1)) / cols;
@@ -193,8 +195,10 @@ void build_tabs(rt::Scene& scene, rt::Object& hub, mainScene& ms, karakter& k, i
     else actions.push_back(Action::call(&ms, "menuleriKapat", std::string("orta")));
     if (actions.back().op != "menuleriKapat") actions.push_back(Action::call(&ms, "menuleriKapat", std::string("ortadiger")));
     actions.push_back(Action::show(panels[i]));
-    ui::button(bar, tab.id + "Sekme", r, tab.caption(dil), std::move(actions), ButtonStyle::tab);
+    buttons.push_back(&ui::button(bar, tab.id + "Sekme", r, tab.caption(dil), std::move(actions), ButtonStyle::tab));
   }
+  highlight.bind_list("sekmeler", buttons);
+  highlight.bind_list("paneller", panels);
 }
 
 void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
@@ -217,19 +221,19 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
   snow.hide();
   ms.bind("kar", snow);
 
-  // Money pop-ups rise from the money line for a moment; the indicator follows them.
+  // Money pop-ups rise from the cash display for a moment; the indicator follows them.
   rt::Object& pops = ui::group(hub, "paraCikislari");
   auto& popup = pops.add_controller<paraPopup>();
   std::vector<rt::Object*> list;
   for (int i = 0; i < mainScene::kParaCikicak; ++i) {
-    rt::Object& p = ui::label(pops, "paraCikis" + std::to_string(i + 1), {196, 78, 200, 44}, "",
+    rt::Object& p = ui::label(pops, "paraCikis" + std::to_string(i + 1), {326, 300, 200, 40}, "",
                               {TextStyle::heading, Tone::good, Align::left});
     p.hide();
     list.push_back(&p);
   }
   ms.bind_list("paracikicaklar", list);
   popup.bind_list("paracikicaklar", list);
-  rt::Object& gosterge = ui::label(hub, "paragosterge", {404, 128, 124, 22}, m::kKazanildi(dil),
+  rt::Object& gosterge = ui::label(hub, "paragosterge", {420, 64, 108, 22}, m::kKazanildi(dil),
                                    {TextStyle::caption, Tone::good, Align::right});
   gosterge.hide();
   ms.bind("paragosterge", gosterge);

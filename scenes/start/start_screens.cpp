@@ -7,6 +7,8 @@
 #include "game/core/mainScene.h"
 #include "game/data/cekirdek_tablolari.h"
 #include "game/data/giris_metinleri.h"
+#include "game/platform/resimkayit.h"
+#include "scenes/art/portraits.h"
 #include "scenes/start/giris_kontrol.h"
 #include "scenes/ui/kit.h"
 
@@ -22,8 +24,8 @@ using ui::LabelLook;
 
 namespace {
 
-// Portraits 1..11 are men, 12..21 women.
-constexpr int kSonErkek = 11;
+// The portraits are drawn men first, then women.
+constexpr int kSonErkek = art::kFirstWomanPortrait - 1;
 
 void build_start_screen(rt::Object& root, int dil, karakter& k) {
   rt::Object& s = ui::panel(root, "karaktersec", ui::kEkran, PanelStyle::screen);
@@ -51,6 +53,8 @@ void build_creation(rt::Object& root, int dil, karakter& k) {
   secim.hide();
   rt::Object& kur = ui::panel(secim, "karakterkurulum", ui::kEkran, PanelStyle::screen);
   kur.add_controller<portreSecici>();
+  // The portrait shown here is the stored one even before the career is created.
+  kur.add_controller<resimkayit>();
   auto& secici = *kur.get<portreSecici>();
 
   ui::label(kur, "kurulumBaslik", {20, 26, 500, 50}, m::kOlusturBaslik(dil), {TextStyle::title, Tone::normal});
@@ -79,8 +83,8 @@ void build_creation(rt::Object& root, int dil, karakter& k) {
   rt::Object& kiz1 = ui::label(kur, "kiz1", {40, 446, 64, 64}, "♀", {TextStyle::title, Tone::accent});
   kiz1.add("kiz");
   kiz1.hide();
-  ui::label(kur, "cins", {110, 446, 170, 64}, "", {TextStyle::heading, Tone::normal, rt::Align::left});
-  ui::button(kur, "cinsiyetButon", {290, 450, 214, 56}, m::kCinsiyetDegistir(dil),
+  ui::label(kur, "cins", {108, 446, 146, 64}, "", {TextStyle::heading, Tone::normal, rt::Align::left});
+  ui::button(kur, "cinsiyetButon", {258, 450, 246, 56}, m::kCinsiyetDegistir(dil),
              {Action::call(&k, "cinsiyetdegis"), Action::call(&k, "cinsiyet")}, ButtonStyle::secondary);
 
   ui::label(kur, "sahneAdi", {40, 528, 460, 26}, m::kSahneAdi(dil), {TextStyle::small, Tone::muted, rt::Align::left});
