@@ -17,6 +17,8 @@ inline constexpr const char* kEnglish = "English";
 // Start screen.
 inline constexpr TextPair kSlogan{"Sokaktan sahneye: kendi rap kariyerini yaz.",
                                   "From the streets to the stage: write your own rap career."};
+inline constexpr TextPair kVitrin{"Adını duyur, listeleri fethet, sahnenin yıldızı ol.",
+                                  "Make your name, rule the charts, own the stage."};
 inline constexpr TextPair kOyna{"OYNA", "PLAY"};
 inline constexpr TextPair kDevam{"Kariyere Devam Et", "Continue Career"};
 inline constexpr TextPair kPuanla{"Değerlendir", "Rate Us"};

@@ -31,10 +31,16 @@ void build_start_screen(rt::Object& root, int dil, karakter& k) {
   rt::Object& s = ui::panel(root, "karaktersec", ui::kEkran, PanelStyle::screen);
   s.add_controller<kariyerKarti>();
 
-  ui::backdrop(s, "isik", {-80, 90, 700, 420}, PanelStyle::accent);
-  ui::label(s, "logoNota", {0, 150, 540, 120}, "♪", {TextStyle::huge, Tone::accent});
-  ui::label(s, "logo", {0, 270, 540, 80}, m::kOyunAdi, {TextStyle::huge, Tone::normal});
-  ui::label(s, "slogan", {60, 360, 420, 70}, m::kSlogan(dil), {TextStyle::body, Tone::muted});
+  ui::backdrop(s, "isik", {24, 60, 492, 450}, PanelStyle::accent);
+  ui::label(s, "logoNota", {24, 78, 492, 60}, "♪ ♫ ♪", {TextStyle::title, Tone::accent});
+  ui::label(s, "logo", {24, 140, 492, 80}, m::kOyunAdi, {TextStyle::huge, Tone::normal});
+  ui::label(s, "slogan", {64, 222, 412, 64}, m::kSlogan(dil), {TextStyle::body, Tone::muted});
+  // Three of the faces a career can have.
+  const int faces[3] = {4, 14, 9};
+  for (int i = 0; i < 3; ++i) {
+    ui::image(s, "vitrin" + std::to_string(i + 1), {60 + i * 146.0f, 312, 128, 128}, "portrait" + std::to_string(faces[i]));
+  }
+  ui::label(s, "vitrinAlti", {24, 452, 492, 40}, m::kVitrin(dil), {TextStyle::caption, Tone::muted});
 
   ui::button(s, "baslat", {90, 540, 360, 88}, m::kOyna(dil), {Action::call(&k, "baslatoyunu")});
   ui::button(s, "devam", {90, 644, 360, 68}, m::kDevam(dil), {Action::call(&k, "karakter1secim")},
