@@ -144,6 +144,24 @@ void Mixer::mix(float* out, int frames) {
     const int16_t* s = c.data();
     const float target = sane_volume(volumes_[v.player]);
     for (int i = 0; i < frames; ++i) {
+      if (v.gain == target && v.fade == v.fade_to && v.fade_to > 0 && v.pos < n) {
+        // Steady: no ramp to follow, so run to the end of the block or of the clip at one gain.
+        const int run = static_cast<int>(std::min<int64_t>(frames - i, n - v.pos));
+        const float g = v.gain * v.fade * Pcm16::kScale;
+        const int16_t* f = s + v.pos * ch;
+        float* o = out + 2 * i;
+        if (ch == 2) {
+          for (int k = 0; k < 2 * run; ++k) o[k] += f[k] * g;
+        } else {
+          for (int k = 0; k < run; ++k) {
+            o[2 * k] += f[k] * g;
+            o[2 * k + 1] += f[k] * g;
+          }
+        }
+        v.pos += run;
+        i += run - 1;
+        continue;
+      }
       if (v.pos >= n) {
         if (!v.loop || n == 0) {
           v.done = true;
