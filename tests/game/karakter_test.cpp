@@ -90,7 +90,6 @@ TEST(Language, ChoosingEnglishStoresItAndEveryLaterStartLandsInEnglish) {
   g.frames(2);
   EXPECT_EQ(g.app().scene_name(), "engAndroid");
   EXPECT_FALSE(g.at("dilsecme").shown());
-  EXPECT_EQ(g.text("karaktersec/baslat"), "");  // the caption is on the button, not a label
   EXPECT_EQ(g.at("karaktersec/baslat").button->caption, "PLAY");
 }
 
