@@ -1,0 +1,34 @@
+// ritmora: the game in a window.
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "runtime/services/log.h"
+#include "shells/desktop/folders.h"
+#include "shells/desktop/window.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Ritmora, the game in a window"};
+  std::string data_dir;
+  std::string scene;
+  uint64_t seed = 0;
+  cli.add_option("--data-dir", data_dir,
+                 "Folder of the save and the log (default $XDG_DATA_HOME/ritmora or ~/.local/share/ritmora); "
+                 "the cache goes to DIR/cache");
+  cli.add_option("--scene", scene, "Scene to open instead of the first one");
+  auto* seed_option = cli.add_option("--seed", seed, "Seed of the game's random numbers (default: a fresh one)");
+  CLI11_PARSE(cli, argc, argv);
+
+  ritmora::desktop::RunOptions options;
+  options.folders = ritmora::desktop::resolve_folders(data_dir, [](const char* name) { return std::getenv(name); });
+  options.scene = scene;
+  if (seed_option->count() > 0) options.seed = seed;
+
+  std::error_code ec;
+  std::filesystem::create_directories(options.folders.data, ec);
+  // A folder that cannot be made is not fatal: the store plays on from memory and says so.
+  rt::FileLog log((std::filesystem::path(options.folders.data) / "ritmora.log").string(), rt::LogLevel::warning);
+  return ritmora::desktop::run_window(options, log);
+}

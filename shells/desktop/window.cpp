@@ -1,0 +1,398 @@
+#include "shells/desktop/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "runtime/app/app.h"
+#include "runtime/audio/mixer.h"
+#include "runtime/render/renderer.h"
+#include "runtime/services/random.h"
+#include "runtime/store/pref_store.h"
+#include "runtime/ui/theme.h"
+#include "scenes/registry.h"
+#include "scenes/sounds/sound_library.h"
+#include "shells/desktop/audio_output.h"
+#include "shells/desktop/desktop_device.h"
+#include "shells/desktop/game_host.h"
+#include "shells/desktop/letterbox.h"
+#include "shells/desktop/share_sheet.h"
+
+namespace ritmora::desktop {
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+extern "C" void on_stop_signal(int) { g_stop = 1; }
+
+// SIGTERM, SIGINT and SIGHUP close the game as the window's close button does.
+void install_stop_handlers() {
+  struct sigaction sa {};
+  sa.sa_handler = on_stop_signal;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGTERM, &sa, nullptr);
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGHUP, &sa, nullptr);
+}
+
+int no_display(rt::Log& log, const char* why) {
+  log.info(std::string("no display: ") + why);  // the file gets the reason; the terminal one line
+  std::fprintf(stderr, "ritmora: no display found; run the headless driver instead: ritmora-cli --data-dir DIR SCRIPT\n");
+  return kNoDisplay;
+}
+
+// SDL falls back to drivers that draw nowhere when there is no display; those count as none,
+// unless the player asked for one by name in SDL_VIDEODRIVER.
+bool shows_on_a_screen(const char* driver) {
+  if (!driver) return false;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked && name == asked;
+}
+
+bool is_set(const char* variable) {
+  const char* v = std::getenv(variable);
+  return v && *v;
+}
+
+// Unless the player named a driver, SDL gets only the drivers that can show a window here.
+// Wayland without a socket to talk to is left out, or its library prints its complaint on the
+// terminal before SDL moves on.
+void choose_video_drivers() {
+  if (is_set("SDL_VIDEODRIVER")) return;
+  const bool wayland_possible = is_set("WAYLAND_DISPLAY") || is_set("XDG_RUNTIME_DIR");
+  std::string list;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string name = SDL_GetVideoDriver(i);
+    if (!shows_on_a_screen(name.c_str())) continue;
+    if (name == "wayland" && !wayland_possible) continue;
+    if (!list.empty()) list += ',';
+    list += name;
+  }
+  // An empty list would mean "any"; a name no driver has means "none".
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, list.empty() ? "none" : list.c_str());
+}
+
+struct SdlDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+template <class T>
+using SdlPtr = std::unique_ptr<T, SdlDeleter>;
+
+// The design size, shrunk to fit a small screen with room for the title bar and panels.
+void initial_window_size(int* w, int* h) {
+  *w = rt::kDesignWidth;
+  *h = rt::kDesignHeight;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  const float room = std::min(usable.w * 0.95f / rt::kDesignWidth, (usable.h - 48) * 0.95f / rt::kDesignHeight);
+  if (room < 1) {
+    *w = std::max(1, static_cast<int>(rt::kDesignWidth * room));
+    *h = std::max(1, static_cast<int>(rt::kDesignHeight * room));
+  }
+}
+
+SDL_Renderer* make_renderer(SDL_Window* window) {
+  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) return r;
+  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, 0)) return r;
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+SDL_Texture* make_texture(SDL_Renderer* renderer) {
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, rt::kDesignWidth,
+                                     rt::kDesignHeight);
+  // The frame is opaque; its alpha byte must not show the black behind it.
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  return t;
+}
+
+void upload(SDL_Texture* texture, const rt::Framebuffer& fb) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+  const int row = fb.width * 4;
+  auto* dst = static_cast<uint8_t*>(pixels);
+  for (int y = 0; y < fb.height; ++y) std::memcpy(dst + static_cast<std::ptrdiff_t>(y) * pitch, fb.pixel(0, y), row);
+  SDL_UnlockTexture(texture);
+}
+
+uint64_t fresh_seed() {
+  std::random_device rd;
+  return (static_cast<uint64_t>(rd()) << 32) ^ rd() ^ static_cast<uint64_t>(SDL_GetPerformanceCounter());
+}
+
+// Window points to output pixels to design pixels.
+class PointerMap {
+ public:
+  PointerMap(SDL_Window* w, SDL_Renderer* r) : window_(w), renderer_(r) {}
+  void refresh(const Letterbox& box) {
+    box_ = box;
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    sx_ = ww > 0 ? static_cast<float>(ow) / ww : 1;
+    sy_ = wh > 0 ? static_cast<float>(oh) / wh : 1;
+    ow_ = ow;
+    oh_ = oh;
+  }
+  rt::Vec2 from_window(float x, float y) const { return output_to_design(box_, x * sx_, y * sy_); }
+  rt::Vec2 from_touch(float nx, float ny) const { return output_to_design(box_, nx * ow_, ny * oh_); }
+
+ private:
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  Letterbox box_;
+  float sx_ = 1, sy_ = 1;
+  int ow_ = 0, oh_ = 0;
+};
+
+constexpr float kWheelStep = 48;  // design pixels a notch of the wheel scrolls
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr float kMaxDt = 0.1f;  // after a stall the game takes one long step, not a burst
+
+}  // namespace
+
+int run_window(const RunOptions& options, rt::Log& log) {
+  install_stop_handlers();
+  g_stop = 0;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours close the game cleanly instead
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  choose_video_drivers();
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display(log, SDL_GetError());
+  if (!shows_on_a_screen(SDL_GetCurrentVideoDriver())) {
+    const std::string why = std::string("only the ") + SDL_GetCurrentVideoDriver() + " video driver is available";
+    SDL_Quit();
+    return no_display(log, why.c_str());
+  }
+
+  int ww = 0, wh = 0;
+  initial_window_size(&ww, &wh);
+  SdlPtr<SDL_Window> window(SDL_CreateWindow("Ritmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
+                                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+  if (!window) {
+    const int rc = no_display(log, SDL_GetError());
+    SDL_Quit();
+    return rc;
+  }
+  SDL_SetWindowMinimumSize(window.get(), rt::kDesignWidth / 4, rt::kDesignHeight / 4);
+  SdlPtr<SDL_Renderer> renderer(make_renderer(window.get()));
+  SdlPtr<SDL_Texture> texture(renderer ? make_texture(renderer.get()) : nullptr);
+  // SDL_Quit frees windows, renderers and textures itself: ours must go first.
+  auto close_sdl = [&] {
+    texture.reset();
+    renderer.reset();
+    window.reset();
+    SDL_Quit();
+  };
+  if (!renderer || !texture) {
+    std::fprintf(stderr, "ritmora: cannot draw in the window: %s\n", SDL_GetError());
+    close_sdl();
+    return 1;
+  }
+  if (SDL_RendererInfo info{}; SDL_GetRendererInfo(renderer.get(), &info) == 0) {
+    log.info(std::string("window: ") + SDL_GetCurrentVideoDriver() + ", renderer " + info.name +
+             ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : " without vsync"));
+  }
+
+  std::error_code ec;
+  std::filesystem::create_directories(options.folders.cache, ec);
+  auto store = rt::open_sqlite_store(options.folders.data, &log);
+
+  const uint64_t seed = options.seed ? *options.seed : fresh_seed();
+  log.info("seed " + std::to_string(seed));
+  rt::SeededRandom random(seed);
+
+  rt::Mixer mixer;
+  scenes::make_game_sounds(mixer.clips(), options.folders.cache);
+  DesktopDevice device(options.folders.cache);
+  rt::Services services{&random, &mixer, &device, &log};
+  auto app = std::make_unique<rt::App>(*store, services);
+  std::unique_ptr<rt::Presenter> presenter = make_presenter();
+  if (!presenter) presenter = std::make_unique<rt::Renderer>();
+  app->set_presenter(presenter.get());
+  register_scenes(*app);
+  const std::string scene = options.scene.empty() ? first_scene() : options.scene;
+  if (!app->has_scene(scene)) {
+    std::fprintf(stderr, "ritmora: no scene named \"%s\"\n", scene.c_str());
+    app->shutdown();
+    app.reset();
+    close_sdl();
+    return 2;
+  }
+
+  // The sheet draws with its own text engine: the game's presenter keeps its own to itself.
+  rt::TextEngine sheet_text;
+  if (!sheet_text.ok()) log.warning("share sheet fonts: " + sheet_text.error());
+  ShareSheet sheet(rt::default_theme(), sheet_text,
+                   [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
+  GameHost host(*app, device, sheet);
+  auto audio = std::make_unique<AudioOutput>(mixer, log);
+
+  app->load_scene_now(scene);
+  // Shown once the sounds are made and the scene is built, so it never stands there empty.
+  SDL_ShowWindow(window.get());
+  SDL_StartTextInput();
+
+  PointerMap pointer(window.get(), renderer.get());
+  Letterbox box;
+  bool nearest = false;
+  bool have_scale_mode = false;
+  bool mouse_down = false;
+  bool touching = false;  // a finger holds the pointer
+  SDL_FingerID finger = 0;
+  bool running = true;
+
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  uint64_t last = SDL_GetPerformanceCounter();
+
+  auto refresh_box = [&] {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &ow, &oh);
+    box = fit_letterbox(ow, oh);
+    pointer.refresh(box);
+    if (!have_scale_mode || box.nearest != nearest) {
+      nearest = box.nearest;
+      have_scale_mode = true;
+      SDL_SetTextureScaleMode(texture.get(), nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
+  };
+  refresh_box();
+
+  while (running) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+          running = false;
+          break;
+        case SDL_WINDOWEVENT:
+          switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED: host.window_focus(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: host.window_focus(false); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED: refresh_box(); break;
+            case SDL_WINDOWEVENT_CLOSE: running = false; break;
+            default: break;
+          }
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || touching) break;
+          if (rt::Vec2 p = pointer.from_window(e.button.x, e.button.y); inside_design(p)) {
+            mouse_down = true;
+            host.pointer_down(p);
+          }
+          break;
+        case SDL_MOUSEMOTION:
+          if (e.motion.which != SDL_TOUCH_MOUSEID && mouse_down)
+            host.pointer_move(pointer.from_window(e.motion.x, e.motion.y));
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouse_down) break;
+          mouse_down = false;
+          host.pointer_up(pointer.from_window(e.button.x, e.button.y));
+          break;
+        case SDL_MOUSEWHEEL: {
+          if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+          int mx = 0, my = 0;
+          SDL_GetMouseState(&mx, &my);
+          const rt::Vec2 p = pointer.from_window(static_cast<float>(mx), static_cast<float>(my));
+          float notches = e.wheel.preciseY;
+          if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+          // Wheel up shows what is above: the list's offset goes down.
+          if (inside_design(p) && notches != 0) host.wheel(p, -notches * kWheelStep);
+          break;
+        }
+        case SDL_FINGERDOWN:
+          if (touching || mouse_down) break;  // one pointer at a time, as the game expects
+          if (rt::Vec2 p = pointer.from_touch(e.tfinger.x, e.tfinger.y); inside_design(p)) {
+            touching = true;
+            finger = e.tfinger.fingerId;
+            host.pointer_down(p);
+          }
+          break;
+        case SDL_FINGERMOTION:
+          if (touching && finger == e.tfinger.fingerId) host.pointer_move(pointer.from_touch(e.tfinger.x, e.tfinger.y));
+          break;
+        case SDL_FINGERUP:
+          if (touching && finger == e.tfinger.fingerId) {
+            touching = false;
+            host.pointer_up(pointer.from_touch(e.tfinger.x, e.tfinger.y));
+          }
+          break;
+        case SDL_TEXTINPUT:
+          host.text_typed(e.text.text);
+          break;
+        case SDL_KEYDOWN:
+          switch (e.key.keysym.sym) {
+            case SDLK_BACKSPACE: host.backspace(); break;
+            case SDLK_ESCAPE: host.escape(); break;  // closes the share sheet; never quits
+            case SDLK_F11:
+              if (!e.key.repeat) {
+                const bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+              }
+              break;
+            default: break;
+          }
+          break;
+        case SDL_RENDER_DEVICE_RESET:
+          texture.reset(make_texture(renderer.get()));
+          have_scale_mode = false;
+          refresh_box();
+          host.invalidate();
+          break;
+        case SDL_RENDER_TARGETS_RESET:
+          host.invalidate();
+          break;
+        default:
+          break;
+      }
+    }
+    if (g_stop) running = false;
+    if (!running) break;
+
+    const uint64_t start = SDL_GetPerformanceCounter();
+    const float dt = std::clamp(static_cast<float>((start - last) / freq), 0.0f, kMaxDt);
+    last = start;
+    if (const rt::Framebuffer* fb = host.frame(dt); fb && texture) upload(texture.get(), *fb);
+
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer.get());
+    if (texture) {
+      const SDL_Rect dst{box.x, box.y, box.w, box.h};
+      SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &dst);
+    }
+    SDL_RenderPresent(renderer.get());
+
+    // Vsync paces most screens; without it (or on a faster screen) wait out the rest of the
+    // frame so the game runs at 60 and the machine stays cool.
+    const double spent = (SDL_GetPerformanceCounter() - start) / freq;
+    if (spent < kFrameSeconds) {
+      const auto ms = static_cast<Uint32>((kFrameSeconds - spent) * 1000.0);
+      if (ms >= 1) SDL_Delay(ms);
+    }
+  }
+
+  // A sheet still open gets its answer before the store's last commit.
+  host.escape();
+  app->shutdown();
+  SDL_StopTextInput();
+  audio.reset();  // the device stops calling into the mixer before anything goes
+  app.reset();
+  presenter.reset();
+  store.reset();
+  close_sdl();
+  return 0;
+}
+
+}  // namespace ritmora::desktop

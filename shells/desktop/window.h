@@ -1,0 +1,26 @@
+// The desktop game: an SDL window and sound card around the runtime, on one data folder.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "runtime/services/log.h"
+#include "shells/desktop/folders.h"
+
+namespace ritmora::desktop {
+
+struct RunOptions {
+  Folders folders;
+  std::string scene;            // empty: the game's first scene
+  std::optional<uint64_t> seed;  // none: a fresh seed each run
+};
+
+// Exit status when there is no display to open a window on.
+inline constexpr int kNoDisplay = 3;
+
+// Plays until the player closes the window (or the process is asked to stop); 0 after a clean
+// close, kNoDisplay without a display, 2 for an unknown scene, 1 for other failures.
+int run_window(const RunOptions& options, rt::Log& log);
+
+}  // namespace ritmora::desktop
