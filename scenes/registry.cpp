@@ -8,17 +8,15 @@
 namespace ritmora {
 
 namespace {
-// The renderer with the game's theme and the sprites the game draws by code.
-class GamePresenter : public rt::Presenter {
- public:
-  GamePresenter() : renderer_(rt::default_theme(), &sprites_) {}
-  void present(rt::App& app) override { renderer_.present(app); }
-  const rt::Framebuffer& frame() const override { return renderer_.frame(); }
-  rt::SpriteLibrary& sprites() { return sprites_; }
+// Holds the sprite library so that it exists before the renderer that draws from it.
+struct GameSprites {
+  rt::SpriteLibrary library;
+};
 
- private:
-  rt::SpriteLibrary sprites_;
-  rt::Renderer renderer_;
+// The renderer with the game's theme and the sprites the game draws by code.
+class GamePresenter : private GameSprites, public rt::Renderer {
+ public:
+  GamePresenter() : rt::Renderer(rt::default_theme(), &library) {}
 };
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <thread>
 #include <string>
 
 extern char** environ;
@@ -56,9 +57,11 @@ bool open_address_with_desktop(std::string_view address) {
   // posix_spawnp runs the program directly: the address is one argument, never shell text.
   int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
   if (rc != 0) return false;
-  // Reap without blocking the frame: xdg-open returns quickly; a zombie for a moment is harmless.
-  int status = 0;
-  waitpid(pid, &status, WNOHANG);
+  // Reaped by a thread of its own, so the frame never waits for the browser and no zombie stays.
+  std::thread([pid] {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }).detach();
   return true;
 }
 

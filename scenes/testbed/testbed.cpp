@@ -87,13 +87,6 @@ class Donen : public rt::Controller {
   bool done = false;
 };
 
-// Turns its object steadily, a quarter turn a second.
-class Pervane : public rt::Controller {
- public:
-  Pervane() : Controller("pervane") {}
-  void update() override { object().rotate(90.0f * app().dt()); }
-};
-
 // Counts the collisions that begin with objects tagged "duser".
 class Sinir : public rt::Controller {
  public:
@@ -158,12 +151,6 @@ void build(rt::Scene& scene) {
   wheel.size = {96, 96};
   wheel.add_image("icon_fame");
   wheel.add_controller<Donen>();
-  rt::Object& spinner = root.add("pervane");
-  spinner.local_position = {1.5f, 2.2f, 0};
-  spinner.size = {72, 72};
-  spinner.add_image("icon_diamond");
-  spinner.add_controller<Pervane>();
-
   // The 21 portraits, to look at.
   rt::Object& gallery = root.add("galeri");
   gallery.place({0, 0, 540, 960}).add_panel(rt::PanelStyle::screen);

@@ -2,6 +2,7 @@
 // that repeat without a click, synthesis repeats itself exactly, and the cache gives back the
 // same clips.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -171,7 +172,8 @@ class SoundCache : public SoundLibrary {
  protected:
   void SetUp() override {
     dir_ = (std::filesystem::temp_directory_path() /
-            ("ritmora-sounds-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
+            ("ritmora-sounds-" + std::to_string(getpid()) + "-" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
                .string();
     std::filesystem::remove_all(dir_);
   }
