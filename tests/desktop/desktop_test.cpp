@@ -95,7 +95,9 @@ TEST(Letterbox, PointerLandsOnTheSameDesignPixelAndBarsAreOutside) {
       EXPECT_FALSE(inside_design(output_to_design(b, b.x - 1.0f, h / 2.0f)));
       EXPECT_FALSE(inside_design(output_to_design(b, static_cast<float>(b.x + b.w), h / 2.0f)));
     }
-    if (b.y > 0) EXPECT_FALSE(inside_design(output_to_design(b, w / 2.0f, b.y - 1.0f)));
+    if (b.y > 0) {
+      EXPECT_FALSE(inside_design(output_to_design(b, w / 2.0f, b.y - 1.0f)));
+    }
   }
 }
 
