@@ -22,6 +22,7 @@
 #include "runtime/render/renderer.h"
 #include "runtime/render/text.h"
 #include "runtime/ui/theme.h"
+#include "tests/support/golden.h"
 #include "tests/support/test_game.h"
 
 namespace fs = std::filesystem;
@@ -35,41 +36,7 @@ TextEngine& fonts() {
   return engine;
 }
 
-void expect_golden(const Framebuffer& fb, const std::string& name) {
-  const fs::path golden = fs::path(RITMORA_SOURCE_DIR) / "tests" / "goldens" / (name + ".png");
-  const char* update = std::getenv("RITMORA_UPDATE_GOLDENS");
-  if (update && std::string(update) == "1") {
-    fs::create_directories(golden.parent_path());
-    ASSERT_TRUE(write_png(fb, golden.string(), true));
-    std::cout << "wrote golden " << golden << "\n";
-    return;
-  }
-  Framebuffer want;
-  std::string error;
-  ASSERT_TRUE(read_png(golden.string(), want, &error))
-      << error << " (make it with RITMORA_UPDATE_GOLDENS=1 and look at it)";
-  ASSERT_EQ(want.width, fb.width);
-  ASSERT_EQ(want.height, fb.height);
-  int differing = 0, worst = 0;
-  for (std::size_t i = 0; i < fb.rgba.size(); i += 4) {
-    int d = 0;
-    for (int c = 0; c < 4; ++c) d = std::max(d, std::abs(int(fb.rgba[i + c]) - int(want.rgba[i + c])));
-    if (d) ++differing;
-    worst = std::max(worst, d);
-  }
-  if (differing) {
-    // Beside the test program, inside the build folder, wherever the test was started from.
-    std::error_code ec;
-    fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path();
-    if (ec || dir.empty()) dir = fs::current_path();
-    dir /= "golden-actual";
-    fs::create_directories(dir);
-    const fs::path actual = dir / (name + ".png");
-    write_png(fb, actual.string(), true);
-    ADD_FAILURE() << name << ": " << differing << " pixels differ from the golden (largest channel difference "
-                  << worst << "); drew " << actual;
-  }
-}
+using testing_support::expect_golden;
 
 Color px(const Framebuffer& fb, int x, int y) {
   const uint8_t* p = fb.pixel(x, y);
