@@ -9,6 +9,7 @@
 #include "game/data/kariyer_metinleri.h"
 #include "game/data/siralama_isimleri.h"
 #include "runtime/scene/geometry.h"
+#include "scenes/hub/efektler.h"
 #include "scenes/hub/tabs.h"
 #include "scenes/ui/kit.h"
 
@@ -162,10 +163,16 @@ void build_career_tab(HubContext& ctx) {
 
   // The switch between the two pages.
   const float half = (area.w - 24 - 8) / 2;
-  ui::button(ctx.panel, "kariyerOzetSekme", {area.x + 12, area.y + 8, half, 42}, metin::kKariyerOzeti(dil),
-             {rt::Action::show(&ozet), rt::Action::hide(&siralama)}, rt::ButtonStyle::tab);
-  ui::button(ctx.panel, "siralamaSekme", {area.x + 12 + half + 8, area.y + 8, half, 42}, metin::kSiralamalar(dil),
-             {rt::Action::show(&siralama), rt::Action::hide(&ozet)}, rt::ButtonStyle::tab);
+  rt::Object& a = ui::button(ctx.panel, "kariyerOzetSekme", {area.x + 12, area.y + 8, half, 42},
+                             metin::kKariyerOzeti(dil), {rt::Action::show(&ozet), rt::Action::hide(&siralama)},
+                             rt::ButtonStyle::tab);
+  rt::Object& b = ui::button(ctx.panel, "siralamaSekme", {area.x + 12 + half + 8, area.y + 8, half, 42},
+                             metin::kSiralamalar(dil), {rt::Action::show(&siralama), rt::Action::hide(&ozet)},
+                             rt::ButtonStyle::tab);
+  // The open page's switch is marked, as the hub marks its open tab.
+  auto& mark = ui::group(ctx.panel, "kariyerSekmeVurgusu").add_controller<sekmeVurgusu>();
+  mark.bind_list("sekmeler", {&a, &b});
+  mark.bind_list("paneller", {&ozet, &siralama});
 }
 
 }  // namespace ritmora
