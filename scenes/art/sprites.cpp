@@ -1,0 +1,89 @@
+#include "scenes/art/sprites.h"
+
+#include <string>
+
+#include "scenes/art/icons.h"
+#include "scenes/art/portraits.h"
+#include "scenes/art/sponsors.h"
+
+namespace ritmora {
+
+void register_game_sprites(rt::SpriteLibrary& library) {
+  for (int n = 1; n <= art::kPortraitCount; ++n) {
+    library.add_painter("portrait" + std::to_string(n), [n](rt::Canvas& c, rt::PixelRect box) { art::paint_portrait(c, box, n); });
+  }
+  for (const art::NamedArt& a : art::icon_art()) library.add_painter(a.name, a.paint);
+  for (const art::NamedArt& a : art::building_art()) library.add_painter(a.name, a.paint);
+  for (const art::SponsorArt& s : art::sponsors()) library.add_painter(s.sprite, s.paint);
+}
+
+}  // namespace ritmora
+
+namespace ritmora::art {
+
+std::vector<std::string> game_sprite_names() {
+  std::vector<std::string> names;
+  for (int n = 1; n <= kPortraitCount; ++n) names.push_back("portrait" + std::to_string(n));
+  for (const NamedArt& a : icon_art()) names.emplace_back(a.name);
+  for (const NamedArt& a : building_art()) names.emplace_back(a.name);
+  for (const SponsorArt& s : sponsors()) names.emplace_back(s.sprite);
+  return names;
+}
+
+bool paint_game_sprite(std::string_view name, rt::Canvas& canvas, rt::PixelRect box) {
+  constexpr std::string_view kPortrait = "portrait";
+  if (name.substr(0, kPortrait.size()) == kPortrait) {
+    const std::string_view digits = name.substr(kPortrait.size());
+    for (int n = 1; n <= kPortraitCount; ++n) {
+      if (digits == std::to_string(n)) {
+        paint_portrait(canvas, box, n);
+        return true;
+      }
+    }
+    return false;
+  }
+  for (const NamedArt& a : icon_art()) {
+    if (name == a.name) return a.paint(canvas, box), true;
+  }
+  for (const NamedArt& a : building_art()) {
+    if (name == a.name) return a.paint(canvas, box), true;
+  }
+  for (const SponsorArt& s : sponsors()) {
+    if (name == s.sprite) return s.paint(canvas, box), true;
+  }
+  return false;
+}
+
+std::vector<SheetSlot> contact_sheet_slots() {
+  std::vector<SheetSlot> slots;
+  slots.push_back({"logo", {40, 8, 460, 180}});
+  for (int n = 1; n <= kPortraitCount; ++n) {
+    const int i = n - 1;
+    slots.push_back({"portrait" + std::to_string(n), {15.0f + static_cast<float>(i % 6) * 86, 196.0f + static_cast<float>(i / 6) * 86, 80, 80}});
+  }
+  int k = 0;
+  for (const NamedArt& a : icon_art()) {
+    if (std::string_view(a.name) == "logo") continue;
+    slots.push_back({a.name, {12.0f + static_cast<float>(k % 7) * 74, 544.0f + static_cast<float>(k / 7) * 76, 68, 68}});
+    ++k;
+  }
+  k = 0;
+  for (const SponsorArt& s : sponsors()) {
+    slots.push_back({s.sprite, {8.0f + static_cast<float>(k) * 88, 700, 84, 84}});
+    ++k;
+  }
+  k = 0;
+  for (const NamedArt& a : building_art()) {
+    slots.push_back({a.name, {6.0f + static_cast<float>(k) * 132, 800, 128, 128}});
+    ++k;
+  }
+  return slots;
+}
+
+void paint_contact_sheet(rt::Canvas& canvas) {
+  canvas.fill_rect({0, 0, static_cast<float>(canvas.width()), static_cast<float>(canvas.height())},
+                   rt::Paint::vertical({34, 22, 60, 255}, {12, 10, 22, 255}, 0, static_cast<float>(canvas.height())));
+  for (const SheetSlot& s : contact_sheet_slots()) paint_game_sprite(s.name, canvas, s.box);
+}
+
+}  // namespace ritmora::art
