@@ -2,6 +2,7 @@
 
 #include "runtime/app/app.h"
 #include "runtime/render/renderer.h"
+#include "scenes/art/sprites.h"
 #include "scenes/game/game_scene.h"
 #include "scenes/testbed/testbed.h"
 
@@ -16,7 +17,7 @@ struct GameSprites {
 // The renderer with the game's theme and the sprites the game draws by code.
 class GamePresenter : private GameSprites, public rt::Renderer {
  public:
-  GamePresenter() : rt::Renderer(rt::default_theme(), &library) {}
+  GamePresenter() : rt::Renderer(rt::default_theme(), &library) { register_game_sprites(library); }
 };
 }  // namespace
 
