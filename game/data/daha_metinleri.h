@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 #include "game/data/metin.h"
 
@@ -16,10 +15,15 @@ inline constexpr TextPair kPaylasSekme{"Paylaş", "Share"};
 inline constexpr TextPair kAyarSekme{"Ayarlar", "Settings"};
 
 inline constexpr TextPair kSponsorlar{"Sponsorlar", "Sponsors"};
-// Made-up brands, the same in both languages.
-inline constexpr std::array<std::string_view, 6> kSponsorAdlari{
-    "Volta Enerji", "Bass Kulaklık", "Asfalt Giyim", "Nabız Telekom", "Kuzey Otomotiv", "Zirve Saat",
-};
+// What sponsors 1 to 6 sell (the brands themselves come with their badges).
+inline constexpr std::array<TextPair, 6> kSponsorTurleri{{
+    {"Enerji içeceği", "Energy drink"},
+    {"Spor ayakkabı", "Sneakers"},
+    {"Akıllı telefon", "Smartphones"},
+    {"Kulaklık", "Headphones"},
+    {"Sokak giyimi", "Streetwear"},
+    {"Otomobil", "Cars"},
+}};
 inline constexpr TextPair kSponsorIpucu{"Şöhretin yettiğinde anlaşmayı imzala: peşin para ve haftalık gelir.",
                                         "Sign when your fame is high enough: cash now and weekly income."};
 inline constexpr TextPair kSohretGerekir{"Şöhret ", "Fame "};  // followed by the fame needed
@@ -30,7 +34,7 @@ inline constexpr TextPair kImzalandi{"İmzalandı ✓", "Signed ✓"};
 
 inline constexpr TextPair kYatirimlar{"Yatırımlar", "Investments"};
 inline constexpr TextPair kBina1Adi{"Kayıt Stüdyosu", "Recording Studio"};
-inline constexpr TextPair kBina2Adi{"Konser Salonu", "Concert Hall"};
+inline constexpr TextPair kBina2Adi{"Plak Şirketi Kulesi", "Label Tower"};
 // After the passive income a building adds, and after the fame it adds.
 inline constexpr TextPair kPasifDakika{" pasif gelir /dk", " passive income /min"};
 inline constexpr TextPair kSohretEk{" şöhret", " fame"};

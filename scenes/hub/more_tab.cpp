@@ -12,6 +12,8 @@
 #include "game/platform/ShareButton1.h"
 #include "game/platform/SoundManager.h"
 #include "game/platform/sharebutton.h"
+#include "scenes/art/sponsors.h"
+#include "scenes/hub/efektler.h"
 #include "scenes/hub/tabs.h"
 #include "scenes/ui/kit.h"
 
@@ -48,10 +50,12 @@ void build_sponsors(HubContext& ctx, rt::Object& page, rt::PixelRect a) {
     const tablo::Sponsor& s = tablo::kSponsorlar[i];
     const rt::PixelRect r{a.x + (i % 2) * (w + 10), a.y + 44 + (i / 2) * (h + 8), w, h};
     rt::Object& card = ui::backdrop(page, "sponsorKart" + n, r, PanelStyle::card);
-    ui::image(card, "sponsorLogo" + n, {r.x + 8, r.y + 8, 58, 58}, "sponsor" + n);
-    ui::label(card, "sponsorAdi" + n, {r.x + 72, r.y + 6, r.w - 80, 30}, m::kSponsorAdlari[i],
-              {TextStyle::body, Tone::normal, Align::left, false});
-    ui::label(card, "sponsorSohret" + n, {r.x + 72, r.y + 36, r.w - 80, 24},
+    ui::image(card, "sponsorLogo" + n, {r.x + 8, r.y + 8, 58, 58}, art::sponsors()[i].sprite);
+    ui::label(card, "sponsorAdi" + n, {r.x + 72, r.y + 4, r.w - 80, 28}, art::sponsors()[i].name,
+              {TextStyle::body, Tone::normal, Align::left, false}).label->bold = true;
+    ui::label(card, "sponsorTuru" + n, {r.x + 72, r.y + 30, r.w - 80, 20}, m::kSponsorTurleri[i](dil),
+              {TextStyle::caption, Tone::muted, Align::left, false});
+    ui::label(card, "sponsorSohret" + n, {r.x + 72, r.y + 50, r.w - 80, 22},
               std::string(m::kSohretGerekir(dil)) + tutar(s.sohret, dil) + "+",
               {TextStyle::caption, Tone::accent, Align::left});
     ui::label(card, "sponsorPara" + n, {r.x + 8, r.y + h - 46, r.w - 120, 20},
@@ -235,12 +239,18 @@ void build_more_tab(HubContext& ctx) {
     objects.push_back(&p);
   }
   const float gap = 6, w = (area.w - 24 - gap * (n - 1)) / n;
+  std::vector<rt::Object*> switches;
   for (int i = 0; i < n; ++i) {
     std::vector<Action> actions;
     for (int j = 0; j < n; ++j) actions.push_back(j == i ? Action::show(objects[j]) : Action::hide(objects[j]));
-    ui::button(ctx.panel, std::string(list[i].name) + "Sekme", {area.x + 12 + i * (w + gap), area.y + 8, w, 42},
-               list[i].caption(dil), std::move(actions), ButtonStyle::tab);
+    switches.push_back(&ui::button(ctx.panel, std::string(list[i].name) + "Sekme",
+                                   {area.x + 12 + i * (w + gap), area.y + 8, w, 42}, list[i].caption(dil),
+                                   std::move(actions), ButtonStyle::tab));
   }
+  // The open page's switch is marked, as the hub marks its open tab.
+  auto& mark = ui::group(ctx.panel, "dahaSekmeVurgusu").add_controller<sekmeVurgusu>();
+  mark.bind_list("sekmeler", switches);
+  mark.bind_list("paneller", objects);
 
   // Applies the stored switches from the scene's first frame, before the settings are opened.
   ctx.scene.root().add("SesAyarlari").add_controller<sesAyarlari>();
