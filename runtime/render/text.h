@@ -74,7 +74,7 @@ class TextEngine {
   // Lines as they would wrap in `max_width` (line feeds kept); a word wider than the whole width
   // is broken between letters.
   std::vector<TextLine> wrap(std::u32string_view text, int size, bool bold, float max_width) const;
-  // The lines the spec gives inside a box of this size (0 for no limit on that side).
+  // The lines a TextSpec sets inside a box of this size (0 for no limit on that side).
   TextLayout layout(std::string_view utf8, const TextSpec& spec, float box_w, float box_h) const;
   // `line` shortened to fit `max_width` with an ellipsis at its end.
   TextLine ellipsize(std::u32string_view line, int size, bool bold, float max_width) const;
