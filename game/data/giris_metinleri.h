@@ -6,8 +6,6 @@
 
 namespace ritmora::metin {
 
-inline constexpr const char* kOyunAdi = "RITMORA";
-
 // Language choice: shown before any language is known, so it speaks both.
 inline constexpr const char* kDilBaslik = "Dilini seç · Choose your language";
 inline constexpr const char* kDilAciklama = "Dili sonra Ayarlar'dan değiştirebilirsin.\nYou can change it later in Settings.";

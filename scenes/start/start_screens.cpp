@@ -32,8 +32,7 @@ void build_start_screen(rt::Object& root, int dil, karakter& k) {
   s.add_controller<kariyerKarti>();
 
   ui::backdrop(s, "isik", {24, 60, 492, 450}, PanelStyle::accent);
-  ui::label(s, "logoNota", {24, 78, 492, 60}, "♪ ♫ ♪", {TextStyle::title, Tone::accent});
-  ui::label(s, "logo", {24, 140, 492, 80}, m::kOyunAdi, {TextStyle::huge, Tone::normal});
+  ui::image(s, "logo", {105, 76, 330, 141}, "logo");
   ui::label(s, "slogan", {64, 222, 412, 64}, m::kSlogan(dil), {TextStyle::body, Tone::muted});
   // Three of the faces a career can have.
   const int faces[3] = {4, 14, 9};
@@ -173,7 +172,7 @@ void build_dialogs(rt::Object& root, int dil, karakter& k, rt::Object& hub) {
   // The language choice, above everything; the character controller shows it until chosen.
   rt::Object& d = ui::panel(root, "dilsecme", ui::kEkran, PanelStyle::screen);
   d.hide();
-  ui::label(d, "dilLogo", {0, 200, 540, 90}, m::kOyunAdi, {TextStyle::huge, Tone::normal});
+  ui::image(d, "dilLogo", {95, 150, 350, 150}, "logo");
   ui::label(d, "dilSecBaslik", {30, 330, 480, 60}, m::kDilBaslik, {TextStyle::heading, Tone::accent});
   ui::button(d, "turkce", {90, 440, 360, 88}, m::kTurkce, {Action::call(&k, "dilsec", 1)});
   ui::button(d, "english", {90, 548, 360, 88}, m::kEnglish, {Action::call(&k, "dilsec", 2)});
