@@ -233,47 +233,104 @@ void Canvas::blend_pixel(int x, int y, Color c, int coverage) {
   blend(fb_->pixel(x, y), c.r, c.g, c.b, div255(c.a * coverage));
 }
 
+namespace {
+
+// What a solid or vertical-gradient paint puts on one row: the colour under each of the four
+// dither thresholds of the row (a solid paint has the same colour in all four) and one alpha,
+// which is never dithered.
+struct RowColour {
+  uint8_t rgba[16];  // four pixels, for x & 3 == 0..3
+  int alpha;
+};
+
+RowColour row_colour(const Paint& p, int y) {
+  RowColour rc;
+  if (p.kind == Paint::Kind::solid) {
+    for (int i = 0; i < 4; ++i) {
+      rc.rgba[i * 4 + 0] = p.from.r;
+      rc.rgba[i * 4 + 1] = p.from.g;
+      rc.rgba[i * 4 + 2] = p.from.b;
+      rc.rgba[i * 4 + 3] = p.from.a;
+    }
+    rc.alpha = p.from.a;
+    return rc;
+  }
+  const GradientEval g(p);
+  int v[4], col[4];
+  g.values(y, v);
+  for (int i = 0; i < 4; ++i) {
+    quantise(v, kBayer[y & 3][i] * 16 + 8, col);
+    for (int k = 0; k < 4; ++k) rc.rgba[i * 4 + k] = static_cast<uint8_t>(col[k]);
+  }
+  rc.alpha = rc.rgba[3];
+  return rc;
+}
+
+// Pixels x0..x1 of a row starting at `d` (pixel x0), all with coverage k (1..kFull): the same
+// result as blend() pixel by pixel, in loops the compiler can widen.
+void blend_run(uint8_t* d, int x0, int x1, int k, const RowColour& rc) {
+  const int a = (rc.alpha * k + kFull / 2) / kFull;
+  if (a <= 0) return;
+  int x = x0;
+  if (a >= 255) {  // stored as it is, alpha 255
+    uint8_t pat[16];
+    std::memcpy(pat, rc.rgba, 16);
+    pat[3] = pat[7] = pat[11] = pat[15] = 255;
+    for (; x <= x1 && (x & 3) != 0; ++x, d += 4) std::memcpy(d, pat + (x & 3) * 4, 4);
+    for (; x + 3 <= x1; x += 4, d += 16) std::memcpy(d, pat, 16);
+    for (; x <= x1; ++x, d += 4) std::memcpy(d, pat + (x & 3) * 4, 4);
+    return;
+  }
+  // Over an opaque pixel: div255(c * a + d * (255 - a)) per channel; with 255 as the colour's
+  // alpha channel the pixel's alpha comes out 255 again, so all 16 bytes of 4 pixels go alike.
+  const unsigned ia = 255 - static_cast<unsigned>(a);
+  unsigned ca[16];
+  for (int i = 0; i < 16; ++i) ca[i] = ((i & 3) == 3 ? 255u : rc.rgba[i]) * static_cast<unsigned>(a);
+  auto one = [&](uint8_t* px, int lane) {
+    if (px[3] != 255) {
+      const uint8_t* c = rc.rgba + lane * 4;
+      blend(px, c[0], c[1], c[2], a);
+      return;
+    }
+    for (int c = 0; c < 3; ++c) {
+      const unsigned v = ca[lane * 4 + c] + px[c] * ia + 128;
+      px[c] = static_cast<uint8_t>((v + (v >> 8)) >> 8);
+    }
+  };
+  for (; x <= x1 && (x & 3) != 0; ++x, d += 4) one(d, x & 3);
+  for (; x + 3 <= x1; x += 4, d += 16) {
+    if ((d[3] & d[7] & d[11] & d[15]) != 255) {
+      for (int i = 0; i < 4; ++i) one(d + i * 4, i);
+      continue;
+    }
+    for (int i = 0; i < 16; ++i) {
+      const unsigned v = ca[i] + d[i] * ia + 128;
+      d[i] = static_cast<uint8_t>((v + (v >> 8)) >> 8);
+    }
+  }
+  for (; x <= x1; ++x, d += 4) one(d, x & 3);
+}
+
+}  // namespace
+
 // Blends one row; `cov` holds coverage out of kFull for pixels x0..x1 inclusive.
 void Canvas::blend_row(int y, int x0, int x1, const int* cov, const Paint& p) {
   uint8_t* d = fb_->pixel(x0, y);
-  if (p.kind == Paint::Kind::solid) {
-    const Color c = p.from;
-    const uint8_t whole[4] = {c.r, c.g, c.b, 255};
-    for (int x = x0; x <= x1; ++x, d += 4) {
-      const int k = std::min(cov[x], kFull);
-      if (k <= 0) continue;
-      if (k == kFull && c.a == 255) {
-        std::memcpy(d, whole, 4);
-        continue;
-      }
-      blend(d, c.r, c.g, c.b, (c.a * k + kFull / 2) / kFull);
+  if (p.kind != Paint::Kind::horizontal) {
+    // Shapes are mostly runs of one coverage (full inside, the same at a straight edge).
+    const RowColour rc = row_colour(p, y);
+    int x = x0;
+    while (x <= x1) {
+      const int k = cov[x];
+      int e = x + 1;
+      while (e <= x1 && cov[e] == k) ++e;
+      if (k > 0) blend_run(d + static_cast<std::size_t>(x - x0) * 4, x, e - 1, std::min(k, kFull), rc);
+      x = e;
     }
     return;
   }
   const GradientEval g(p);
   int v[4], col[4];
-  if (p.kind == Paint::Kind::vertical) {
-    // One colour per row, but the dither threshold changes along it.
-    g.values(y, v);
-    int cols[4][4];  // the row's colour under each of the four thresholds of its dither row
-    uint8_t whole[4][4];  // the same, ready to store where the colour is opaque and covers all
-    for (int i = 0; i < 4; ++i) {
-      quantise(v, kBayer[y & 3][i] * 16 + 8, cols[i]);
-      for (int k = 0; k < 4; ++k) whole[i][k] = static_cast<uint8_t>(cols[i][k]);
-    }
-    const bool opaque = cols[0][3] == 255;  // alpha is not dithered: the same in all four
-    for (int x = x0; x <= x1; ++x, d += 4) {
-      const int k = std::min(cov[x], kFull);
-      if (k <= 0) continue;
-      if (k == kFull && opaque) {
-        std::memcpy(d, whole[x & 3], 4);
-        continue;
-      }
-      const int* c = cols[x & 3];
-      blend(d, c[0], c[1], c[2], (c[3] * k + kFull / 2) / kFull);
-    }
-    return;
-  }
   for (int x = x0; x <= x1; ++x, d += 4) {
     const int k = std::min(cov[x], kFull);
     if (k <= 0) continue;
@@ -335,11 +392,28 @@ void Canvas::fill_rect_fx(int64_t ax0, int64_t ay0, int64_t ax1, int64_t ay1, co
   if (x1 <= x0 || y1 <= y0) return;
   const int px0 = static_cast<int>(x0 >> 8), px1 = static_cast<int>((x1 - 1) >> 8);
   const int py0 = static_cast<int>(y0 >> 8), py1 = static_cast<int>((y1 - 1) >> 8);
-  int* cover = cover_.data();
-  for (int x = px0; x <= px1; ++x) {
-    const int64_t a = std::max(x0, static_cast<int64_t>(x) * 256), b = std::min(x1, static_cast<int64_t>(x + 1) * 256);
-    cover[x] = static_cast<int>(b - a);  // 0..256
+  // Horizontal coverage of a column, 0..256.
+  auto column = [&](int x) {
+    return static_cast<int>(std::min(x1, static_cast<int64_t>(x + 1) * 256) - std::max(x0, static_cast<int64_t>(x) * 256));
+  };
+  if (p.kind != Paint::Kind::horizontal) {
+    // Each row is at most three runs: the left edge pixel, the inside, the right edge pixel.
+    const int left = column(px0), right = column(px1);
+    for (int y = py0; y <= py1; ++y) {
+      const int64_t a = std::max(y0, static_cast<int64_t>(y) * 256), b = std::min(y1, static_cast<int64_t>(y + 1) * 256);
+      const int cy = static_cast<int>(b - a);
+      const RowColour rc = row_colour(p, y);
+      uint8_t* d = fb_->pixel(px0, y);
+      blend_run(d, px0, px0, (left * cy) >> 4, rc);
+      if (px1 > px0) {
+        if (px1 - px0 > 1) blend_run(d + 4, px0 + 1, px1 - 1, (256 * cy) >> 4, rc);
+        blend_run(d + static_cast<std::size_t>(px1 - px0) * 4, px1, px1, (right * cy) >> 4, rc);
+      }
+    }
+    return;
   }
+  int* cover = cover_.data();
+  for (int x = px0; x <= px1; ++x) cover[x] = column(x);
   if (row_.size() < cover_.size()) row_.assign(cover_.size(), 0);
   int* row = row_.data();
   for (int y = py0; y <= py1; ++y) {
