@@ -143,6 +143,8 @@ class App {
   // Presses a button at once, as a finger would; false when it is hidden, not pressable or
   // covered. `why` says which.
   bool press(Object& button, std::string* why = nullptr);
+  // Runs after every press of a button, before its actions: a shell's click sound, say.
+  void set_press_feedback(std::function<void(Object&)> feedback) { press_feedback_ = std::move(feedback); }
   // Taps an object's collider: its controllers' tap hooks run.
   bool tap(Object& o, std::string* why = nullptr);
   Object* focused_input() const { return focused_input_; }
@@ -219,6 +221,7 @@ class App {
   Object* focused_input_ = nullptr;
   bool has_focus_ = true;
   Presenter* presenter_ = nullptr;
+  std::function<void(Object&)> press_feedback_;
   uint64_t next_source_ = 0;
 };
 

@@ -78,6 +78,7 @@ bool App::press(Object& b, std::string* why) {
   if (r.empty()) return fail("it is scrolled out of view");
   Object* top = hit_test(r.x + r.w * 0.5f, r.y + r.h * 0.5f);
   if (top != &b) return fail("it is covered by " + (top ? top->path() : std::string("nothing")));
+  if (press_feedback_) press_feedback_(b);
   run_actions(b.button->actions);
   return true;
 }

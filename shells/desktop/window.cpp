@@ -221,6 +221,8 @@ int run_window(const RunOptions& options, rt::Log& log) {
   std::unique_ptr<rt::Presenter> presenter = make_presenter();
   if (!presenter) presenter = std::make_unique<rt::Renderer>();
   app->set_presenter(presenter.get());
+  // Every press answers with a click, whatever the button does.
+  app->set_press_feedback([&mixer](rt::Object&) { mixer.play_once("click"); });
   register_scenes(*app);
   const std::string scene = options.scene.empty() ? first_scene() : options.scene;
   if (!app->has_scene(scene)) {

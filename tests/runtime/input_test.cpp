@@ -60,6 +60,18 @@ TEST(Input, APanelAboveBlocksTheButtonsBeneath) {
   EXPECT_EQ(s.p->log, std::vector<std::string>{"ileri"});
 }
 
+TEST(Input, EveryPressGetsTheShellsFeedback) {
+  Screen s;
+  std::vector<std::string> order;
+  s.g.app.set_press_feedback([&](rt::Object& b) { order.push_back("click " + b.name()); });
+  s.click(270, 440);
+  s.g.app.pointer_down(20, 900);  // nothing to press there: no click
+  s.g.app.pointer_up(20, 900);
+  s.g.frames(1);
+  EXPECT_EQ(order, std::vector<std::string>{"click basla"});
+  EXPECT_EQ(s.p->log, std::vector<std::string>{"basla"});
+}
+
 TEST(Input, HiddenOrNotPressableButtonsTakeNoPress) {
   Screen s;
   std::string why;
