@@ -342,20 +342,28 @@ void Canvas::blend_row(int y, int x0, int x1, const int* cov, const Paint& p) {
 
 // Scan conversion shared by every shape: `spans(y, emit)` gives the covered x intervals (24.8) of
 // the sub-row at y (24.8, at the sub-row's centre) by calling emit(x0, x1) for each.
+//
+// Between the corners of a wide shape most spans cover the pixel columns [mid0, mid1) whole. Such
+// a span only counts there, and the middle is blended as one run of count * 256 coverage, which
+// is what summing it pixel by pixel would give. Rows where some span ends inside the middle are
+// summed the usual way.
 template <class Spans>
-void Canvas::raster(float top, float bottom, const Paint& p, Spans&& spans) {
+void Canvas::raster(float top, float bottom, const Paint& p, Spans&& spans, int mid0, int mid1) {
   if (clip_.empty()) return;
   const int y0 = std::max(clip_.y0, static_cast<int>(std::floor(std::max(top, -65536.0f))));
   const int y1 = std::min(clip_.y1, static_cast<int>(std::ceil(std::min(bottom, 65536.0f))));
   const int64_t cx0 = static_cast<int64_t>(clip_.x0) * 256, cx1 = static_cast<int64_t>(clip_.x1) * 256;
+  mid0 = std::max(mid0, clip_.x0);
+  mid1 = std::min(mid1, clip_.x1);
+  const bool banded = mid1 - mid0 >= 16 && p.kind != Paint::Kind::horizontal;
+  const int64_t m0 = static_cast<int64_t>(mid0) * 256, m1 = static_cast<int64_t>(mid1) * 256;
   int* cover = cover_.data();
   int* delta = delta_.data();
   for (int y = y0; y < y1; ++y) {
     int minx = INT_MAX, maxx = INT_MIN;
-    auto emit = [&](int64_t a, int64_t b) {
-      a = std::max(a, cx0);
-      b = std::min(b, cx1);
-      if (b <= a) return;
+    int whole = 0;       // spans that covered all of the middle
+    bool mixed = false;  // a span that starts or ends inside the middle
+    auto add = [&](int64_t a, int64_t b) {
       const int ia = static_cast<int>(a >> 8), ib = static_cast<int>((b - 1) >> 8);
       if (ia == ib) {
         cover[ia] += static_cast<int>(b - a);
@@ -368,17 +376,50 @@ void Canvas::raster(float top, float bottom, const Paint& p, Spans&& spans) {
       minx = std::min(minx, ia);
       maxx = std::max(maxx, ib);
     };
+    auto emit = [&](int64_t a, int64_t b) {
+      a = std::max(a, cx0);
+      b = std::min(b, cx1);
+      if (b <= a) return;
+      if (banded) {
+        if (a <= m0 && b >= m1) {
+          ++whole;
+          if (a < m0) add(a, m0);
+          if (b > m1) add(m1, b);
+          return;
+        }
+        if (a < m1 && b > m0) mixed = true;
+      }
+      add(a, b);
+    };
     for (int s = 0; s < kSub; ++s) spans(static_cast<int64_t>(y) * 256 + s * (256 / kSub) + (128 / kSub), emit);
-    if (minx > maxx) continue;
-    int run = 0;
-    for (int x = minx; x <= maxx; ++x) {
-      run += delta[x];
-      cover[x] += run;
-      delta[x] = 0;
+    auto sum_and_blend = [&](int from, int to) {
+      if (from > to) return;
+      int run = 0;
+      for (int x = from; x <= to; ++x) {
+        run += delta[x];
+        cover[x] += run;
+        delta[x] = 0;
+      }
+      delta[to + 1] = 0;
+      blend_row(y, from, to, cover, p);
+      std::fill(cover + from, cover + to + 1, 0);
+    };
+    if (whole > 0 && mixed) {
+      // Put the whole spans back in as a run over the middle, then sum the row as usual.
+      delta[mid0] += 256 * whole;
+      delta[mid1] -= 256 * whole;
+      minx = std::min(minx, mid0);
+      maxx = std::max(maxx, mid1 - 1);
+      whole = 0;
     }
-    delta[maxx + 1] = 0;
-    blend_row(y, minx, maxx, cover, p);
-    std::fill(cover + minx, cover + maxx + 1, 0);
+    if (whole == 0) {
+      if (minx <= maxx) sum_and_blend(minx, maxx);
+      continue;
+    }
+    // Nothing summed crosses the middle, so the two sides sum on their own.
+    sum_and_blend(minx, std::min(maxx, mid0 - 1));
+    blend_run(fb_->pixel(mid0, y), mid0, mid1 - 1, std::min(whole * 256, kFull), row_colour(p, y));
+    sum_and_blend(std::max(minx, mid1), maxx);
   }
 }
 
@@ -498,11 +539,17 @@ void Canvas::fill_rounded_rect(PixelRect r, float radius, const Paint& p) {
   }
   int first, last;
   straight_rows(rr, first, last);
+  // Between the corners every sub-row of the shape covers whole pixels.
+  const int mid0 = static_cast<int>(floor_div(rr.x0 + rr.rad + 255, 256));
+  const int mid1 = static_cast<int>(floor_div(rr.x1 - rr.rad, 256));
   auto curved = [&](float top, float bottom) {
-    raster(top, bottom, p, [&](int64_t y, auto& emit) {
-      int64_t a, b;
-      if (rr.span(y, a, b)) emit(a, b);
-    });
+    raster(
+        top, bottom, p,
+        [&](int64_t y, auto& emit) {
+          int64_t a, b;
+          if (rr.span(y, a, b)) emit(a, b);
+        },
+        mid0, mid1);
   };
   if (last <= first) {
     curved(r.y, r.y + r.h);
@@ -519,8 +566,18 @@ void Canvas::stroke_rounded_rect(PixelRect r, float radius, float thickness, con
   const PixelRect in{r.x + thickness, r.y + thickness, r.w - 2 * thickness, r.h - 2 * thickness};
   const RoundRect inner(in, std::max(0.0f, radius - thickness));
   const bool has_inner = inner.valid();
+  // Between the corners of both edges a sub-row is the outline's top or bottom edge, covering
+  // whole pixels, or lies in the hole.
+  int mid0 = static_cast<int>(floor_div(outer.x0 + outer.rad + 255, 256));
+  int mid1 = static_cast<int>(floor_div(outer.x1 - outer.rad, 256));
+  if (has_inner) {
+    mid0 = std::max(mid0, static_cast<int>(floor_div(inner.x0 + inner.rad + 255, 256)));
+    mid1 = std::min(mid1, static_cast<int>(floor_div(inner.x1 - inner.rad, 256)));
+  }
   auto curved = [&](float top, float bottom) {
-    raster(top, bottom, p, [&](int64_t y, auto& emit) { emit_difference(outer, inner, has_inner, y, emit); });
+    raster(
+        top, bottom, p, [&](int64_t y, auto& emit) { emit_difference(outer, inner, has_inner, y, emit); }, mid0,
+        mid1);
   };
   // Between the corners the outline is two upright strips. They are filled as rectangles when
   // whole pixels lie between them, so no pixel gets both.

@@ -112,8 +112,9 @@ class Canvas {
   void blend_pixel(int x, int y, Color c, int coverage = 255);
 
  private:
+  // `mid0`, `mid1`: pixel columns that the shape's spans mostly cover whole (between corners).
   template <class Spans>
-  void raster(float top, float bottom, const Paint& p, Spans&& spans);
+  void raster(float top, float bottom, const Paint& p, Spans&& spans, int mid0 = 0, int mid1 = 0);
   void fill_rect_fx(int64_t x0, int64_t y0, int64_t x1, int64_t y1, const Paint& p);
   void fill_contours(std::span<const std::vector<Vec2>> contours, const Paint& p, FillRule rule);
   void blend_row(int y, int x0, int x1, const int* cov, const Paint& p);
