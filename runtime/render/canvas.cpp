@@ -471,6 +471,7 @@ namespace {
 // The x interval of a rounded rectangle's sub-row; false when the row misses it.
 struct RoundRect {
   int64_t x0, y0, x1, y1, rad;
+  int32_t* insets = nullptr;  // the canvas's table for this radius
   RoundRect(PixelRect r, float radius) {
     x0 = fx(r.x);
     y0 = fx(r.y);
@@ -486,7 +487,15 @@ struct RoundRect {
       int64_t d = 0;
       if (y < y0 + rad) d = y0 + rad - y;
       else if (y > y1 - rad) d = y - (y1 - rad);
-      if (d > 0) inset = rad - isqrt(rad * rad - d * d);
+      if (d > 0) {
+        if (!insets) {
+          inset = rad - isqrt(rad * rad - d * d);
+        } else {
+          int32_t& t = insets[d];
+          if (t < 0) t = static_cast<int32_t>(rad - isqrt(rad * rad - d * d));
+          inset = t;
+        }
+      }
     }
     a = x0 + inset;
     b = x1 - inset;
@@ -523,6 +532,24 @@ void emit_difference(const Shape& outer, const Shape& inner, bool has_inner, int
 
 }  // namespace
 
+int32_t* Canvas::corner_table(int64_t rad) {
+  if (rad <= 0 || rad > 256 * 256) return nullptr;  // huge corners are rare: not worth a table
+  CornerTable* pick = &corners_[0];
+  for (CornerTable& t : corners_) {
+    if (t.rad == rad) {
+      pick = &t;
+      break;
+    }
+    if (t.used < pick->used) pick = &t;
+  }
+  if (pick->rad != rad) {
+    pick->rad = rad;
+    pick->inset.assign(static_cast<std::size_t>(rad) + 1, -1);
+  }
+  pick->used = ++corner_uses_;
+  return pick->inset.data();
+}
+
 // The pixel rows [first, last) of a rounded rectangle in which every sub-row has the same span:
 // there the coverage is exactly that of a plain rectangle, which is much cheaper to fill.
 static void straight_rows(const RoundRect& rr, int& first, int& last) {
@@ -531,8 +558,9 @@ static void straight_rows(const RoundRect& rr, int& first, int& last) {
 }
 
 void Canvas::fill_rounded_rect(PixelRect r, float radius, const Paint& p) {
-  const RoundRect rr(r, radius);
+  RoundRect rr(r, radius);
   if (!rr.valid()) return;
+  rr.insets = corner_table(rr.rad);
   if (rr.rad == 0) {
     fill_rect(r, p);
     return;
@@ -561,11 +589,13 @@ void Canvas::fill_rounded_rect(PixelRect r, float radius, const Paint& p) {
 }
 
 void Canvas::stroke_rounded_rect(PixelRect r, float radius, float thickness, const Paint& p) {
-  const RoundRect outer(r, radius);
+  RoundRect outer(r, radius);
   if (!outer.valid() || thickness <= 0) return;
   const PixelRect in{r.x + thickness, r.y + thickness, r.w - 2 * thickness, r.h - 2 * thickness};
-  const RoundRect inner(in, std::max(0.0f, radius - thickness));
+  RoundRect inner(in, std::max(0.0f, radius - thickness));
   const bool has_inner = inner.valid();
+  outer.insets = corner_table(outer.rad);
+  if (has_inner) inner.insets = corner_table(inner.rad);
   // Between the corners of both edges a sub-row is the outline's top or bottom edge, covering
   // whole pixels, or lies in the hole.
   int mid0 = static_cast<int>(floor_div(outer.x0 + outer.rad + 255, 256));

@@ -119,8 +119,19 @@ class Canvas {
   void fill_contours(std::span<const std::vector<Vec2>> contours, const Paint& p, FillRule rule);
   void blend_row(int y, int x0, int x1, const int* cov, const Paint& p);
 
+  // Corner insets of rounded rectangles for one radius (24.8), by depth into the corner; -1
+  // where not yet worked out. A screen uses a handful of radii over and over.
+  struct CornerTable {
+    int64_t rad = -1;
+    uint64_t used = 0;
+    std::vector<int32_t> inset;
+  };
+  int32_t* corner_table(int64_t rad);
+
   Framebuffer* fb_;
   ClipRect clip_;
+  CornerTable corners_[8];
+  uint64_t corner_uses_ = 0;
   std::vector<ClipRect> clips_;
   std::vector<int> cover_;  // per-pixel coverage of the row being filled
   std::vector<int> delta_;  // run starts and ends, summed across the row
