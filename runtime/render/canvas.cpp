@@ -266,6 +266,17 @@ RowColour row_colour(const Paint& p, int y) {
   return rc;
 }
 
+// `groups` times four opaque pixels: div255(ca + d * ia) per byte. In 16 bits (the sum stays
+// under 65536) and on its own so the compiler turns it into vector code.
+void blend_opaque_groups(uint8_t* __restrict d, const uint16_t* __restrict ca, uint16_t ia, int groups) {
+  for (int g = 0; g < groups; ++g, d += 16) {
+    for (int i = 0; i < 16; ++i) {
+      const auto v = static_cast<uint16_t>(ca[i] + d[i] * ia + 128);
+      d[i] = static_cast<uint8_t>(static_cast<uint16_t>(v + (v >> 8)) >> 8);
+    }
+  }
+}
+
 // Pixels x0..x1 of a row starting at `d` (pixel x0), all with coverage k (1..kFull): the same
 // result as blend() pixel by pixel, in loops the compiler can widen.
 void blend_run(uint8_t* d, int x0, int x1, int k, const RowColour& rc) {
@@ -297,15 +308,24 @@ void blend_run(uint8_t* d, int x0, int x1, int k, const RowColour& rc) {
       px[c] = static_cast<uint8_t>((v + (v >> 8)) >> 8);
     }
   };
+  uint16_t ca16[16];
+  for (int i = 0; i < 16; ++i) ca16[i] = static_cast<uint16_t>(ca[i]);
   for (; x <= x1 && (x & 3) != 0; ++x, d += 4) one(d, x & 3);
-  for (; x + 3 <= x1; x += 4, d += 16) {
-    if ((d[3] & d[7] & d[11] & d[15]) != 255) {
-      for (int i = 0; i < 4; ++i) one(d + i * 4, i);
-      continue;
+  while (x + 3 <= x1) {
+    int groups = 0;  // of four opaque pixels in a row
+    const int most = (x1 + 1 - x) / 4;
+    while (groups < most) {
+      const uint8_t* g = d + groups * 16;
+      if ((g[3] & g[7] & g[11] & g[15]) != 255) break;
+      ++groups;
     }
-    for (int i = 0; i < 16; ++i) {
-      const unsigned v = ca[i] + d[i] * ia + 128;
-      d[i] = static_cast<uint8_t>((v + (v >> 8)) >> 8);
+    blend_opaque_groups(d, ca16, static_cast<uint16_t>(ia), groups);
+    x += groups * 4;
+    d += groups * 16;
+    if (groups < most) {
+      for (int i = 0; i < 4; ++i) one(d + i * 4, i);
+      x += 4;
+      d += 16;
     }
   }
   for (; x <= x1; ++x, d += 4) one(d, x & 3);
