@@ -243,28 +243,35 @@ struct RowColour {
   int alpha;
 };
 
-RowColour row_colour(const Paint& p, int y) {
-  RowColour rc;
-  if (p.kind == Paint::Kind::solid) {
+// Row colours of a solid or vertical paint, the gradient set up once per shape.
+class RowColours {
+ public:
+  explicit RowColours(const Paint& p) : p_(p), g_(p) {
     for (int i = 0; i < 4; ++i) {
-      rc.rgba[i * 4 + 0] = p.from.r;
-      rc.rgba[i * 4 + 1] = p.from.g;
-      rc.rgba[i * 4 + 2] = p.from.b;
-      rc.rgba[i * 4 + 3] = p.from.a;
+      solid_.rgba[i * 4 + 0] = p.from.r;
+      solid_.rgba[i * 4 + 1] = p.from.g;
+      solid_.rgba[i * 4 + 2] = p.from.b;
+      solid_.rgba[i * 4 + 3] = p.from.a;
     }
-    rc.alpha = p.from.a;
-    return rc;
+    solid_.alpha = p.from.a;
   }
-  const GradientEval g(p);
-  int v[4], col[4];
-  g.values(y, v);
-  for (int i = 0; i < 4; ++i) {
-    quantise(v, kBayer[y & 3][i] * 16 + 8, col);
-    for (int k = 0; k < 4; ++k) rc.rgba[i * 4 + k] = static_cast<uint8_t>(col[k]);
+  const RowColour& at(int y) {
+    if (p_.kind == Paint::Kind::solid) return solid_;
+    int v[4], col[4];
+    g_.values(y, v);
+    for (int i = 0; i < 4; ++i) {
+      quantise(v, kBayer[y & 3][i] * 16 + 8, col);
+      for (int k = 0; k < 4; ++k) row_.rgba[i * 4 + k] = static_cast<uint8_t>(col[k]);
+    }
+    row_.alpha = row_.rgba[3];
+    return row_;
   }
-  rc.alpha = rc.rgba[3];
-  return rc;
-}
+
+ private:
+  const Paint& p_;
+  GradientEval g_;
+  RowColour solid_, row_;
+};
 
 // `groups` times four opaque pixels: div255(ca + d * ia) per byte. In 16 bits (the sum stays
 // under 65536) and on its own so the compiler turns it into vector code.
@@ -331,22 +338,27 @@ void blend_run(uint8_t* d, int x0, int x1, int k, const RowColour& rc) {
   for (; x <= x1; ++x, d += 4) one(d, x & 3);
 }
 
+// Pixels x0..x1 of a row starting at `d`, coverage `cov[x]` out of kFull. Shapes are mostly runs
+// of one coverage (full inside, the same all along a straight edge).
+void blend_cover(uint8_t* d, int x0, int x1, const int* cov, const RowColour& rc) {
+  int x = x0;
+  while (x <= x1) {
+    const int k = cov[x];
+    int e = x + 1;
+    while (e <= x1 && cov[e] == k) ++e;
+    if (k > 0) blend_run(d + static_cast<std::size_t>(x - x0) * 4, x, e - 1, std::min(k, kFull), rc);
+    x = e;
+  }
+}
+
 }  // namespace
 
 // Blends one row; `cov` holds coverage out of kFull for pixels x0..x1 inclusive.
 void Canvas::blend_row(int y, int x0, int x1, const int* cov, const Paint& p) {
   uint8_t* d = fb_->pixel(x0, y);
   if (p.kind != Paint::Kind::horizontal) {
-    // Shapes are mostly runs of one coverage (full inside, the same at a straight edge).
-    const RowColour rc = row_colour(p, y);
-    int x = x0;
-    while (x <= x1) {
-      const int k = cov[x];
-      int e = x + 1;
-      while (e <= x1 && cov[e] == k) ++e;
-      if (k > 0) blend_run(d + static_cast<std::size_t>(x - x0) * 4, x, e - 1, std::min(k, kFull), rc);
-      x = e;
-    }
+    RowColours rows(p);
+    blend_cover(d, x0, x1, cov, rows.at(y));
     return;
   }
   const GradientEval g(p);
@@ -379,7 +391,14 @@ void Canvas::raster(float top, float bottom, const Paint& p, Spans&& spans, int 
   const int64_t m0 = static_cast<int64_t>(mid0) * 256, m1 = static_cast<int64_t>(mid1) * 256;
   int* cover = cover_.data();
   int* delta = delta_.data();
+  const bool per_pixel = p.kind == Paint::Kind::horizontal;
+  RowColours rows(p);
   for (int y = y0; y < y1; ++y) {
+    const RowColour* rc = nullptr;  // worked out once the row turns out to have pixels
+    auto colour = [&]() -> const RowColour& {
+      if (!rc) rc = &rows.at(y);
+      return *rc;
+    };
     int minx = INT_MAX, maxx = INT_MIN;
     int whole = 0;       // spans that covered all of the middle
     bool mixed = false;  // a span that starts or ends inside the middle
@@ -421,7 +440,8 @@ void Canvas::raster(float top, float bottom, const Paint& p, Spans&& spans, int 
         delta[x] = 0;
       }
       delta[to + 1] = 0;
-      blend_row(y, from, to, cover, p);
+      if (per_pixel) blend_row(y, from, to, cover, p);
+      else blend_cover(fb_->pixel(from, y), from, to, cover, colour());
       std::fill(cover + from, cover + to + 1, 0);
     };
     if (whole > 0 && mixed) {
@@ -438,7 +458,7 @@ void Canvas::raster(float top, float bottom, const Paint& p, Spans&& spans, int 
     }
     // Nothing summed crosses the middle, so the two sides sum on their own.
     sum_and_blend(minx, std::min(maxx, mid0 - 1));
-    blend_run(fb_->pixel(mid0, y), mid0, mid1 - 1, std::min(whole * 256, kFull), row_colour(p, y));
+    blend_run(fb_->pixel(mid0, y), mid0, mid1 - 1, std::min(whole * 256, kFull), colour());
     sum_and_blend(std::max(minx, mid1), maxx);
   }
 }
@@ -460,10 +480,11 @@ void Canvas::fill_rect_fx(int64_t ax0, int64_t ay0, int64_t ax1, int64_t ay1, co
   if (p.kind != Paint::Kind::horizontal) {
     // Each row is at most three runs: the left edge pixel, the inside, the right edge pixel.
     const int left = column(px0), right = column(px1);
+    RowColours rows(p);
     for (int y = py0; y <= py1; ++y) {
       const int64_t a = std::max(y0, static_cast<int64_t>(y) * 256), b = std::min(y1, static_cast<int64_t>(y + 1) * 256);
       const int cy = static_cast<int>(b - a);
-      const RowColour rc = row_colour(p, y);
+      const RowColour& rc = rows.at(y);
       uint8_t* d = fb_->pixel(px0, y);
       blend_run(d, px0, px0, (left * cy) >> 4, rc);
       if (px1 > px0) {
