@@ -859,6 +859,12 @@ void Canvas::draw_bitmap(const Bitmap& img_in, PixelRect dst, float degrees, uin
       }
       if (A == 0) continue;
       const int alpha = div255(((static_cast<int>((A + 32768) >> 16) * edge + 128) >> 8) * opacity);
+      constexpr int64_t kOpaque = int64_t{255} * 65536;  // the weights sum to 65536
+      if (A == kOpaque) {  // all four texels opaque: a constant divisor, which compiles to a multiply
+        blend(d, static_cast<int>((R + kOpaque / 2) / kOpaque), static_cast<int>((G + kOpaque / 2) / kOpaque),
+              static_cast<int>((B + kOpaque / 2) / kOpaque), alpha);
+        continue;
+      }
       blend(d, static_cast<int>((R + A / 2) / A), static_cast<int>((G + A / 2) / A), static_cast<int>((B + A / 2) / A),
             alpha);
     }
