@@ -299,11 +299,18 @@ void blend_run(uint8_t* d, int x0, int x1, int k, const RowColour& rc) {
     for (; x <= x1; ++x, d += 4) std::memcpy(d, pat + (x & 3) * 4, 4);
     return;
   }
+  if (x1 - x0 < 8) {  // an edge: not worth setting up the wide loop
+    for (; x <= x1; ++x, d += 4) {
+      const uint8_t* c = rc.rgba + (x & 3) * 4;
+      blend(d, c[0], c[1], c[2], a);
+    }
+    return;
+  }
   // Over an opaque pixel: div255(c * a + d * (255 - a)) per channel; with 255 as the colour's
   // alpha channel the pixel's alpha comes out 255 again, so all 16 bytes of 4 pixels go alike.
   const unsigned ia = 255 - static_cast<unsigned>(a);
-  unsigned ca[16];
-  for (int i = 0; i < 16; ++i) ca[i] = ((i & 3) == 3 ? 255u : rc.rgba[i]) * static_cast<unsigned>(a);
+  uint16_t ca16[16];
+  for (int i = 0; i < 16; ++i) ca16[i] = static_cast<uint16_t>(((i & 3) == 3 ? 255u : rc.rgba[i]) * static_cast<unsigned>(a));
   auto one = [&](uint8_t* px, int lane) {
     if (px[3] != 255) {
       const uint8_t* c = rc.rgba + lane * 4;
@@ -311,12 +318,10 @@ void blend_run(uint8_t* d, int x0, int x1, int k, const RowColour& rc) {
       return;
     }
     for (int c = 0; c < 3; ++c) {
-      const unsigned v = ca[lane * 4 + c] + px[c] * ia + 128;
+      const unsigned v = ca16[lane * 4 + c] + px[c] * ia + 128;
       px[c] = static_cast<uint8_t>((v + (v >> 8)) >> 8);
     }
   };
-  uint16_t ca16[16];
-  for (int i = 0; i < 16; ++i) ca16[i] = static_cast<uint16_t>(ca[i]);
   for (; x <= x1 && (x & 3) != 0; ++x, d += 4) one(d, x & 3);
   while (x + 3 <= x1) {
     int groups = 0;  // of four opaque pixels in a row
