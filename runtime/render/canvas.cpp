@@ -457,13 +457,14 @@ void Canvas::raster(float top, float bottom, const Paint& p, Spans&& spans, int 
       maxx = std::max(maxx, mid1 - 1);
       whole = 0;
     }
-    if (whole == 0) {
+    if (!banded || mixed) {
       if (minx <= maxx) sum_and_blend(minx, maxx);
       continue;
     }
-    // Nothing summed crosses the middle, so the two sides sum on their own.
+    // Nothing summed reaches into the middle, so the two sides sum on their own (an outline's
+    // rows through the hole touch only its sides).
     sum_and_blend(minx, std::min(maxx, mid0 - 1));
-    blend_run(fb_->pixel(mid0, y), mid0, mid1 - 1, std::min(whole * 256, kFull), colour());
+    if (whole > 0) blend_run(fb_->pixel(mid0, y), mid0, mid1 - 1, std::min(whole * 256, kFull), colour());
     sum_and_blend(std::max(minx, mid1), maxx);
   }
 }
