@@ -176,6 +176,8 @@ void Renderer::collect(App& app, Object& o) {
 }
 
 void Renderer::draw(App& app) {
+  std::swap(layouts_, last_layouts_);
+  layouts_.clear();
   while (canvas_.clip_depth() > 0) canvas_.pop_clip();
   const float w = static_cast<float>(fb_.width), h = static_cast<float>(fb_.height);
   // The stage, unless the first thing drawn is an opaque screen panel over all of it anyway.
@@ -214,6 +216,28 @@ void Renderer::draw_item(App& app, const Item& item) {
       break;
     }
   }
+}
+
+const TextLayout& Renderer::layout(const std::string& text, const TextSpec& spec, float box_w, float box_h) {
+  std::string key;
+  key.reserve(text.size() + 24);
+  auto put = [&](const void* p, std::size_t n) { key.append(static_cast<const char*>(p), n); };
+  const int nums[2] = {spec.size, spec.min_size};
+  const float box[2] = {box_w + 0.0f, box_h + 0.0f};  // -0 and +0 set the same
+  const char flags[3] = {static_cast<char>(spec.bold), static_cast<char>(spec.wrap), static_cast<char>(spec.fit)};
+  put(nums, sizeof nums);
+  put(box, sizeof box);
+  put(flags, sizeof flags);
+  key += text;
+  auto it = layouts_.find(key);
+  if (it != layouts_.end()) return it->second;
+  auto old = last_layouts_.find(key);
+  if (old != last_layouts_.end()) return layouts_.emplace(std::move(key), std::move(old->second)).first->second;
+  return layouts_.emplace(std::move(key), text_->layout(text, spec, box_w, box_h)).first->second;
+}
+
+void Renderer::draw_text(const std::string& text, PixelRect box, const TextSpec& spec, Color color) {
+  text_->draw_layout(canvas_, layout(text, spec, box.w, box.h), box, spec.align, spec.center_vertically, color);
 }
 
 // A drop shadow `s` under a box `over` of corner radius `rad`. When the box is opaque only the
@@ -292,13 +316,13 @@ void Renderer::draw_button(App&, const Object& o, PixelRect r, int state) {
   spec.wrap = true;
   spec.fit = true;
   if (!has_icon) {
-    text_->draw(canvas_, b.caption, inner, spec, look.text);
+    draw_text(b.caption, inner, spec, look.text);
     return;
   }
   // Icon and caption side by side, centred as a group.
   const float s = std::min(inner.h * 0.75f, 40.0f);
   const float gap = 8;
-  const TextLayout lay = text_->layout(b.caption, spec, inner.w - s - gap, inner.h);
+  const TextLayout& lay = layout(b.caption, spec, inner.w - s - gap, inner.h);
   const float group = s + gap + lay.width();
   const float x0 = body.x + (body.w - group) * 0.5f;
   draw_sprite(b.icon, {x0, body.y + (body.h - s) * 0.5f, s, s}, 0, true);
@@ -315,7 +339,7 @@ void Renderer::draw_label(const Label& l, PixelRect r) {
   spec.align = l.align;
   spec.wrap = l.wrap;
   spec.fit = l.fit;
-  text_->draw(canvas_, l.text, r, spec, theme_.tone(l.tone));
+  draw_text(l.text, r, spec, theme_.tone(l.tone));
 }
 
 void Renderer::draw_input(const Object& o, PixelRect r, int state) {
@@ -336,11 +360,11 @@ void Renderer::draw_input(const Object& o, PixelRect r, int state) {
   if (in.text.empty()) {
     if (!in.placeholder.empty()) {
       spec.fit = true;
-      text_->draw(canvas_, in.placeholder, inner, spec, look.placeholder);
+      draw_text(in.placeholder, inner, spec, look.placeholder);
     }
   } else {
     // Typing keeps its size; a text longer than the box shows its end, where the caret is.
-    TextLayout lay = text_->layout(in.text, spec, 0, 0);
+    const TextLayout& lay = layout(in.text, spec, 0, 0);
     const float w = lay.width();
     const Align align = w > inner.w ? Align::right : Align::left;
     text_->draw_layout(canvas_, lay, inner, align, true, look.text);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/app/app.h"
@@ -64,6 +65,9 @@ class Renderer : public Presenter {
   void draw_slider(const Object& o, PixelRect r);
   void draw_toggle(const Object& o, PixelRect r);
   void draw_sprite(const std::string& name, PixelRect box, float degrees, bool preserve_aspect);
+  // The text engine's layout, kept while the same text is drawn in the same style and box.
+  const TextLayout& layout(const std::string& text, const TextSpec& spec, float box_w, float box_h);
+  void draw_text(const std::string& text, PixelRect box, const TextSpec& spec, Color color);
 
   const Theme& theme_;
   std::unique_ptr<SpriteLibrary> own_sprites_;
@@ -85,6 +89,8 @@ class Renderer : public Presenter {
     Bitmap image;
   };
   std::vector<Painted> painted_;
+  // Layouts used by this frame and by the one before; older ones are dropped.
+  std::unordered_map<std::string, TextLayout> layouts_, last_layouts_;
 };
 
 }  // namespace rt
