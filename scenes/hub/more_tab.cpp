@@ -61,7 +61,7 @@ void build_sponsors(HubContext& ctx, rt::Object& page, rt::PixelRect a) {
     ui::label(card, "sponsorPara" + n, {r.x + 8, r.y + h - 46, r.w - 120, 20},
               std::string(m::kPesin(dil)) + tutar(s.para, dil), {TextStyle::caption, Tone::gold, Align::left});
     ui::label(card, "sponsorGelir" + n, {r.x + 8, r.y + h - 26, r.w - 120, 20},
-              "+" + tutar(s.gelir / tablo::kSponsorBolen, dil) + std::string(m::kHaftada(dil)),
+              std::string("+").append(tutar(s.gelir / tablo::kSponsorBolen, dil)).append(m::kHaftada(dil)),
               {TextStyle::caption, Tone::good, Align::left});
     // Under the button: what stays once the deal is signed and the button is gone.
     ui::label(card, "sponsorImzali" + n, {r.x + r.w - 112, r.y + h - 50, 104, 42}, m::kImzalandi(dil),
@@ -80,8 +80,9 @@ std::array<rt::Object*, 3> building(HubContext& ctx, rt::Object& page, int x, rt
   const tablo::Bina& b = tablo::kBinalar[x - 1];
   ui::backdrop(page, "binaKart" + n, r, PanelStyle::card);
   ui::label(page, "binaAdi" + n, {r.x + 10, r.y + 8, r.w - 20, 32}, name(dil), {TextStyle::heading, Tone::accent});
-  std::string effect = "+" + tutar(b.pasifgelir, dil) + std::string(m::kPasifDakika(dil));
-  if (b.sohret != 0) effect += ", +" + tutar(b.sohret, dil) + std::string(m::kSohretEk(dil));
+  std::string effect = "+";
+  effect.append(tutar(b.pasifgelir, dil)).append(m::kPasifDakika(dil));
+  if (b.sohret != 0) effect.append(", +").append(tutar(b.sohret, dil)).append(m::kSohretEk(dil));
   ui::label(page, "binaEtki" + n, {r.x + 10, r.y + 42, r.w - 20, 44}, effect, {TextStyle::caption, Tone::good});
   const rt::PixelRect pic{r.x + 14, r.y + 92, r.w - 28, r.w - 28};
 
