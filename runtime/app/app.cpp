@@ -39,6 +39,8 @@ void App::load_scene(std::string name) {
 
 void App::load_scene_now(const std::string& name) {
   if (!has_scene(name)) throw std::invalid_argument("no scene named " + name);
+  // Inside a frame the running controllers and routines belong to the scene: load_scene() waits.
+  if (in_frame_) throw std::logic_error("load_scene_now inside a frame; use load_scene");
   pending_load_.clear();
   build_scene(name);
 }
@@ -68,6 +70,7 @@ void App::unload_scene() {
   touching_.clear();
   if (pressed_ && !persistent(pressed_)) pressed_ = nullptr;
   if (dragging_ && !persistent(dragging_)) dragging_ = nullptr;
+  if (scroll_candidate_ && !persistent(scroll_candidate_)) scroll_candidate_ = nullptr;
   if (focused_input_ && !persistent(focused_input_)) focused_input_ = nullptr;
 }
 
@@ -126,6 +129,11 @@ void App::frame(float dt) {
   time_ += dt;
   dt_ = dt;
   ++frames_;
+  in_frame_ = true;
+  struct FrameEnd {
+    bool& flag;
+    ~FrameEnd() { flag = false; }
+  } frame_end{in_frame_};
 
   // 1. Input.
   std::vector<InputEvent> events;
@@ -182,22 +190,26 @@ void App::frame(float dt) {
   if (!pending_load_.empty()) {
     std::string name;
     name.swap(pending_load_);
+    in_frame_ = false;  // nothing of the old scene runs any more
     build_scene(name);
   }
 }
 
 // ---------------------------------------------------------------- objects
 
-const std::vector<Object*>& App::find_tag(std::string_view tag) const {
-  static const std::vector<Object*> none;
-  return scene_ ? scene_->tagged(tag) : none;
+std::vector<Object*> App::find_tag(std::string_view tag) const {
+  if (!scene_) return {};
+  return scene_->tagged(tag);
 }
 
 void App::set_shown_tagged(std::string_view tag, bool shown) {
   for (Object* o : find_tag(tag)) o->set_shown(shown);
 }
 
-Object* App::find_path(std::string_view path) const { return scene_ ? scene_->find_path(path) : nullptr; }
+Object* App::find_path(std::string_view path) const {
+  Object* o = scene_ ? scene_->find_path(path) : nullptr;
+  return (o && (o->is_template() || o->in_template())) ? nullptr : o;
+}
 
 Object& App::instantiate(const Object& template_object, Vec3 position, Object* parent) {
   if (!template_object.is_template()) throw std::invalid_argument(template_object.path() + " is not a template");
@@ -215,6 +227,7 @@ void App::remove(Object& o) {
   removals_pending_ = true;
   if (pressed_ && pressed_->removed()) pressed_ = nullptr;
   if (dragging_ && dragging_->removed()) dragging_ = nullptr;
+  if (scroll_candidate_ && scroll_candidate_->removed()) scroll_candidate_ = nullptr;
   if (focused_input_ && focused_input_->removed()) focused_input_ = nullptr;
 }
 
@@ -244,6 +257,10 @@ void App::keep_across_loads(Object& o) {
   persistent_.push_back(&o);
 }
 
+bool App::kept_across_loads(const Object& o) const {
+  return std::find(persistent_.begin(), persistent_.end(), &o) != persistent_.end();
+}
+
 Controller* App::find_controller(std::string_view class_name, std::string_view path) const {
   if (!scene_) return nullptr;
   if (!path.empty()) {
@@ -257,7 +274,7 @@ Controller* App::find_controller(std::string_view class_name, std::string_view p
 std::vector<Controller*> App::controllers_of(std::string_view class_name) const {
   std::vector<Controller*> out;
   for (Controller* c : controller_snapshot()) {
-    if (c->class_name() == class_name && !c->object().in_template()) out.push_back(c);
+    if (c->class_name() == class_name) out.push_back(c);
   }
   return out;
 }
@@ -282,7 +299,10 @@ void App::delete_removed() {
   std::function<void(Object&)> sweep = [&](Object& o) {
     auto& kids = o.children_;
     for (auto& k : kids) {
-      if (k->removed() && k->audio && k->audio->playing) audio().stop_source(k->audio->playing);
+      if (!k->removed()) continue;
+      k->walk([&](Object& gone) {
+        if (gone.audio && gone.audio->playing) audio().stop_source(gone.audio->playing);
+      });
     }
     kids.erase(std::remove_if(kids.begin(), kids.end(), [](const std::unique_ptr<Object>& k) { return k->removed(); }),
                kids.end());
@@ -341,7 +361,8 @@ void App::run_timers(float dt) {
   for (std::size_t i = 0; i < calls; ++i) {
     DelayedCall& d = delayed_[i];
     if (!d.owner || d.owner->removed()) continue;
-    if (d.since_frame < frames_) d.elapsed += dt;
+    if (d.since_frame >= frames_) continue;  // made during this frame: counting starts with the next
+    d.elapsed += dt;
     if (d.elapsed < d.seconds) continue;
     Object* owner = d.owner;
     d.owner = nullptr;  // done; swept at the end of the frame

@@ -83,7 +83,8 @@ class App {
   uint64_t frame_count() const { return frames_; }
 
   // Object model.
-  const std::vector<Object*>& find_tag(std::string_view tag) const;
+  // A copy: removing objects while going through it skips none.
+  std::vector<Object*> find_tag(std::string_view tag) const;
   void set_shown_tagged(std::string_view tag, bool shown);
   Object* find_path(std::string_view path) const;
   Object& instantiate(const Object& template_object, Vec3 position, Object* parent = nullptr);
@@ -91,6 +92,7 @@ class App {
   void remove(Object& o, float delay);  // after `delay` seconds of frame time
   // Keeps an object alive across scene loads (it moves under each new scene's root).
   void keep_across_loads(Object& o);
+  bool kept_across_loads(const Object& o) const;
   Controller* find_controller(std::string_view class_name, std::string_view path = {}) const;
   std::vector<Controller*> controllers_of(std::string_view class_name) const;
   template <class T>
@@ -98,7 +100,7 @@ class App {
     T* found = nullptr;
     if (scene_) {
       scene_->root().walk([&](Object& o) {
-        if (!found && !o.removed()) found = o.get<T>();
+        if (!found && !o.removed() && !o.is_template() && !o.in_template()) found = o.get<T>();
       });
     }
     return found;
@@ -216,10 +218,12 @@ class App {
   bool removals_pending_ = false;
   Object* pressed_ = nullptr;
   Object* dragging_ = nullptr;
+  Object* scroll_candidate_ = nullptr;  // the list a press may turn into a scroll of
   float drag_last_y_ = 0;
   float drag_start_y_ = 0;
   Object* focused_input_ = nullptr;
   bool has_focus_ = true;
+  bool in_frame_ = false;
   Presenter* presenter_ = nullptr;
   std::function<void(Object&)> press_feedback_;
   uint64_t next_source_ = 0;

@@ -123,6 +123,7 @@ void App::handle_input(const InputEvent& e) {
       Object* top = hit_test(e.x, e.y);
       pressed_ = nullptr;
       dragging_ = nullptr;
+      scroll_candidate_ = nullptr;
       drag_last_y_ = e.y;
       drag_start_y_ = e.y;
       focused_input_ = (top && top->input) ? top : nullptr;
@@ -143,22 +144,23 @@ void App::handle_input(const InputEvent& e) {
       if (top->slider) {
         dragging_ = top;
         set_slider_from_x(*top, screen_rect(*top), e.x);
-      } else if (top->button && top->button->interactable) {
-        pressed_ = top;
-      } else if (top->scroll) {
-        dragging_ = top;
+        return;
       }
+      if (top->button && top->button->interactable) pressed_ = top;
+      // A finger that moves far enough on anything inside a list scrolls the list.
+      scroll_candidate_ = scroll_view_around(top);
       return;
     }
     case InputEvent::Kind::move: {
+      if (dragging_ && !dragging_->visible()) dragging_ = nullptr;  // hidden under the finger
       if (dragging_ && dragging_->slider) {
         set_slider_from_x(*dragging_, screen_rect(*dragging_), e.x);
-      } else if (pressed_ && std::abs(e.y - drag_start_y_) > kDragThreshold) {
-        // A finger that moves on a button inside a list scrolls the list instead.
-        if (Object* view = scroll_view_around(pressed_->parent())) {
-          pressed_ = nullptr;
-          dragging_ = view;
+      } else if (!dragging_ && scroll_candidate_ && std::abs(e.y - drag_start_y_) > kDragThreshold) {
+        if (scroll_candidate_->visible()) {
+          pressed_ = nullptr;  // the press turns into a scroll
+          dragging_ = scroll_candidate_;
         }
+        scroll_candidate_ = nullptr;
       }
       if (dragging_ && dragging_->scroll) scroll_by(*dragging_, drag_last_y_ - e.y);
       drag_last_y_ = e.y;
@@ -168,6 +170,7 @@ void App::handle_input(const InputEvent& e) {
       Object* b = pressed_;
       pressed_ = nullptr;
       dragging_ = nullptr;
+      scroll_candidate_ = nullptr;
       if (b && !b->removed() && hit_test(e.x, e.y) == b) press(*b);
       return;
     }
@@ -177,10 +180,10 @@ void App::handle_input(const InputEvent& e) {
       return;
     }
     case InputEvent::Kind::text:
-      if (focused_input_ && !focused_input_->removed()) focused_input_->input->append(e.text);
+      if (focused_input_ && focused_input_->visible()) focused_input_->input->append(e.text);
       return;
     case InputEvent::Kind::backspace:
-      if (focused_input_ && !focused_input_->removed()) focused_input_->input->backspace();
+      if (focused_input_ && focused_input_->visible()) focused_input_->input->backspace();
       return;
   }
 }

@@ -51,8 +51,13 @@ bool swept_overlap(Vec2 a0, Vec2 d, Vec2 ha, Vec2 b, Vec2 hb) {
 void App::step_physics(float dt) {
   std::vector<Mover> movers;
   scene_->root().walk([&](Object& o) {
-    if (o.is_template() || o.in_template() || !o.visible() || !o.collider) return;
+    if (o.is_template() || o.in_template() || !o.visible() || (!o.collider && !o.body)) return;
     Vec3 p = o.position();
+    if (!o.collider) {  // a body without a collider still moves
+      o.body->velocity.y += kGravity * o.body->gravity_scale * dt;
+      o.set_position({p.x + o.body->velocity.x * dt, p.y + o.body->velocity.y * dt, p.z});
+      return;
+    }
     Mover m{&o, collider_centre(o, p), {}, {o.collider->size.x * 0.5f, o.collider->size.y * 0.5f}};
     if (o.body) {
       o.body->velocity.y += kGravity * o.body->gravity_scale * dt;
@@ -62,15 +67,6 @@ void App::step_physics(float dt) {
     }
     m.to = collider_centre(o, p);
     movers.push_back(m);
-  });
-  // Bodies without a collider still move.
-  scene_->root().walk([&](Object& o) {
-    if (o.is_template() || o.in_template() || !o.visible() || !o.body || o.collider) return;
-    o.body->velocity.y += kGravity * o.body->gravity_scale * dt;
-    Vec3 p = o.position();
-    p.x += o.body->velocity.x * dt;
-    p.y += o.body->velocity.y * dt;
-    o.set_position(p);
   });
 
   std::vector<std::pair<uint64_t, uint64_t>> now;

@@ -14,7 +14,7 @@ Object::Object(std::string name, Object* parent, Scene* scene)
   if (parent_) in_template_ = parent_->in_template_ || parent_->is_template();
 }
 
-Object::~Object() = default;
+Object::~Object() { *alive_ = false; }
 
 Object& Object::add(std::string name) {
   children_.push_back(std::unique_ptr<Object>(new Object(std::move(name), this, scene_)));

@@ -61,6 +61,8 @@ class Object {
   void hide() { shown_ = false; }
   bool visible() const;
   bool removed() const { return removed_; }
+  // False once the object is deleted: closures that outlive it (button actions) check it first.
+  std::shared_ptr<const bool> alive_token() const { return alive_; }
 
   // Transform. local_position is relative to the parent; position() is in the world.
   Vec3 local_position;
@@ -143,6 +145,8 @@ class Object {
   bool in_template_ = false;
   bool shown_ = true;
   bool removed_ = false;
+  bool resolved_ = false;  // fields and actions bound once, when the object's scene was built
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   float rotation_ = 0;
 };
 

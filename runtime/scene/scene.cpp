@@ -69,11 +69,23 @@ void Scene::resolve() {
   resolve_subtree(*root_);
 }
 
+void Scene::index_classes() {
+  // The first controller of each class in scene order, so actions naming a class resolve at once.
+  classes_.clear();
+  root_->walk([&](Object& o) {
+    if (o.is_template() || o.in_template() || o.removed()) return;
+    for (auto& c : o.controllers()) classes_.emplace(c->class_name(), c.get());
+  });
+}
+
 void Scene::resolve_subtree(Object& top) {
   NameIndex names;
   index_names(*root_, names);
+  index_classes();
+  // Objects that came with an earlier scene (kept across loads) keep their bindings.
   top.walk([&](Object& o) {
-    if (o.is_template() || o.in_template()) return;
+    if (o.is_template() || o.in_template() || o.resolved_) return;
+    o.resolved_ = true;
     for (auto& c : o.controllers()) {
       for (auto& f : c->fields_) {
         if (f.explicit_target) continue;
@@ -120,24 +132,34 @@ void Scene::resolve_action(Object& owner, Action& a, const char* what) {
     problems_.push_back(std::string(what) + " " + owner.path() + ": " + a.describe() + ": " + why);
     a.run = nullptr;
   };
+  // Every closure first checks that its target still exists and was not removed.
   if (a.kind != Action::Kind::call) {
     Object* target = a.object ? a.object : root_->find_path(a.object_path);
     if (!target) return fail("no object at that path");
     if (a.object_path.empty()) a.object_path = target->path();
     bool show = a.kind == Action::Kind::show;
-    a.run = [target, show] { target->set_shown(show); };
+    a.run = [target, show, alive = target->alive_token()] {
+      if (*alive && !target->removed()) target->set_shown(show);
+    };
     return;
   }
   Controller* c = a.controller;
+  if (!c && a.controller_path.empty()) {
+    auto it = classes_.find(a.controller_class);
+    if (it != classes_.end()) c = it->second;
+  }
   if (!c) c = app_->find_controller(a.controller_class, a.controller_path);
   if (!c) return fail("no controller " + a.controller_class);
   if (a.controller_class.empty()) a.controller_class = c->class_name();
   const Operation* op = c->find_op(a.op, a.arg);
   if (!op) return fail("no operation of that name taking that argument");
+  auto alive = c->object().alive_token();
+  Object* owner_of_c = &c->object();
+  auto usable = [alive, owner_of_c] { return *alive && !owner_of_c->removed(); };
   switch (a.arg) {
-    case ArgKind::none: a.run = [c, name = a.op] { c->call(name); }; break;
-    case ArgKind::integer: a.run = [c, name = a.op, v = a.int_arg] { c->call(name, v); }; break;
-    case ArgKind::text: a.run = [c, name = a.op, v = a.text_arg] { c->call(name, v); }; break;
+    case ArgKind::none: a.run = [c, usable, name = a.op] { if (usable()) c->call(name); }; break;
+    case ArgKind::integer: a.run = [c, usable, name = a.op, v = a.int_arg] { if (usable()) c->call(name, v); }; break;
+    case ArgKind::text: a.run = [c, usable, name = a.op, v = a.text_arg] { if (usable()) c->call(name, v); }; break;
   }
 }
 

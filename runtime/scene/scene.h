@@ -13,6 +13,7 @@
 namespace rt {
 
 class App;
+class Controller;
 
 class Scene {
  public:
@@ -46,6 +47,7 @@ class Scene {
   void index_tag(Object* o, const std::string& tag);
   void unindex(Object* o);
   void resolve_object(Object& o);
+  void index_classes();
   void resolve_action(Object& owner, Action& a, const char* what);
 
   std::string name_;
@@ -53,6 +55,7 @@ class Scene {
   std::unique_ptr<Object> root_;
   std::unordered_map<std::string, std::vector<Object*>> tags_;
   std::vector<std::string> problems_;
+  std::unordered_map<std::string, Controller*> classes_;
 };
 
 }  // namespace rt

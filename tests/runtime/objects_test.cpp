@@ -41,7 +41,8 @@ TEST(Objects, FindByTagCoversHiddenObjectsButNotTemplates) {
 
 TEST(Objects, CopiesOfATemplateAreFoundInCreationOrderAndRemovedAtOnce) {
   TestGame g(three_tagged);
-  rt::Object& kalip = g.at("kalip");
+  rt::Object& kalip = *g.app.scene().find_path("kalip");
+  EXPECT_EQ(g.app.find_path("kalip"), nullptr);  // a template is never found
   rt::Object& first = g.app.instantiate(kalip, {1, 2, 0});
   rt::Object& second = g.app.instantiate(kalip, {-1, 0.5f, 0}, &g.at("panel"));
   EXPECT_EQ(g.app.find_tag("resimler").size(), 5u);
@@ -53,7 +54,7 @@ TEST(Objects, CopiesOfATemplateAreFoundInCreationOrderAndRemovedAtOnce) {
   EXPECT_EQ(g.app.find_tag("resimler").size(), 4u);  // gone from finds at once
   EXPECT_FALSE(first.visible());
   g.frames(1);  // deleted at the end of the frame
-  EXPECT_EQ(g.app.find_path("kalip"), &kalip);
+  EXPECT_EQ(g.app.scene().find_path("kalip"), &kalip);  // the template itself stays
 }
 
 TEST(Objects, DelayedRemovalWaitsForItsTime) {
