@@ -64,6 +64,8 @@ std::vector<Token> tokenize(const std::string& line) {
         t.text += d;
       }
       if (!closed) throw ScriptError("a text is not closed with \"");
+      if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+        throw ScriptError("a text must be followed by a space");
     } else {
       while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') t.text += line[i++];
     }
@@ -86,6 +88,13 @@ double parse_number(const std::string& s) {
   double v = std::strtod(s.c_str(), &end);
   if (s.empty() || *end != '\0' || !std::isfinite(v)) throw ScriptError("not a number: " + s);
   return v;
+}
+
+// A number that a 32-bit float holds: frame times, positions, slider values, queued draws.
+float parse_float(const std::string& s) {
+  double v = parse_number(s);
+  if (std::abs(v) > 3.0e38) throw ScriptError("out of the range of a float: " + s);
+  return static_cast<float>(v);
 }
 
 bool parse_flag(const std::string& s) {
@@ -158,13 +167,15 @@ class Runner {
   rt::App& app() { return s_.app(); }
 
   // ---- naming objects
+  // CTRL or CTRL@PATH: the first controller of the class, or the one on that object.
+  rt::Controller* find_controller(const std::string& spec) {
+    auto at = spec.find('@');
+    if (at == std::string::npos) return app().find_controller(spec);
+    return app().find_controller(spec.substr(0, at), spec.substr(at + 1));
+  }
+
   rt::Controller* controller(const std::string& spec) {
-    std::string cls = spec, path;
-    if (auto at = spec.find('@'); at != std::string::npos) {
-      cls = spec.substr(0, at);
-      path = spec.substr(at + 1);
-    }
-    rt::Controller* c = app().find_controller(cls, path);
+    rt::Controller* c = find_controller(spec);
     if (!c) throw ScriptError("no controller " + spec + " in scene " + app().scene_name());
     return c;
   }
@@ -182,9 +193,8 @@ class Runner {
     // CTRL, CTRL@PATH, CTRL.FIELD, CTRL@PATH.FIELD, CTRL.FIELD[i]
     std::string head = spec, field;
     int index = -1;
-    // The field follows the last dot that comes after any @PATH part.
-    std::size_t search_from = spec.find('@') == std::string::npos ? 0 : spec.find('@');
-    if (auto dot = spec.find('.', search_from); dot != std::string::npos) {
+    // The field follows the last dot.
+    if (auto dot = spec.rfind('.'); dot != std::string::npos) {
       head = spec.substr(0, dot);
       field = spec.substr(dot + 1);
       if (auto br = field.find('['); br != std::string::npos) {
@@ -193,14 +203,13 @@ class Runner {
         field = field.substr(0, br);
       }
     }
-    rt::Controller* c = nullptr;
-    std::string cls = head.substr(0, head.find('@'));
-    std::string path = head.find('@') == std::string::npos ? "" : head.substr(head.find('@') + 1);
-    c = app().find_controller(cls, path);
+    rt::Controller* c = find_controller(head);
     if (!c) throw ScriptError("no object or controller " + spec + " in scene " + app().scene_name());
     if (field.empty()) return c->object();
     rt::Object* o = c->field_object(field, index);
-    if (!o) throw ScriptError(cls + " has no bound field " + field + (index >= 0 ? "[" + std::to_string(index) + "]" : ""));
+    if (!o)
+      throw ScriptError(c->class_name() + " has no bound field " + field +
+                        (index >= 0 ? "[" + std::to_string(index) + "]" : ""));
     return *o;
   }
 
@@ -208,10 +217,7 @@ class Runner {
     if (const rt::ValueRef* v = app().process_value(name)) return v;
     auto dot = name.rfind('.');
     if (dot == std::string::npos) return nullptr;
-    std::string head = name.substr(0, dot);
-    std::string cls = head.substr(0, head.find('@'));
-    std::string path = head.find('@') == std::string::npos ? "" : head.substr(head.find('@') + 1);
-    rt::Controller* c = app().find_controller(cls, path);
+    rt::Controller* c = find_controller(name.substr(0, dot));
     return c ? c->value(name.substr(dot + 1)) : nullptr;
   }
 
@@ -229,7 +235,7 @@ class Runner {
     struct V {
       const Token& t;
       void operator()(int32_t* p) const { *p = parse_int(t.text); }
-      void operator()(float* p) const { *p = static_cast<float>(parse_number(t.text)); }
+      void operator()(float* p) const { *p = parse_float(t.text); }
       void operator()(bool* p) const { *p = parse_flag(t.text); }
       void operator()(std::string* p) const { *p = t.text; }
     };
@@ -272,9 +278,9 @@ class Runner {
   }
   void cmd_dt() {
     arity(1);
-    double v = parse_number(arg(1).text);
-    if (v <= 0) throw ScriptError("the frame time must be positive");
-    s_.options().dt = static_cast<float>(v);
+    float v = parse_float(arg(1).text);
+    if (!(v >= 1e-6f && v <= 10.0f)) throw ScriptError("the frame time must lie between 0.000001 and 10 seconds");
+    s_.options().dt = v;
   }
   void cmd_press() {
     arity(1);
@@ -292,7 +298,7 @@ class Runner {
     arity(2);
     rt::Object& o = object(arg(1).text);
     if (!o.slider) throw ScriptError(arg(1).text + " is not a slider");
-    o.slider->set_value(static_cast<float>(parse_number(arg(2).text)));
+    o.slider->set_value(parse_float(arg(2).text));
   }
   void cmd_tap() {
     arity(1);
@@ -357,7 +363,7 @@ class Runner {
     const std::string& kind = arg(1).text;
     for (std::size_t i = 2; i < args_->size(); ++i) {
       if (kind == "int") s_.random().queue_int(parse_int(arg(i).text));
-      else if (kind == "float") s_.random().queue_float(static_cast<float>(parse_number(arg(i).text)));
+      else if (kind == "float") s_.random().queue_float(parse_float(arg(i).text));
       else throw ScriptError("rng takes int or float");
     }
   }

@@ -58,7 +58,10 @@ TEST(Driver, ErrorsInTheScriptExitTwoWithAMessage) {
                  Case{"rng int 7\ncall sayac zar\n", "outside the draw 1..6"},
                  Case{"share done\n", "no share sheet is open"},
                  Case{"ad finish\n", "comes with the advertising hooks"},
-                 Case{"load nowhere\n", "no scene named nowhere"}}) {
+                 Case{"load nowhere\n", "no scene named nowhere"},
+                 Case{"dt 1e-50\n", "the frame time must lie between"},
+                 Case{"slide Canvas/ses 1e300\n", "out of the range of a float"},
+                 Case{"set str isim \"a\"b\n", "must be followed by a space"}}) {
     ScriptRun r = run(c.script);
     EXPECT_EQ(r.code, 2) << c.script;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << " said: " << r.err;
