@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/cekirdek_tablolari.h"
 #include "runtime/scene/controller.h"
 
 namespace ritmora {
@@ -67,7 +68,7 @@ class karakter : public rt::Controller {
   rt::Object* oyunmain = nullptr;
   rt::Object* oyunMain = nullptr;
 
-  static constexpr int kPortreSayisi = 21;
+  static constexpr int kPortreSayisi = tablo::kPortreSayisi;
 };
 
 }  // namespace ritmora

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/cekirdek_tablolari.h"
 #include "runtime/scene/controller.h"
 
 namespace ritmora {
@@ -57,7 +58,7 @@ class mainScene : public rt::Controller {
   float sure = 0;
   float fullsure = 1.0f;
   // How many more times the reward button may be used while this screen lives.
-  int32_t a = 2;
+  int32_t a = tablo::kOdulButonHakki;
 
   // Labels.
   rt::Object* isim = nullptr;
@@ -108,7 +109,7 @@ class mainScene : public rt::Controller {
 
   // Sizes of the lists the scene binds.
   static constexpr int kParaCikicak = 7;
-  static constexpr int kResim = 21;
+  static constexpr int kResim = tablo::kPortreSayisi;
   static constexpr int kInsaat = 6;
 
  private:

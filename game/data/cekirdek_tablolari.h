@@ -8,9 +8,6 @@
 
 namespace ritmora::tablo {
 
-// Money at the very first start.
-inline constexpr int32_t kIlkPara = 7500;
-
 // Character creation: age bounds and the portraits.
 inline constexpr int32_t kEnKucukYas = 15;
 inline constexpr int32_t kEnBuyukYas = 25;
