@@ -332,33 +332,32 @@ void mainScene::shareButtonDiss() { share_bonus(app().store(), key::sharediss); 
 void mainScene::shareButtonSarki() { share_bonus(app().store(), key::sharesarki); }
 void mainScene::shareButtonAlbum() { share_bonus(app().store(), key::sharealbum); }
 
+namespace {
+// When a link's bonus is due: three links pay while their flag is 0, the desktop one while it is not 1.
+enum class Odenir { sifirken, birDegilken };
+
 // The page opens first; whether the platform could open it does not matter to the bonus.
+void promotion_link(rt::App& app, const char* address, rt::IntKey flag, int32_t bonus, Odenir when) {
+  rt::PrefStore& st = app.store();
+  app.device().open_address(address);
+  int32_t f = st.get(flag);
+  if (when == Odenir::sifirken ? f == 0 : f != 1) st.set(key::para, wrap_add(st.get(key::para), bonus));
+  st.set(flag, 1);
+}
+}  // namespace
+
 void mainScene::insta() {
-  rt::PrefStore& st = app().store();
-  app().device().open_address(ritmora::config::photo_page_url);
-  if (st.get(key::insta) == 0) st.set(key::para, wrap_add(st.get(key::para), tablo::kLinkBonusu));
-  st.set(key::insta, 1);
+  promotion_link(app(), ritmora::config::photo_page_url, key::insta, tablo::kLinkBonusu, Odenir::sifirken);
 }
-
 void mainScene::youtuberOyun() {
-  rt::PrefStore& st = app().store();
-  app().device().open_address(ritmora::config::other_game_url);
-  if (st.get(key::youtuber) == 0) st.set(key::para, wrap_add(st.get(key::para), tablo::kLinkBonusu));
-  st.set(key::youtuber, 1);
+  promotion_link(app(), ritmora::config::other_game_url, key::youtuber, tablo::kLinkBonusu, Odenir::sifirken);
 }
-
 void mainScene::oyver() {
-  rt::PrefStore& st = app().store();
-  app().device().open_address(ritmora::config::store_page_url);
-  if (st.get(key::insta1) == 0) st.set(key::para, wrap_add(st.get(key::para), tablo::kLinkBonusu));
-  st.set(key::insta1, 1);
+  promotion_link(app(), ritmora::config::store_page_url, key::insta1, tablo::kLinkBonusu, Odenir::sifirken);
 }
-
 void mainScene::steamReklam() {
-  rt::PrefStore& st = app().store();
-  app().device().open_address(ritmora::config::desktop_edition_url);
-  if (st.get(key::reklampara2) != 1) st.set(key::para, wrap_add(st.get(key::para), tablo::kMasaustuLinkBonusu));
-  st.set(key::reklampara2, 1);
+  promotion_link(app(), ritmora::config::desktop_edition_url, key::reklampara2, tablo::kMasaustuLinkBonusu,
+                 Odenir::birDegilken);
 }
 
 // ---- Sponsors, buildings, portraits ----
