@@ -152,8 +152,7 @@ void build_tabs(rt::Scene& scene, rt::Object& hub, mainScene& ms, karakter& k, i
   for (const HubTab& tab : tabs) {
     rt::Object& p = ui::panel(hub, tab.id, kOrta, PanelStyle::card);
     p.tag("orta");
-    bool trio = tab.id == "studio1" || tab.id == "hayat1" || tab.id == "magaza1";
-    if (!trio) p.tag("ortadiger");
+    if (!tab.in_trio()) p.tag("ortadiger");
     p.hide();
     ui::label(p, tab.id + "Baslik", {kOrta.x + 18, kOrta.y + 10, 240, 40}, tab.caption(dil),
               {TextStyle::heading, Tone::accent, Align::left});
@@ -188,14 +187,8 @@ void build_tabs(rt::Scene& scene, rt::Object& hub, mainScene& ms, karakter& k, i
     const HubTab& tab = tabs[i];
     int row = i / cols, col = i % cols;
     rt::PixelRect r{6 + col * (bw + 8), 838.0f + row * 60, bw, 54};
-    std::vector<Action> actions;
-    if (tab.id == "studio1") actions.push_back(Action::call(&ms, "sekmekapa1"));
-    else if (tab.id == "hayat1") actions.push_back(Action::call(&ms, "sekmekapa2"));
-    else if (tab.id == "magaza1") actions.push_back(Action::call(&ms, "sekmekapa3"));
-    else actions.push_back(Action::call(&ms, "menuleriKapat", std::string("orta")));
-    if (actions.back().op != "menuleriKapat") actions.push_back(Action::call(&ms, "menuleriKapat", std::string("ortadiger")));
-    actions.push_back(Action::show(panels[i]));
-    buttons.push_back(&ui::button(bar, tab.id + "Sekme", r, tab.caption(dil), std::move(actions), ButtonStyle::tab));
+    buttons.push_back(&ui::button(bar, tab.id + "Sekme", r, tab.caption(dil), tab.open_actions(ms, *panels[i]),
+                                  ButtonStyle::tab));
   }
   highlight.bind_list("sekmeler", buttons);
   highlight.bind_list("paneller", panels);

@@ -1,15 +1,31 @@
 #include "scenes/hub/tabs.h"
 
+#include "game/core/mainScene.h"
+
 namespace ritmora {
+
+std::vector<rt::Action> HubTab::open_actions(mainScene& ms, rt::Object& panel) const {
+  std::vector<rt::Action> actions;
+  switch (opening) {
+    case TabOpening::closesAll: actions.push_back(rt::Action::call(&ms, "menuleriKapat", std::string("orta"))); break;
+    case TabOpening::trio1: actions.push_back(rt::Action::call(&ms, "sekmekapa1")); break;
+    case TabOpening::trio2: actions.push_back(rt::Action::call(&ms, "sekmekapa2")); break;
+    case TabOpening::trio3: actions.push_back(rt::Action::call(&ms, "sekmekapa3")); break;
+  }
+  // The trio's own operations leave the other middle panels alone.
+  if (in_trio()) actions.push_back(rt::Action::call(&ms, "menuleriKapat", std::string("ortadiger")));
+  actions.push_back(rt::Action::show(&panel));
+  return actions;
+}
 
 // One line per tab. The studio, life and shop panels keep the names the hub's rules use.
 const std::vector<HubTab>& hub_tabs() {
   static const std::vector<HubTab> tabs = {
-      {"studio1", {"Stüdyo", "Studio"}, nullptr},
+      {"studio1", {"Stüdyo", "Studio"}, nullptr, TabOpening::trio1},
       {"konser", {"Konser", "Concert"}, nullptr},
       {"hayran", {"Hayranlar", "Fans"}, nullptr},
-      {"hayat1", {"Yaşam", "Life"}, nullptr},
-      {"magaza1", {"Mağaza", "Shop"}, nullptr},
+      {"hayat1", {"Yaşam", "Life"}, nullptr, TabOpening::trio2},
+      {"magaza1", {"Mağaza", "Shop"}, nullptr, TabOpening::trio3},
       {"kariyersekme", {"Kariyer", "Career"}, build_career_tab},
       {"oyunlar", {"Oyunlar", "Games"}, nullptr},
       {"dahasekme", {"Daha Fazla", "More"}, build_more_tab},

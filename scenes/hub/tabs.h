@@ -31,10 +31,23 @@ struct HubContext {
 
 using TabBuilder = void (*)(HubContext&);
 
+// How a tab's button clears the middle area before it shows its own panel.
+enum class TabOpening : unsigned char {
+  closesAll,  // hides every middle panel ("orta")
+  trio1,      // the studio: the rules' own sekmekapa1 closes the life and shop panels
+  trio2,      // life: sekmekapa2
+  trio3,      // the shop: sekmekapa3
+};
+
 struct HubTab {
   std::string id;       // the name of the middle panel ("studio1", "konser", ...)
   TextPair caption;     // on the tab button and the panel's title
   TabBuilder build;     // null: a "coming soon" page
+  TabOpening opening = TabOpening::closesAll;
+  // The tags the panel carries besides "orta"; the trio's panels lack "ortadiger".
+  bool in_trio() const { return opening != TabOpening::closesAll; }
+  // What the tab's button does: close what its opening says, then show `panel`.
+  std::vector<rt::Action> open_actions(mainScene& ms, rt::Object& panel) const;
 };
 
 // The tabs in the order of the tab bar.

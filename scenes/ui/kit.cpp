@@ -47,4 +47,17 @@ rt::Object& dialog(rt::Object& parent, std::string name, rt::PixelRect card, std
   return o;
 }
 
+ScrollList::ScrollList(rt::Object& v, float gap, float padding)
+    : view(v), rows_(box(v).inset(padding, padding, padding, 0), gap), padding_(padding) {}
+
+Box ScrollList::row(float height) { return rows_.next(height); }
+
+void ScrollList::finish() { view.scroll->content_height = rows_.used() + 2 * padding_; }
+
+ScrollList scroll_list(rt::Object& parent, std::string name, Box r, float gap, float padding) {
+  rt::Object& v = parent.add(std::move(name));
+  v.place(r).add_scroll();
+  return ScrollList(v, gap, padding);
+}
+
 }  // namespace ritmora::ui

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/scene/object.h"
+#include "scenes/ui/layout.h"
 
 namespace ritmora::ui {
 
@@ -36,5 +37,21 @@ rt::Object& image(rt::Object& parent, std::string name, rt::PixelRect r, std::st
 
 // A card with a title on top: the common frame of a dialog.
 rt::Object& dialog(rt::Object& parent, std::string name, rt::PixelRect card, std::string_view title);
+
+// A list that scrolls: a clipped view over its box, with rows handed out from its top edge.
+// Rows are placed as children of `view` in the boxes that row() returns.
+class ScrollList {
+ public:
+  ScrollList(rt::Object& view, float gap, float padding);
+  rt::Object& view;
+  Box row(float height);
+  // Fixes the content height to the rows handed out, so the last row can be scrolled into view.
+  void finish();
+
+ private:
+  Stack rows_;
+  float padding_;
+};
+ScrollList scroll_list(rt::Object& parent, std::string name, Box r, float gap = 8, float padding = 8);
 
 }  // namespace ritmora::ui
