@@ -91,5 +91,7 @@ inline constexpr TextPair kYakinda{"Yakında", "Coming soon"};
 inline constexpr TextPair kYakindaMetni{
     "Bu bölüm hazırlanıyor. Şimdilik haftaları geçir, kazancını topla ve şöhretini büyüt.",
     "This part is still in the works. For now, pass the weeks, collect your pay and grow your fame."};
+inline constexpr TextPair kYakindaKisa{"(yakında)", "(soon)"};
+inline constexpr TextPair kOynaKisa{"Oyna", "Play"};
 
 }  // namespace ritmora::metin

@@ -9,6 +9,7 @@
 #include "game/core/mainScene.h"
 #include "game/data/cekirdek_tablolari.h"
 #include "game/data/daha_metinleri.h"
+#include "game/data/tutar.h"
 #include "game/platform/ShareButton1.h"
 #include "game/platform/SoundManager.h"
 #include "game/platform/sharebutton.h"
@@ -28,18 +29,6 @@ using rt::ButtonStyle;
 using rt::PanelStyle;
 using rt::TextStyle;
 using rt::Tone;
-
-// An amount with its thousands marked as the language writes them: "750.000", "750,000".
-std::string tutar(int32_t v, int dil) {
-  const char mark = dil == 1 ? '.' : ',';
-  std::string digits = std::to_string(v < 0 ? -static_cast<int64_t>(v) : static_cast<int64_t>(v));
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += mark;
-    out += digits[i];
-  }
-  return v < 0 ? "-" + out : out;
-}
 
 void build_sponsors(HubContext& ctx, rt::Object& page, rt::PixelRect a) {
   const int dil = ctx.dil;

@@ -1,6 +1,7 @@
 #include "scenes/hub/tabs.h"
 
 #include "game/core/mainScene.h"
+#include "scenes/games/games.h"
 
 namespace ritmora {
 
@@ -27,7 +28,7 @@ const std::vector<HubTab>& hub_tabs() {
       {"hayat1", {"Yaşam", "Life"}, nullptr, TabOpening::trio2},
       {"magaza1", {"Mağaza", "Shop"}, nullptr, TabOpening::trio3},
       {"kariyersekme", {"Kariyer", "Career"}, build_career_tab},
-      {"oyunlar", {"Oyunlar", "Games"}, nullptr},
+      {"oyunlar", {"Oyunlar", "Games"}, build_games_tab},
       {"dahasekme", {"Daha Fazla", "More"}, build_more_tab},
   };
   return tabs;
