@@ -11,6 +11,7 @@
 #include "runtime/app/app.h"
 #include "scenes/hub/efektler.h"
 #include "scenes/hub/tabs.h"
+#include "scenes/life/overlays.h"
 #include "scenes/start/start_screens.h"
 #include "scenes/ui/kit.h"
 
@@ -251,20 +252,10 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
   ui::button(oc, "uyariKapat", {312, 550, 168, 70}, m::kSonra(dil), {Action::hide(&offer)}, ButtonStyle::secondary);
   ms.bind("uyarilar", offer);
 
-  // The gossip panel: the week's gossip of the scene (its labels "baslik" and "metin", kept by the
-  // gossip controller) and the latest line about the player ("magazintext", written by the
-  // studios and the concerts that open it).
+  // The gossip panel that the week's gossip, the studios and the concerts share.
   rt::Object& gossip = ui::panel(hub, "magazin", ui::kEkran, PanelStyle::overlay);
   gossip.hide();
-  {
-    ui::Box card = ui::Box{36, 250, 468, 460};
-    rt::Object& gc = ui::dialog(gossip, "magazinKart", card, m::kMagazinBaslik(dil));
-    ui::Box in = card.inset(24, 76, 24, 20);
-    ui::label(gc, "baslik", in.cut_top(64, 8), m::kMagazinIlkBaslik(dil), {TextStyle::heading, Tone::gold});
-    ui::label(gc, "metin", in.cut_top(110, 10), m::kMagazinIlkMetin(dil), {TextStyle::body, Tone::muted});
-    ui::button(gc, "magazinKapat", in.cut_bottom(70), m::kTamam(dil), {Action::hide(&gossip)});
-    ui::label(gc, "magazintext", in, "", {TextStyle::body, Tone::normal});
-  }
+  build_gossip_panel(gossip, dil);
 
   // The first-time guide: a few pages; finishing or skipping it closes it for good.
   rt::Object& guide = ui::panel(hub, "rehber", ui::kEkran, PanelStyle::overlay);
@@ -302,9 +293,7 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
   // The opening story's welcome; its questions come with the story screen.
   rt::Object& story = ui::panel(hub, "hikaye", ui::kEkran, PanelStyle::overlay);
   story.hide();
-  rt::Object& sc = ui::dialog(story, "hikayeKart", {36, 270, 468, 420}, m::kHikayeBaslik(dil));
-  ui::label(sc, "hikayeMetni", {60, 340, 420, 220}, m::kHikayeMetni(dil), {TextStyle::body, Tone::normal});
-  ui::button(sc, "hikayeBitir", {60, 590, 420, 76}, m::kHikayeBasla(dil), {Action::call(&ms, "hikayesil"), Action::hide(&story)});
+  build_story_panel(story, ms, dil);
   ms.bind("hikaye", story);
 }
 
