@@ -117,6 +117,9 @@ inline constexpr std::array<rt::IntKey, 3> freepaket{{{"freepaket1"}, {"freepake
 inline constexpr rt::IntKey bonus{"bonus"};
 inline constexpr rt::IntKey yarisma{"yarisma"};
 
+// ---- The career's history (read by the history page only) ----
+inline constexpr rt::TextKey gecmis{"gecmis"};
+
 // Who writes the defaults.
 inline constexpr std::string_view kKarakter = "karakter";
 inline constexpr std::string_view kMainScene = "mainScene";
@@ -208,6 +211,8 @@ inline constexpr auto kAnahtarlar = [] {
       i(freepaket[0], kalir), i(freepaket[1], kalir), i(freepaket[2], kalir),
       i(bonus, kalir),
       i(yarisma, 1, kYarisma, kalir),
+      // the career's history
+      t(gecmis, silinir),
   });
 }();
 

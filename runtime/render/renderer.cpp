@@ -130,6 +130,12 @@ void Renderer::collect(App& app, Object& o) {
       const float span = s.max - s.min;
       add(Item::Kind::slider, r, 0, span != 0 ? std::clamp((s.value() - s.min) / span, 0.0f, 1.0f) : 0.0f);
     }
+    if (o.plot) {
+      add(Item::Kind::plot, r);
+      h.u64(o.plot->version);
+      h.u64(static_cast<uint64_t>(o.plot->tone) | static_cast<uint64_t>(o.plot->fill_below) << 8);
+      h.f(o.plot->thickness);
+    }
     if (o.input) {
       int state = 0;
       if (app.focused_input() == &o) {
@@ -205,6 +211,7 @@ void Renderer::draw_item(App& app, const Item& item) {
     case Item::Kind::slider: draw_slider(o, item.rect); break;
     case Item::Kind::input: draw_input(o, item.rect, item.state); break;
     case Item::Kind::label: draw_label(*o.label, item.rect); break;
+    case Item::Kind::plot: draw_plot(*o.plot, item.rect); break;
     case Item::Kind::scrollbar: {
       const PixelRect r = item.rect;
       const float content = item.b, offset = item.a;
@@ -262,6 +269,25 @@ void Renderer::shadow_under(PixelRect over, float rad, bool opaque, PixelRect s,
     canvas_.fill_rounded_rect(s, srad, c);
     canvas_.pop_clip();
   }
+}
+
+void Renderer::draw_plot(const Plot& p, PixelRect r) {
+  if (p.points.empty()) return;
+  std::vector<Vec2> line;
+  line.reserve(p.points.size() + 2);
+  for (const Vec2& q : p.points) line.push_back({r.x + q.x * r.w, r.y + (1 - q.y) * r.h});
+  const Color c = theme_.tone(p.tone);
+  if (line.size() == 1) {
+    canvas_.fill_circle(line.front(), p.thickness, c);
+    return;
+  }
+  if (p.fill_below) {
+    std::vector<Vec2> area = line;
+    area.push_back({line.back().x, r.y + r.h});
+    area.push_back({line.front().x, r.y + r.h});
+    canvas_.fill_polygon(area, Paint::vertical(with_alpha(c, 70), with_alpha(c, 8), r.y, r.y + r.h));
+  }
+  canvas_.polyline(line, p.thickness, c);
 }
 
 void Renderer::draw_panel(const Object& o, PixelRect r) {

@@ -47,7 +47,7 @@ class Renderer : public Presenter {
 
  private:
   struct Item {
-    enum class Kind : uint8_t { push_clip, pop_clip, panel, button, image, toggle, slider, input, label, scrollbar };
+    enum class Kind : uint8_t { push_clip, pop_clip, panel, button, image, toggle, slider, input, label, scrollbar, plot };
     Kind kind;
     const Object* object = nullptr;
     PixelRect rect;
@@ -64,6 +64,7 @@ class Renderer : public Presenter {
   void draw_input(const Object& o, PixelRect r, int state);
   void draw_slider(const Object& o, PixelRect r);
   void draw_toggle(const Object& o, PixelRect r);
+  void draw_plot(const Plot& p, PixelRect r);
   void draw_sprite(const std::string& name, PixelRect box, float degrees, bool preserve_aspect);
   // The text engine's layout, kept while the same text is drawn in the same style and box.
   const TextLayout& layout(const std::string& text, const TextSpec& spec, float box_w, float box_h);

@@ -1,5 +1,6 @@
 #include "scenes/game/game_scene.h"
 
+#include "game/core/gecmis.h"
 #include "game/core/karakter.h"
 #include "runtime/scene/scene.h"
 #include "scenes/hub/hub.h"
@@ -17,6 +18,8 @@ void build_game_scene(rt::Scene& scene, int dil) {
   rt::Object& gm = root.add("GameManager");
   auto& k = gm.add_controller<karakter>();
   gm.add_controller<sesDugmesi>();
+  // The career's weekly record, kept whichever screen is open.
+  gm.add_controller<gecmis::gecmisKaydi>();
 
   start::build_start_screens(root, dil, k);
   rt::Object& hub = hub::build_hub(scene, root, dil, k);
