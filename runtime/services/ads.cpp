@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "runtime/app/app.h"
 #include "runtime/scene/controller.h"
@@ -57,6 +58,7 @@ struct SimulatedAds::State {
   // The second service.
   std::map<int, PlacementListener> placement_listeners;
   std::map<std::string, bool> placement_ready;
+  std::set<std::string> placement_preparing;
   bool placements_initialized = false;
   int next_token = 1;
   std::vector<Banner*> banners;
@@ -90,7 +92,9 @@ struct SimulatedAds::State {
   }
 
   void prepare_placement(const std::string& p) {
+    if (!placement_preparing.insert(p).second) return;
     after(options.load_seconds, [this, p](App&) {
+      placement_preparing.erase(p);
       if (!online()) {
         later([this] { each_placement_listener([](PlacementListener& l) { if (l.error) l.error(kNoNetwork); }); });
         return;
@@ -413,6 +417,8 @@ class SimSecond : public PlacementService {
   void show(const std::string& placement) override {
     auto it = s_->placement_ready.find(placement);
     if (it == s_->placement_ready.end() || !it->second || s_->screen.kind != SimulatedAds::Showing::none) {
+      // A known placement that is not ready (its load failed) is asked for again.
+      if (it != s_->placement_ready.end() && !it->second) s_->prepare_placement(placement);
       s_->later([this, placement] {
         s_->each_placement_listener([&](PlacementListener& l) { if (l.error) l.error("Placement " + placement + " is not ready"); });
       });
