@@ -171,8 +171,9 @@ void SimulatedAds::State::open_screen(Showing kind, float seconds, bool skippabl
   o.place({0, 0, kW, kH}).add_panel(PanelStyle::overlay);
   auto& control = o.add_controller<AdOverlayControl>(this);
   Object& card = o.add("adCard");
-  card.place({40, 250, 460, 460}).add_panel(PanelStyle::accent);
-  add_label(card, "adTitle", {60, 276, 420, 50}, "ÖRNEK REKLAM · SAMPLE AD", TextStyle::title, Tone::gold);
+  // A rewarded video has no skip button, so its card ends above where that button would be.
+  card.place({40, 250, 460, skippable ? 460.0f : 360.0f}).add_panel(PanelStyle::accent);
+  add_label(card, "adTitle", {60, 276, 372, 50}, "ÖRNEK REKLAM · SAMPLE AD", TextStyle::title, Tone::gold);
   const char* what = kind == Showing::interstitial ? "Geçiş reklamı · Interstitial" : "Ödüllü video · Rewarded video";
   add_label(card, "adKind", {60, 330, 420, 30}, what, TextStyle::small, Tone::muted);
   screen.countdown = &add_label(card, "adCountdown", {60, 380, 420, 120}, whole_seconds(seconds), TextStyle::huge, Tone::accent);
