@@ -39,9 +39,12 @@ struct SimulatedAds::State {
     std::string placement;
     std::shared_ptr<bool> interstitial_alive;
     InterstitialAd* interstitial = nullptr;
+    // The sample ad's objects go with their scene: the token says whether they still exist.
     Object* overlay = nullptr;
+    std::shared_ptr<const bool> overlay_alive;
     Object* countdown = nullptr;
     Object* note = nullptr;
+    bool overlay_gone() const { return overlay && (!*overlay_alive || overlay->removed()); }
   };
   struct Banner;
 
@@ -115,6 +118,8 @@ struct SimulatedAds::State::Banner {
   State* s = nullptr;
   BannerPosition position = BannerPosition::bottom;
   Object* strip = nullptr;
+  std::shared_ptr<const bool> strip_alive;
+  bool on_screen() const { return strip && *strip_alive && !strip->removed(); }
 };
 
 namespace {
@@ -192,10 +197,11 @@ void SimulatedAds::State::open_screen(Showing kind, float seconds, bool skippabl
   }
   app->scene().resolve_subtree(o);
   screen.overlay = &o;
+  screen.overlay_alive = o.alive_token();
 }
 
 void SimulatedAds::State::close_screen() {
-  if (screen.overlay && app && !screen.overlay->removed()) app->remove(*screen.overlay);
+  if (screen.overlay && app && !screen.overlay_gone()) app->remove(*screen.overlay);
   screen = Screen{};
 }
 
@@ -233,7 +239,7 @@ void SimulatedAds::State::end(bool completed, PlacementResult result) {
 
 void SimulatedAds::State::tick_screen(float dt) {
   if (screen.kind == Showing::none) return;
-  if (screen.overlay && screen.overlay->removed()) {
+  if (screen.overlay_gone()) {
     // The scene went (a load) while the ad was up: it ends as closed early.
     screen.overlay = nullptr;
     end(false, PlacementResult::failed);
@@ -282,18 +288,19 @@ class SimBanner : public BannerAd {
         return;
       }
       // A banner shows as soon as it has loaded: a strip at its position.
-      if (!banner_.strip && app.has_loaded_scene()) {
+      if (!banner_.on_screen() && app.has_loaded_scene()) {
         Object& o = app.scene().root().add("adBanner");
         o.place(banner_rect(banner_.position)).add_panel(PanelStyle::banner);
         Object& l = o.add("adBannerText");
         l.place(banner_rect(banner_.position)).add_label("ÖRNEK REKLAM · SAMPLE AD").style = TextStyle::caption;
         banner_.strip = &o;
+        banner_.strip_alive = o.alive_token();
       }
       s_->later([this, alive] { if (*alive && events.loaded) events.loaded(); });
     });
   }
   void destroy() override {
-    if (banner_.strip && s_->app && !banner_.strip->removed()) s_->app->remove(*banner_.strip);
+    if (banner_.on_screen() && s_->app) s_->app->remove(*banner_.strip);
     banner_.strip = nullptr;
   }
 
@@ -490,7 +497,7 @@ bool SimulatedAds::fail() {
 
 int SimulatedAds::banners_shown() const {
   int n = 0;
-  for (auto* b : state_->banners) n += b->strip && !b->strip->removed() ? 1 : 0;
+  for (auto* b : state_->banners) n += b->on_screen() ? 1 : 0;
   return n;
 }
 
