@@ -221,8 +221,8 @@ void mainScene::update() {
   // 21. Money never stays below zero.
   if (st.get(key::para) < 0) st.set(key::para, 0);
 
-  // 22. The portrait, in the Turkish scene only.
-  if (st.get(key::dil) == 1) {
+  // 22. The stored portrait, in both languages (the portrait page promises it on this screen).
+  {
     int32_t r = st.get(key::resim);
     if (r >= 1 && r <= static_cast<int32_t>(senResimler.size())) set_shown(senResimler[r - 1], true);
   }

@@ -93,4 +93,17 @@ void sekmeVurgusu::update() {
   }
 }
 
+secimVurgusu::secimVurgusu(rt::IntKey anahtar, std::vector<int32_t> degerler)
+    : Controller("secimVurgusu"), anahtar_(anahtar), degerler_(std::move(degerler)) {
+  field_list("dugmeler", dugmeler);
+}
+
+void secimVurgusu::update() {
+  const int32_t stored = app().store().get(anahtar_);
+  for (std::size_t i = 0; i < dugmeler.size() && i < degerler_.size(); ++i) {
+    if (dugmeler[i] && dugmeler[i]->button)
+      dugmeler[i]->button->style = degerler_[i] == stored ? rt::ButtonStyle::secondary : rt::ButtonStyle::ghost;
+  }
+}
+
 }  // namespace ritmora

@@ -178,12 +178,12 @@ TEST(Status, LabelsShowTheStore) {
   EXPECT_EQ(g.text("oyunMain/yetenekler/rhyme"), "0");
 }
 
-TEST(Portrait, TurkishHubShowsTheStoredPortraitEnglishNever) {
+TEST(Portrait, HubShowsTheStoredPortraitInBothLanguages) {
   struct Case {
     int32_t dil;
     int32_t resim;
     int shown_index;  // -1: none
-  } cases[] = {{1, 3, 2}, {1, 21, 20}, {1, 1, 0}, {1, 0, -1}, {1, 22, -1}, {1, -4, -1}, {2, 3, -1}, {2, 21, -1}};
+  } cases[] = {{1, 3, 2}, {1, 21, 20}, {1, 1, 0}, {1, 0, -1}, {1, 22, -1}, {1, -4, -1}, {2, 3, 2}, {2, 21, 20}, {2, 0, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dil) + "/" + std::to_string(c.resim));
     Game g(c.dil == 1 ? "trAndroid" : "engAndroid");
