@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -384,9 +385,20 @@ class Runner {
     rt::ShareResult r{how == "done" ? "Shared" : "Dismissed", how == "done" ? "Clipboard" : ""};
     if (!s_.device().finish_share(r)) throw ScriptError("no share sheet is open");
   }
+  // `restart lost-save` / `restart empty-save`: the save file is found gone or emptied at the
+  // next start, as a full disk or a cleaning tool leaves it; its good copy stays.
   void cmd_restart() {
-    arity(0);
-    s_.restart();
+    if (args_->size() == 1) return s_.restart();
+    arity(1);
+    const std::string& how = arg(1).text;
+    if (how != "lost-save" && how != "empty-save") throw ScriptError("restart takes nothing, lost-save or empty-save");
+    const std::filesystem::path db = std::filesystem::path(s_.options().data_dir) / "ritmora.db";
+    s_.restart([&] {
+      std::error_code ec;
+      for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(db.string() + suffix, ec);
+      if (how == "lost-save") std::filesystem::remove(db, ec);
+      else std::ofstream(db, std::ios::trunc);
+    });
   }
   void cmd_load() {
     arity(1);
