@@ -24,6 +24,9 @@ using ui::LabelLook;
 
 namespace {
 
+// The longest stage name: it fits the hub's name line and the charts' rows.
+constexpr int kAdUzunlugu = 20;
+
 // The portraits are drawn men first, then women.
 constexpr int kSonErkek = art::kFirstWomanPortrait - 1;
 
@@ -93,11 +96,7 @@ void build_creation(rt::Object& root, int dil, karakter& k) {
              {Action::call(&k, "cinsiyetdegis"), Action::call(&k, "cinsiyet")}, ButtonStyle::secondary);
 
   ui::label(kur, "sahneAdi", {40, 528, 460, 26}, m::kSahneAdi(dil), {TextStyle::small, Tone::muted, rt::Align::left});
-  rt::Object& input = kur.add("inputField");
-  input.place({40, 558, 460, 62});
-  auto& in = input.add_input();
-  in.placeholder = std::string(m::kAdYaz(dil));
-  in.max_codepoints = 24;
+  ui::input(kur, "inputField", {40, 558, 460, 58}, {40, 614, 460, 20}, m::kAdYaz(dil), kAdUzunlugu, dil);
 
   ui::label(kur, "yasBaslik", {40, 636, 460, 26}, m::kYasin(dil), {TextStyle::small, Tone::muted, rt::Align::left});
   ui::button(kur, "yasAzaltButon", {40, 666, 90, 66}, "−", {Action::call(&k, "yasAzalt")}, ButtonStyle::secondary);

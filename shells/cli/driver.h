@@ -13,4 +13,7 @@ namespace ritmora::cli {
 int run_script(Session& session, std::istream& in, std::ostream& out, std::ostream& err);
 int run_main(int argc, char** argv);
 
+// A frame time the driver can run: between a microsecond and ten seconds (throws ScriptError).
+float checked_frame_time(double seconds);
+
 }  // namespace ritmora::cli

@@ -34,6 +34,21 @@ struct Token {
   bool quoted = false;
 };
 
+// The byte written as two hex digits at `i` (after "\\x"); `i` moves past them.
+char hex_byte(const std::string& line, std::size_t& i) {
+  auto digit = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  int hi = i < line.size() ? digit(line[i]) : -1;
+  int lo = i + 1 < line.size() ? digit(line[i + 1]) : -1;
+  if (hi < 0 || lo < 0) throw ScriptError("\\x takes two hex digits");
+  i += 2;
+  return static_cast<char>(hi * 16 + lo);
+}
+
 std::vector<Token> tokenize(const std::string& line) {
   std::vector<Token> out;
   std::size_t i = 0;
@@ -59,6 +74,7 @@ std::vector<Token> tokenize(const std::string& line) {
           if (e == 'n') t.text += '\n';
           else if (e == '"') t.text += '"';
           else if (e == '\\') t.text += '\\';
+          else if (e == 'x') t.text += hex_byte(line, i);
           else throw ScriptError(std::string("unknown escape \\") + e);
           continue;
         }
@@ -110,7 +126,12 @@ std::string quote(const std::string& s) {
     if (c == '\n') q += "\\n";
     else if (c == '"') q += "\\\"";
     else if (c == '\\') q += "\\\\";
-    else q += c;
+    else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+      static const char* const kHex = "0123456789abcdef";
+      q += "\\x";
+      q += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+      q += kHex[static_cast<unsigned char>(c) & 0xF];
+    } else q += c;
   }
   return q + "\"";
 }
@@ -121,6 +142,15 @@ std::string format_float(double v) {
   o << v;
   return o.str();
 }
+
+}  // namespace
+
+float checked_frame_time(double seconds) {
+  if (!(seconds >= 1e-6 && seconds <= 10.0)) throw ScriptError("the frame time must lie between 0.000001 and 10 seconds");
+  return static_cast<float>(seconds);
+}
+
+namespace {
 
 class Runner {
  public:
@@ -270,18 +300,17 @@ class Runner {
   }
   void cmd_wait() {
     arity(1);
-    double seconds = parse_number(arg(1).text);
-    double passed = 0;
-    while (passed + 1e-9 < seconds) {
-      app().frame(s_.options().dt);
-      passed += s_.options().dt;
-    }
+    const double seconds = parse_number(arg(1).text);
+    if (!(seconds >= 0)) throw ScriptError("wait takes a time of 0 seconds or more");
+    // As many frames as cover the time, counted up front so that no time can hang the script.
+    const double dt = s_.options().dt;
+    const double count = std::ceil(seconds / dt - 1e-6);
+    if (count > INT32_MAX) throw ScriptError("wait " + arg(1).text + " takes more than 2^31 frames; raise dt");
+    for (int32_t i = 0; i < static_cast<int32_t>(count); ++i) app().frame(s_.options().dt);
   }
   void cmd_dt() {
     arity(1);
-    float v = parse_float(arg(1).text);
-    if (!(v >= 1e-6f && v <= 10.0f)) throw ScriptError("the frame time must lie between 0.000001 and 10 seconds");
-    s_.options().dt = v;
+    s_.options().dt = checked_frame_time(parse_float(arg(1).text));
   }
   void cmd_press() {
     arity(1);
@@ -539,6 +568,12 @@ int run_script(Session& session, std::istream& in, std::ostream& out, std::ostre
   int number = 0;
   while (std::getline(in, line)) {
     ++number;
+    // A byte-order mark that an editor put before the first line is no part of it.
+    if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+    if (line.find('\0') != std::string::npos) {
+      err << "line " << number << ": a NUL byte is no part of a script (write \\x00 in a text)\n";
+      return 2;
+    }
     std::size_t first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
     try {
