@@ -1,5 +1,7 @@
 #include "shells/cli/driver.h"
 
+#include "shells/cli/monkey.h"
+
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
@@ -17,6 +19,10 @@ int run_main(int argc, char** argv) {
   cli.add_option("--dt", dt, "frame time in seconds (0.000001 to 10)");
   cli.add_option("--scene", options.scene, "scene to open instead of the game's first one");
   cli.add_option("script", options.script, "script file, or - for standard input");
+  MonkeyOptions monkey;
+  cli.add_option("--monkey", monkey.actions, "play this many random actions instead of a script")
+      ->check(CLI::PositiveNumber);
+  cli.add_option("--replay", monkey.replay, "where the monkey writes its replay script");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -30,6 +36,10 @@ int run_main(int argc, char** argv) {
   }
   try {
     Session session(options);
+    if (monkey.actions > 0) {
+      monkey.seed = options.seed;
+      return run_monkey(session, monkey, std::cout, std::cerr);
+    }
     if (options.script == "-") return run_script(session, std::cin, std::cout, std::cerr);
     std::error_code ec;
     if (std::filesystem::is_directory(options.script, ec)) {

@@ -12,6 +12,7 @@
 
 #include "runtime/render/png.h"
 #include "shells/cli/driver.h"
+#include "shells/cli/monkey.h"
 #include "shells/cli/screen_dump.h"
 
 namespace ritmora::cli {
@@ -176,7 +177,7 @@ class Runner {
         {"expect", &Runner::cmd_expect}, {"rng", &Runner::cmd_rng},         {"network", &Runner::cmd_network},
         {"focus", &Runner::cmd_focus},   {"share", &Runner::cmd_share},     {"restart", &Runner::cmd_restart},
         {"load", &Runner::cmd_load},     {"screen", &Runner::cmd_screen},   {"screenshot", &Runner::cmd_screenshot},
-        {"ad", &Runner::cmd_reserved},
+        {"ad", &Runner::cmd_reserved},   {"scroll", &Runner::cmd_scroll},   {"check", &Runner::cmd_check},
     };
     return table;
   }
@@ -323,6 +324,21 @@ class Runner {
     rt::Object& o = object(arg(1).text);
     if (!o.input) throw ScriptError(arg(1).text + " is not a text input");
     o.input->set_text(text_arg(2));
+  }
+  // `scroll PATH PIXELS`: the wheel turned over the middle of an object (positive: down).
+  void cmd_scroll() {
+    arity(2);
+    rt::Object& o = object(arg(1).text);
+    const float pixels = parse_float(arg(2).text);
+    const rt::PixelRect r = app().screen_rect(o);
+    if (!o.visible() || r.empty()) throw ScriptError("cannot scroll over " + arg(1).text + ": it is not visible");
+    app().wheel(r.x + r.w * 0.5f, r.y + r.h * 0.5f, pixels);
+  }
+  // `check`: the game is whole (see broken_invariant).
+  void cmd_check() {
+    arity(0);
+    const std::string broken = broken_invariant(s_);
+    if (!broken.empty()) throw ExpectationFailed("every invariant holding", broken);
   }
   void cmd_slide() {
     arity(2);
@@ -589,5 +605,28 @@ int run_script(Session& session, std::istream& in, std::ostream& out, std::ostre
   }
   return 0;
 }
+
+struct LineRunner::Impl {
+  Impl(Session& s, std::ostream& out) : runner(s, out) {}
+  Runner runner;
+};
+
+LineRunner::LineRunner(Session& session, std::ostream& out) : impl_(std::make_unique<Impl>(session, out)) {}
+LineRunner::~LineRunner() = default;
+
+int LineRunner::run(const std::string& line, std::string* why) {
+  try {
+    impl_->runner.run(tokenize(line));
+    return 0;
+  } catch (const ExpectationFailed& f) {
+    if (why) *why = "expected " + f.expected + ", found " + f.found;
+    return 1;
+  } catch (const std::exception& e) {
+    if (why) *why = e.what();
+    return 2;
+  }
+}
+
+std::string quote_text(const std::string& text) { return quote(text); }
 
 }  // namespace ritmora::cli
