@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/core/anahtarlar.h"
+#include "game/data/tutar.h"
 #include "runtime/app/app.h"
 #include "runtime/math/wrap.h"
 
@@ -30,7 +31,7 @@ void paraPopup::sonra() {
   std::size_t i = sira_++ % cikicaklar.size();
   rt::Object* o = cikicaklar[i];
   if (!o) return;
-  if (o->label) o->label->text = "+" + std::to_string(kazanc);
+  if (o->label) o->label->text = "+" + tutar(kazanc, app().store().get(anahtar::dil));
   o->set_position(taban_[i]);
   o->show();
   kalan_[i] = kSure;
