@@ -54,6 +54,7 @@ karakter::karakter() : Controller("karakter") {
   op("deleteall", [this] { deleteall(); });
   op("susturall", [this] { susturall(); });
   op("rateus", [this] { rateus(); });
+  op("sahneyiYenile", [this] { sahneyiYenile(); });
   op("disactiveAllresim", [this] { disactiveAllresim(); });
   op_text("disactiveAllresim", [this](const std::string& tag) { disactiveAllresim(tag); });
   op("disactiveAllresim1", [this] { disactiveAllresim1(); });
@@ -66,6 +67,7 @@ karakter::karakter() : Controller("karakter") {
 
 void karakter::start() {
   auto& store = app().store();
+  seslerikapat = surec(app()).sesKapali;
   anahtar::varsayilan_yaz(store, anahtar::para);
   anahtar::varsayilan_yaz(store, anahtar::haftasayi);
   anahtar::varsayilan_yaz(store, anahtar::dil);
@@ -196,15 +198,20 @@ void karakter::herseyisil() {
 
 void karakter::deleteall() { app().store().remove_all(); }
 
+// The mute state lives for the run, so a language switch neither unmutes nor turns the next
+// press into a second mute.
 void karakter::susturall() {
-  if (seslerikapat) {
-    seslerikapat = false;
-    app().audio().set_global_volume(1.0f);
-  } else {
-    app().audio().set_global_volume(0.0f);
-    seslerikapat = true;
-  }
+  // What is heard decides, so the button always turns the sound the way its caption promises,
+  // also after the settings' sound switch moved it.
+  Surec& sv = surec(app());
+  sv.sesKapali = app().audio().global_volume() > 0.0f;
+  app().audio().set_global_volume(sv.sesKapali ? 0.0f : 1.0f);
+  seslerikapat = sv.sesKapali;
 }
+
+// A fresh build of the stored language's scene: every screen starts from the store, as after a
+// restart (a career reset must not leave the old career's rankings or sponsors on screen).
+void karakter::sahneyiYenile() { app().load_scene(app().store().get(anahtar::dil) == 2 ? kSahneEn : kSahneTr); }
 
 void karakter::rateus() { app().device().open_address(ritmora::config::store_page_url); }
 

@@ -38,6 +38,7 @@ class karakter : public rt::Controller {
   void deleteall();
   void susturall();
   void rateus();
+  void sahneyiYenile();
   void disactiveAllresim();
   void disactiveAllresim(std::string_view tag);
   void disactiveAllresim1();
@@ -46,7 +47,7 @@ class karakter : public rt::Controller {
   bool male = true;
   std::string isim;
   int32_t yas = 15;
-  bool seslerikapat = false;
+  bool seslerikapat = false;  // mirrors the run's mute state (Surec::sesKapali)
 
   // Scene objects.
   rt::Object* inputField = nullptr;

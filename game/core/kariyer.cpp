@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/anahtarlar.h"
+#include "game/data/tutar.h"
 #include "runtime/app/app.h"
 #include "runtime/math/wrap.h"
 
@@ -40,10 +41,11 @@ void kariyer::update() {
   yaz(eskialbumler, store.get(anahtar::eskialbumler));
   yaz(eskiSarkilar, store.get(anahtar::eskisarkilar));
   yaz(isim, store.get(anahtar::isim));
-  yaz(siralama, std::to_string(store.get(anahtar::siralama)));
-  yaz(sarki, std::to_string(store.get(anahtar::sarkisayisi)));
-  yaz(album, std::to_string(store.get(anahtar::albumsayisi)));
-  yaz(dinlenme, std::to_string(toplam_dinlenme(store)));
+  const int32_t dil = store.get(anahtar::dil);
+  yaz(siralama, tutar(store.get(anahtar::siralama), dil));
+  yaz(sarki, tutar(store.get(anahtar::sarkisayisi), dil));
+  yaz(album, tutar(store.get(anahtar::albumsayisi), dil));
+  yaz(dinlenme, tutar(toplam_dinlenme(store), dil));
 }
 
 }  // namespace ritmora

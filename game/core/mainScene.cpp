@@ -6,6 +6,7 @@
 #include "game/core/anahtarlar.h"
 #include "game/core/surec.h"
 #include "game/data/cekirdek_tablolari.h"
+#include "game/data/tutar.h"
 #include "runtime/app/app.h"
 #include "runtime/math/wrap.h"
 
@@ -21,7 +22,9 @@ namespace {
 void set_text(rt::Object* o, std::string text) {
   if (o && o->label) o->label->text = std::move(text);
 }
+// A count as a figure, an amount with the thousands marked as the language writes them.
 void set_number(rt::Object* o, int32_t v) { set_text(o, std::to_string(v)); }
+void set_amount(rt::Object* o, int32_t v, int32_t dil) { set_text(o, tutar(v, dil)); }
 void set_shown(rt::Object* o, bool shown) {
   if (o) o->set_shown(shown);
 }
@@ -124,7 +127,7 @@ void mainScene::update() {
   if (st.get(key::sharealbum) == 1) set_shown(shareAlbum, false);
 
   // 3. What a "hafta" video would make of the pending pay.
-  set_number(haftaodultext, wrap_mul(sv.haftaparasi, tablo::kHaftaVideoCarpani));
+  set_amount(haftaodultext, wrap_mul(sv.haftaparasi, tablo::kHaftaVideoCarpani), st.get(key::dil));
 
   // 4. Offer warnings exist only in Turkish.
   if (st.get(key::dil) == 1) teklifUyari();
@@ -134,12 +137,12 @@ void mainScene::update() {
   set_shown(paragosterge, popup);
 
   // 6. Skills and the second money and diamond displays.
-  set_number(flow, st.get(key::flow));
-  set_number(flex, st.get(key::flex));
-  set_number(rhyme, st.get(key::rhyme));
-  set_number(lirik, st.get(key::lirik));
-  set_number(paragostergesi, st.get(key::para));
-  set_number(elmasgosterge, st.get(key::diamond));
+  set_amount(flow, st.get(key::flow), st.get(key::dil));
+  set_amount(flex, st.get(key::flex), st.get(key::dil));
+  set_amount(rhyme, st.get(key::rhyme), st.get(key::dil));
+  set_amount(lirik, st.get(key::lirik), st.get(key::dil));
+  set_amount(paragostergesi, st.get(key::para), st.get(key::dil));
+  set_amount(elmasgosterge, st.get(key::diamond), st.get(key::dil));
 
   // 7. Passive income: one sixtieth of the per-minute amount once more than a period has passed.
   sure += app().dt();
@@ -149,14 +152,14 @@ void mainScene::update() {
   }
 
   // 8.
-  set_number(diamond, st.get(key::diamond));
-  set_text(pasifgelir, std::to_string(st.get(key::pasifgelir)) + tablo::kDakika);
+  set_amount(diamond, st.get(key::diamond), st.get(key::dil));
+  set_text(pasifgelir, tutar(st.get(key::pasifgelir), st.get(key::dil)) + tablo::kDakika);
 
   // 9. The hub's music pauses while the concert screen is open.
   set_shown(anases, !(konser && konser->shown()));
 
   // 10. The weekly income as it stood before this frame's recomputation.
-  set_number(gelir, st.get(key::haftalikgelir));
+  set_amount(gelir, st.get(key::haftalikgelir), st.get(key::dil));
 
   // 11. Weekly income.
   int32_t income = wrap_div(st.get(key::sohret), tablo::kGelirSohretBolen);
@@ -187,7 +190,7 @@ void mainScene::update() {
   key::varsayilan_yaz(st, key::fanSayfasi);
 
   // 16. The pending pay.
-  set_number(haftalikgelirtext, sv.haftaparasi);
+  set_amount(haftalikgelirtext, sv.haftaparasi, st.get(key::dil));
 
   // 17.
   key::varsayilan_yaz(st, key::siralama);
@@ -198,12 +201,12 @@ void mainScene::update() {
   // 19. Status.
   set_text(isim, st.get(key::isim));
   set_number(age, st.get(key::yas));
-  set_number(para, st.get(key::para));
-  set_number(sohret, st.get(key::sohret));
-  set_number(mutluluk, st.get(key::mutluluk));
-  set_number(siralama, st.get(key::siralama));
+  set_amount(para, st.get(key::para), st.get(key::dil));
+  set_amount(sohret, st.get(key::sohret), st.get(key::dil));
+  set_amount(mutluluk, st.get(key::mutluluk), st.get(key::dil));
+  set_amount(siralama, st.get(key::siralama), st.get(key::dil));
   set_number(hafta, st.get(key::hafta));
-  set_number(aylikDin, st.get(key::aylikDin));
+  set_amount(aylikDin, st.get(key::aylikDin), st.get(key::dil));
 
   // 20. Chart rank from fame; at 30 or less it stays as it was.
   int32_t fame = st.get(key::sohret);
@@ -221,8 +224,8 @@ void mainScene::update() {
   // 21. Money never stays below zero.
   if (st.get(key::para) < 0) st.set(key::para, 0);
 
-  // 22. The portrait, in the Turkish scene only.
-  if (st.get(key::dil) == 1) {
+  // 22. The stored portrait, in both languages (the portrait page promises it on this screen).
+  {
     int32_t r = st.get(key::resim);
     if (r >= 1 && r <= static_cast<int32_t>(senResimler.size())) set_shown(senResimler[r - 1], true);
   }

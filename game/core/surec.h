@@ -22,6 +22,11 @@ struct Surec {
   std::string rewardNe;
   // 2500 money armed for the next finished video of the second ad service.
   bool odulPara = false;
+  // The mute button's state: the sound stays off across a language switch until it is pressed again.
+  bool sesKapali = false;
+  // The stored sound and music switches are applied once per run, at the first scene's start; a
+  // later scene start must not undo a mute.
+  bool sesAyarlariUygulandi = false;
 
   void expose(rt::ValueTable& t) {
     t.emplace_back("picNum", &picNum);
@@ -29,6 +34,7 @@ struct Surec {
     t.emplace_back("haftaToplanabilir", &haftaToplanabilir);
     t.emplace_back("rewardNe", &rewardNe);
     t.emplace_back("odulPara", &odulPara);
+    t.emplace_back("sesKapali", &sesKapali);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/core/anahtarlar.h"
+#include "game/core/surec.h"
 #include "runtime/app/app.h"
 #include "runtime/math/wrap.h"
 
@@ -91,6 +92,10 @@ void sesAyarlari::start() {
   // The switches' defaults belong to the scene's start, before any switch reads them.
   anahtar::varsayilan_yaz(store, anahtar::sound_on);
   anahtar::varsayilan_yaz(store, anahtar::music_on);
+  // Once per run: a language switch builds a new scene, and must not undo the mute button.
+  Surec& sv = surec(app());
+  if (sv.sesAyarlariUygulandi) return;
+  sv.sesAyarlariUygulandi = true;
   // What the switch's slider would hold: the stored value within 0 .. 1.
   auto volume = [&store](rt::IntKey k) { return std::clamp(static_cast<float>(store.get(k)), 0.0f, 1.0f); };
   app().audio().set_global_volume(volume(anahtar::sound_on));

@@ -70,16 +70,30 @@ struct Button {
   std::vector<Action> actions;
 };
 
+// A one-line text field. It takes only well-formed UTF-8 without control characters (C0, C1,
+// line breaks) or text-direction controls, only characters `drawable` accepts (the fonts' cover,
+// set by the scene), and at most `max_codepoints` characters. What is refused is not typed; the
+// last refusal says why, so the screen can tell the player.
 struct TextInput {
+  enum class Refusal : unsigned char { none, broken, control, direction, undrawable, too_long };
+
   std::string text;
   std::string placeholder;
   int max_codepoints = 24;
-  // Sets the text, dropping control characters and line feeds and cutting at the limit.
+  std::function<bool(char32_t)> drawable;  // empty: every character that passes the other rules
+  Refusal refused = Refusal::none;         // of the last set_text or append; none when all was taken
+
+  // Sets the text under the rules above.
   void set_text(std::string_view utf8);
   // Appends typed text under the same rules; removes one code point.
   void append(std::string_view utf8);
   void backspace();
 };
+
+// Whether a code point is a control character, a line or paragraph break, or a text-direction
+// control: never part of a name or a title.
+bool is_control_code_point(char32_t cp);
+bool is_direction_control(char32_t cp);
 
 struct Slider {
   float min = 0, max = 1;

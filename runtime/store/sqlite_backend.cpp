@@ -221,6 +221,75 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
   return Opened::ok;
 }
 
+bool SqliteBackend::good_copy_keys(std::size_t& keys, std::string* why) {
+  std::error_code ec;
+  if (!fs::exists(good_path_, ec)) return false;
+  sqlite3* gdb = nullptr;
+  bool ok = false;
+  std::string reason;
+  if (sqlite3_open_v2(uri_for(good_path_, "mode=ro").c_str(), &gdb, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+      SQLITE_OK) {
+    std::unordered_map<std::string, PrefValue> rows;
+    bool fresh = false;
+    ok = check_and_read(gdb, rows, reason, fresh) == Opened::ok;
+    keys = rows.size();
+  } else {
+    reason = gdb ? sqlite3_errmsg(gdb) : "cannot open";
+  }
+  sqlite3_close(gdb);
+  if (why) *why = reason;
+  return ok;
+}
+
+bool SqliteBackend::set_aside_and_restore(const std::string& damage, bool move_file, std::string& line) {
+  std::error_code ec;
+  std::string stamp = stamp_now();
+  std::string aside = free_name(db_path_ + ".damaged-" + stamp);
+  std::string move_error;
+  if (move_file || fs::exists(db_path_ + "-wal", ec)) {
+    if (!fs::exists(db_path_, ec)) {
+      // Only a WAL without its file: it goes aside on its own, never replayed into the copy.
+      fs::rename(db_path_ + "-wal", aside + "-wal", ec);
+      fs::remove(db_path_ + "-shm", ec);
+      if (ec) move_error = ec.message();
+    } else if (!move_with_companions(db_path_, aside, move_error)) {
+      move_error = move_error.empty() ? "cannot move it" : move_error;
+    }
+    if (!move_error.empty()) {
+      line = "it " + damage + " and cannot be moved aside: " + move_error;
+      return false;
+    }
+    line = "store: " + db_path_ + " " + damage + "; moved it aside to " + aside;
+  } else {
+    fs::remove(db_path_, ec);  // the empty file SQLite made on opening; nothing was there
+    line = "store: " + db_path_ + " " + damage;
+  }
+  std::string good_reason;
+  bool have_good = fs::exists(good_path_, ec);
+  std::size_t keys = 0;
+  bool good_ok = have_good && good_copy_keys(keys, &good_reason);
+  if (good_ok) {
+    std::string restoring = db_path_ + ".restoring";
+    fs::copy_file(good_path_, restoring, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(restoring, db_path_, ec);
+    if (ec) {
+      fs::remove(restoring, ec);
+      line += "; could not restore the last good copy " + good_path_ + ", starting with an empty store";
+    } else {
+      line += "; restored the last good copy " + good_path_;
+    }
+  } else if (have_good) {
+    std::string good_aside = free_name(good_path_ + ".damaged-" + stamp);
+    std::string good_move_error;
+    move_with_companions(good_path_, good_aside, good_move_error);
+    line += "; the good copy was unusable too (" + good_reason + "), moved it aside to " + good_aside +
+            "; starting with an empty store";
+  } else {
+    line += "; no good copy, starting with an empty store";
+  }
+  return true;
+}
+
 SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
   if (write_blocked_) {
     reason = "writing is blocked";
@@ -234,6 +303,10 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
   }
   // Second round only after a damaged file was set aside and replaced.
   for (int round = 0; round < 2; ++round) {
+    // What lies there before SQLite creates the file on opening.
+    Found found = Found::present;
+    if (!fs::exists(db_path_, ec)) found = Found::missing;
+    else if (fs::file_size(db_path_, ec) == 0 && !ec) found = Found::empty;
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(db_path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -250,56 +323,31 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
       sqlite3_close(db);
       return state;
     }
+    // A file that is missing, empty or stopped before its schema, beside a good copy that holds
+    // data, is what a full disk or an interrupted copy leaves: the data is in the good copy.
+    std::size_t good_keys = 0;
+    if (state == Opened::ok && fresh && round == 0 && good_copy_keys(good_keys) && good_keys > 0) {
+      state = Opened::damaged;
+      reason = found == Found::missing ? "is missing" : found == Found::empty ? "is empty" : "is not whole";
+    } else if (state == Opened::damaged) {
+      reason = "is damaged or not ours (" + reason + ")";
+    }
     if (state == Opened::damaged) {
       // Closing would checkpoint the file's WAL into it; it goes aside exactly as found.
       sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
       sqlite3_close(db);
       if (round == 1) return Opened::unavailable;  // the copy we just put there failed: give up on the file
-      std::string damage = reason;
-      std::string stamp = stamp_now();
-      std::string aside = free_name(db_path_ + ".damaged-" + stamp);
-      std::string move_error;
-      if (!move_with_companions(db_path_, aside, move_error)) {
-        reason = "it is damaged or not ours (" + damage + ") and cannot be moved aside: " + move_error;
+      std::string line;
+      if (!set_aside_and_restore(reason, found != Found::missing, line)) {
+        reason = line;
         return Opened::unavailable;
-      }
-      std::string line = "store: " + db_path_ + " is damaged or not ours (" + damage + "); moved it aside to " + aside;
-      bool have_good = fs::exists(good_path_, ec);
-      std::string good_reason;
-      bool good_ok = false;
-      if (have_good) {
-        sqlite3* gdb = nullptr;
-        if (sqlite3_open_v2(good_path_.c_str(), &gdb, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-          std::unordered_map<std::string, PrefValue> good_rows;
-          bool good_fresh = false;
-          good_ok = check_and_read(gdb, good_rows, good_reason, good_fresh) == Opened::ok;
-        } else {
-          good_reason = gdb ? sqlite3_errmsg(gdb) : "cannot open";
-        }
-        sqlite3_close(gdb);
-      }
-      if (good_ok) {
-        std::string restoring = db_path_ + ".restoring";
-        fs::copy_file(good_path_, restoring, fs::copy_options::overwrite_existing, ec);
-        if (!ec) fs::rename(restoring, db_path_, ec);
-        if (ec) {
-          fs::remove(restoring, ec);
-          line += "; could not restore the last good copy " + good_path_ + ", starting with an empty store";
-        } else {
-          line += "; restored the last good copy " + good_path_;
-        }
-      } else if (have_good) {
-        std::string good_aside = free_name(good_path_ + ".damaged-" + stamp);
-        std::string good_move_error;
-        move_with_companions(good_path_, good_aside, good_move_error);
-        line += "; the good copy was unusable too (" + good_reason + "), moved it aside to " + good_aside +
-                "; starting with an empty store";
-      } else {
-        line += "; no good copy, starting with an empty store";
       }
       if (log_) log_->warning(line);
       continue;
     }
+    // Started anew beside a good copy that holds data (it could not be restored): that copy is
+    // the only one left of the career and is not replaced at close.
+    if (fresh && good_keys > 0) keep_good_copy_ = true;
 
     if (fresh) {
       char init[512];
@@ -484,7 +532,11 @@ void SqliteBackend::refresh_good_copy() {
 void SqliteBackend::close() {
   if (closed_) return;
   closed_ = true;
-  if (db_) refresh_good_copy();
+  if (db_ && keep_good_copy_) {
+    if (log_) log_->warning("store: kept the good copy " + good_path_ + ", which holds what this store started without");
+  } else if (db_) {
+    refresh_good_copy();
+  }
   close_db();
 }
 

@@ -48,11 +48,17 @@ class SqliteBackend : public PrefBackend {
 
  private:
   enum class Opened { ok, damaged, unavailable };
+  enum class Found { present, missing, empty };
 
   Opened open_for_write(std::string& reason);
   Opened check_and_read(sqlite3* db, std::unordered_map<std::string, PrefValue>& rows, std::string& reason,
                         bool& fresh);
   bool read_only_fallback(std::string& reason);
+  // Whether the good copy reads as a sound store, and how many keys it holds.
+  bool good_copy_keys(std::size_t& keys, std::string* why = nullptr);
+  // Moves the damaged file (when `move_file`) aside and puts the good copy in its place; `line`
+  // is the one log line saying what happened, or why nothing could be done (false).
+  bool set_aside_and_restore(const std::string& damage, bool move_file, std::string& line);
   bool prepare_statements();
   void finalize_statements();
   void close_db();
@@ -76,6 +82,7 @@ class SqliteBackend : public PrefBackend {
   bool write_blocked_ = false;
   bool closed_ = false;
   bool failing_ = false;  // the last commit failed; the reason was logged once
+  bool keep_good_copy_ = false;  // started anew beside a good copy that holds data
 };
 
 // As open_sqlite_store, with the backend built by the caller (tests set its fault switches first);

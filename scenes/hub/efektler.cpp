@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/core/anahtarlar.h"
+#include "game/data/tutar.h"
 #include "runtime/app/app.h"
 #include "runtime/math/wrap.h"
 
@@ -30,7 +31,7 @@ void paraPopup::sonra() {
   std::size_t i = sira_++ % cikicaklar.size();
   rt::Object* o = cikicaklar[i];
   if (!o) return;
-  if (o->label) o->label->text = "+" + std::to_string(kazanc);
+  if (o->label) o->label->text = "+" + tutar(kazanc, app().store().get(anahtar::dil));
   o->set_position(taban_[i]);
   o->show();
   kalan_[i] = kSure;
@@ -90,6 +91,19 @@ void sekmeVurgusu::update() {
   for (std::size_t i = 0; i < sekmeler.size() && i < paneller.size(); ++i) {
     if (!sekmeler[i] || !sekmeler[i]->button || !paneller[i]) continue;
     sekmeler[i]->button->style = paneller[i]->shown() ? rt::ButtonStyle::secondary : rt::ButtonStyle::tab;
+  }
+}
+
+secimVurgusu::secimVurgusu(rt::IntKey anahtar, std::vector<int32_t> degerler)
+    : Controller("secimVurgusu"), anahtar_(anahtar), degerler_(std::move(degerler)) {
+  field_list("dugmeler", dugmeler);
+}
+
+void secimVurgusu::update() {
+  const int32_t stored = app().store().get(anahtar_);
+  for (std::size_t i = 0; i < dugmeler.size() && i < degerler_.size(); ++i) {
+    if (dugmeler[i] && dugmeler[i]->button)
+      dugmeler[i]->button->style = degerler_[i] == stored ? rt::ButtonStyle::secondary : rt::ButtonStyle::ghost;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "runtime/scene/controller.h"
 #include "runtime/scene/geometry.h"
+#include "runtime/store/pref_store.h"
 
 namespace ritmora {
 
@@ -48,6 +49,18 @@ class sekmeVurgusu : public rt::Controller {
   void update() override;
   std::vector<rt::Object*> sekmeler;  // the tab buttons ...
   std::vector<rt::Object*> paneller;  // ... and their panels, in the same order
+};
+
+// Marks the button of the stored choice: button i stands for value `degerler[i]` of `anahtar`.
+class secimVurgusu : public rt::Controller {
+ public:
+  secimVurgusu(rt::IntKey anahtar, std::vector<int32_t> degerler);
+  void update() override;
+  std::vector<rt::Object*> dugmeler;
+
+ private:
+  rt::IntKey anahtar_;
+  std::vector<int32_t> degerler_;
 };
 
 }  // namespace ritmora

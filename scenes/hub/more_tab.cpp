@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/anahtarlar.h"
 #include "game/core/mainScene.h"
 #include "game/data/cekirdek_tablolari.h"
 #include "game/data/daha_metinleri.h"
@@ -102,14 +103,19 @@ void build_portraits(HubContext& ctx, rt::Object& page, rt::PixelRect a) {
   const float gap = 10;
   const float size = std::min((a.w - 2 * gap) / 3, (a.h - 40 - 2 * gap) / 3);
   const float left = a.x + (a.w - 3 * size - 2 * gap) / 2;
+  std::vector<rt::Object*> buttons;
   for (int i = 0; i < 9; ++i) {
     const std::string n = std::to_string(i + 1);
     const rt::PixelRect r{left + (i % 3) * (size + gap), a.y + 40 + (i / 3) * (size + gap), size, size};
     rt::Object& b = ui::button(page, "portreSec" + n, r, "", {Action::call(&ctx.hub, "k" + n)}, ButtonStyle::ghost);
+    buttons.push_back(&b);
     // The picture the button stores: k3 is portrait 12, not 3.
     ui::image(b, "portreSecResim" + n, {r.x + 8, r.y + 8, r.w - 16, r.h - 16},
               "portrait" + std::to_string(tablo::kPortreDugmeleri[i]));
   }
+  // The portrait on the main screen now is the marked one.
+  std::vector<int32_t> numbers(tablo::kPortreDugmeleri.begin(), tablo::kPortreDugmeleri.end());
+  page.add_controller<secimVurgusu>(anahtar::resim, std::move(numbers)).bind_list("dugmeler", buttons);
 }
 
 void build_sharing(HubContext& ctx, rt::Object& page, rt::PixelRect a) {

@@ -50,15 +50,20 @@ void portreSecici::update() {
     portreSayac->label->text = std::to_string(at < 0 ? 0 : at + 1) + " / " + std::to_string(set.size());
 }
 
-sesDugmesi::sesDugmesi() : Controller("sesDugmesi") { field_list("dugmeler", dugmeler); }
+sesDugmesi::sesDugmesi() : Controller("sesDugmesi") {
+  field_list("dugmeler", dugmeler);
+  field("sesIkonu", sesIkonu);
+}
 
 void sesDugmesi::update() {
-  const karakter* k = app().first<karakter>();
+  // The real state: what the player hears, whichever button or switch silenced it.
   int32_t dil = app().store().get(anahtar::dil);
-  std::string_view caption = (k && k->seslerikapat) ? metin::kSesKapali(dil) : metin::kSesAcik(dil);
+  std::string_view caption = app().audio().global_volume() <= 0.0f ? metin::kSesKapali(dil) : metin::kSesAcik(dil);
   for (rt::Object* b : dugmeler) {
     if (b && b->button) b->button->caption = std::string(caption);
   }
+  // The settings' sound icon shows the same state.
+  if (sesIkonu && sesIkonu->toggle) sesIkonu->toggle->on = app().audio().global_volume() > 0.0f;
 }
 
 kariyerKarti::kariyerKarti() : Controller("kariyerKarti") { field("kayitliKariyer", kayitliKariyer); }

@@ -24,12 +24,13 @@ class portreSecici : public rt::Controller {
   int current_(const std::vector<int>& set) const;
 };
 
-// Keeps the mute buttons' captions in step with the character controller's mute state.
+// Keeps the mute buttons' captions and the settings' sound icon in step with what is heard.
 class sesDugmesi : public rt::Controller {
  public:
   sesDugmesi();
   void update() override;
   std::vector<rt::Object*> dugmeler;  // bound by the scene
+  rt::Object* sesIkonu = nullptr;     // the more tab's sound switch icon, when the scene has one
 };
 
 // Tells the start screen whether a career can be continued, and whose.

@@ -24,6 +24,9 @@ using ui::LabelLook;
 
 namespace {
 
+// The longest stage name: it fits the hub's name line and the charts' rows.
+constexpr int kAdUzunlugu = 20;
+
 // The portraits are drawn men first, then women.
 constexpr int kSonErkek = art::kFirstWomanPortrait - 1;
 
@@ -93,11 +96,7 @@ void build_creation(rt::Object& root, int dil, karakter& k) {
              {Action::call(&k, "cinsiyetdegis"), Action::call(&k, "cinsiyet")}, ButtonStyle::secondary);
 
   ui::label(kur, "sahneAdi", {40, 528, 460, 26}, m::kSahneAdi(dil), {TextStyle::small, Tone::muted, rt::Align::left});
-  rt::Object& input = kur.add("inputField");
-  input.place({40, 558, 460, 62});
-  auto& in = input.add_input();
-  in.placeholder = std::string(m::kAdYaz(dil));
-  in.max_codepoints = 24;
+  ui::input(kur, "inputField", {40, 558, 460, 58}, {40, 614, 460, 20}, m::kAdYaz(dil), kAdUzunlugu, dil);
 
   ui::label(kur, "yasBaslik", {40, 636, 460, 26}, m::kYasin(dil), {TextStyle::small, Tone::muted, rt::Align::left});
   ui::button(kur, "yasAzaltButon", {40, 666, 90, 66}, "−", {Action::call(&k, "yasAzalt")}, ButtonStyle::secondary);
@@ -137,6 +136,15 @@ void build_dialogs(rt::Object& root, int dil, karakter& k, rt::Object& hub) {
   // Settings.
   rt::Object& ayar = ui::panel(root, kAyarlar, ui::kEkran, PanelStyle::overlay);
   ayar.hide();
+
+  // Every way back to the start screen: the dialogs and the hub close, the creation panel closes
+  // with its form ready for the next career, and nothing is left over the start screen's buttons.
+  auto back_to_start = [&](std::vector<Action> first) {
+    for (Action a : {Action::hide(&ayar), Action::hide(&hub), Action::hide(creation), Action::show(setup),
+                     Action::show(start_screen)})
+      first.push_back(std::move(a));
+    return first;
+  };
   rt::Object& card = ui::dialog(ayar, "ayarKart", {36, 150, 468, 660}, m::kAyarlar(dil));
   ui::label(card, "dilBaslik", {60, 222, 420, 26}, m::kDil(dil), {TextStyle::small, Tone::muted});
   ui::button(card, "ayarTurkce", {60, 254, 204, 60}, m::kTurkce, {Action::call(&k, "dilsec", 1)},
@@ -146,28 +154,20 @@ void build_dialogs(rt::Object& root, int dil, karakter& k, rt::Object& hub) {
   ui::button(card, "ayarSessiz", {60, 334, 420, 60}, m::kSesAcik(dil), {Action::call(&k, "susturall")},
              ButtonStyle::secondary);
   ui::button(card, "ayarPuanla", {60, 404, 420, 60}, m::kPuanla(dil), {Action::call(&k, "rateus")}, ButtonStyle::secondary);
-  ui::button(card, "anaMenuButon", {60, 474, 420, 60}, m::kAnaMenu(dil),
-             {Action::hide(&ayar), Action::hide(&hub), Action::show(start_screen)}, ButtonStyle::secondary);
+  ui::button(card, "anaMenuButon", {60, 474, 420, 60}, m::kAnaMenu(dil), back_to_start({}), ButtonStyle::secondary);
   ui::button(card, "sifirlaButon", {60, 574, 420, 60}, m::kSifirla(dil), {Action::show(kSifirlaOnay)},
              ButtonStyle::danger);
   ui::button(card, "silButon", {60, 644, 420, 60}, m::kHepsiniSil(dil), {Action::show(kSilOnay)}, ButtonStyle::danger);
   ui::button(card, "ayarKapat", {60, 724, 420, 60}, m::kKapat(dil), {Action::hide(&ayar)}, ButtonStyle::ghost);
 
-  // After a reset or a wipe the player is back on the start screen with a fresh creation form.
-  auto back_to_start = [&](Action op) {
-    return std::vector<Action>{op,
-                               Action::hide(&ayar),
-                               Action::hide(&hub),
-                               Action::hide(creation),
-                               Action::show(setup),
-                               Action::show(start_screen)};
-  };
+  // After a reset or a wipe the player is back on the start screen with a fresh creation form; a
+  // reset also builds the scene anew, so the new career sees nothing of the old one's screens.
   confirmation(root, kSifirlaOnay, dil, m::kSifirlaSoru, m::kSifirlaAciklama, m::kSifirlaEvet,
-               back_to_start(Action::call(&k, "herseyisil")));
+               back_to_start({Action::call(&k, "herseyisil"), Action::call(&k, "sahneyiYenile")}));
   confirmation(root, kSilOnay, dil, m::kSilSoru, m::kSilAciklama, m::kSilEvet,
-               back_to_start(Action::call(&k, "deleteall")));
+               back_to_start({Action::call(&k, "deleteall")}));
   confirmation(root, kSilbunuOnay, dil, m::kSilSoru, m::kSilAciklama, m::kSilEvet,
-               back_to_start(Action::call(hub.get<mainScene>(), "silbunu")));
+               back_to_start({Action::call(hub.get<mainScene>(), "silbunu")}));
 
   // The language choice, above everything; the character controller shows it until chosen.
   rt::Object& d = ui::panel(root, "dilsecme", ui::kEkran, PanelStyle::screen);
@@ -185,6 +185,7 @@ void build_dialogs(rt::Object& root, int dil, karakter& k, rt::Object& hub) {
       if (rt::Object* b = start_screen ? start_screen->child("sessizButon") : nullptr) buttons.push_back(b);
       if (rt::Object* b = card.child("ayarSessiz")) buttons.push_back(b);
       s->bind_list("dugmeler", buttons);
+      if (rt::Object* icon = hub.find_path("dahasekme/ayarSayfa/SoundButton/Button")) s->bind("sesIkonu", *icon);
     }
   }
 }

@@ -1,5 +1,11 @@
 #include "scenes/ui/kit.h"
 
+#include <string>
+
+#include "game/data/girdi_metinleri.h"
+#include "runtime/render/text.h"
+#include "runtime/scene/controller.h"
+
 namespace ritmora::ui {
 
 rt::Object& panel(rt::Object& parent, std::string name, rt::PixelRect r, rt::PanelStyle style) {
@@ -38,6 +44,64 @@ rt::Object& button(rt::Object& parent, std::string name, rt::PixelRect r, std::s
 rt::Object& image(rt::Object& parent, std::string name, rt::PixelRect r, std::string sprite) {
   rt::Object& o = parent.add(std::move(name));
   o.place(r).add_image(std::move(sprite));
+  return o;
+}
+
+namespace {
+
+// Shows why the field beside it refused what was typed, until the text next changes with
+// nothing refused.
+class girdiUyarisi : public rt::Controller {
+ public:
+  girdiUyarisi(rt::Object& field, int dil) : Controller("girdiUyarisi"), field_(field), dil_(dil) {}
+  void update() override {
+    rt::Object& hint = object();
+    if (!hint.label || !field_.input) return;
+    const rt::TextInput& in = *field_.input;
+    const bool changed = in.text != seen_;
+    seen_ = in.text;
+    using R = rt::TextInput::Refusal;
+    std::string why;
+    switch (in.refused) {
+      case R::none:
+        if (changed) hint.label->text.clear();
+        return;
+      case R::broken: why = metin::kGirdiBozuk(dil_); break;
+      case R::control: why = metin::kGirdiKontrol(dil_); break;
+      case R::direction: why = metin::kGirdiYon(dil_); break;
+      case R::undrawable: why = metin::kGirdiCizilemez(dil_); break;
+      case R::too_long:
+        why = std::string(metin::kGirdiUzun(dil_)) + std::to_string(in.max_codepoints) +
+              std::string(metin::kGirdiKarakter(dil_));
+        break;
+    }
+    if (hint.label->text != why) hint.label->text = why;
+  }
+
+ private:
+  rt::Object& field_;
+  int dil_;
+  std::string seen_;
+};
+
+}  // namespace
+
+bool font_can_draw(char32_t cp) {
+  // The fonts are read once and only asked about their cover.
+  static const rt::TextEngine fonts;
+  if (!fonts.ok()) return true;
+  return fonts.has_glyph(cp, false) && fonts.has_glyph(cp, true);
+}
+
+rt::Object& input(rt::Object& parent, std::string name, rt::PixelRect r, rt::PixelRect hint, std::string_view placeholder,
+                  int max_chars, int dil) {
+  rt::Object& o = parent.add(name);
+  rt::TextInput& in = o.place(r).add_input();
+  in.placeholder = std::string(placeholder);
+  in.max_codepoints = max_chars;
+  in.drawable = font_can_draw;
+  rt::Object& h = label(parent, name + "Uyari", hint, "", {rt::TextStyle::caption, rt::Tone::bad, rt::Align::left});
+  h.add_controller<girdiUyarisi>(o, dil);
   return o;
 }
 

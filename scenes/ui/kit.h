@@ -35,6 +35,13 @@ rt::Object& button(rt::Object& parent, std::string name, rt::PixelRect r, std::s
 
 rt::Object& image(rt::Object& parent, std::string name, rt::PixelRect r, std::string sprite);
 
+// A one-line text field of at most `max_chars` characters that the game's fonts can draw, with
+// a hint label under it (`name` + "Uyari", in `hint`) that says why a character was refused.
+rt::Object& input(rt::Object& parent, std::string name, rt::PixelRect r, rt::PixelRect hint, std::string_view placeholder,
+                  int max_chars, int dil);
+// Whether the game's fonts have a glyph for the code point (an emoji has none).
+bool font_can_draw(char32_t cp);
+
 // A card with a title on top: the common frame of a dialog.
 rt::Object& dialog(rt::Object& parent, std::string name, rt::PixelRect card, std::string_view title);
 

@@ -1,7 +1,10 @@
 #include "shells/cli/driver.h"
 
+#include "shells/cli/monkey.h"
+
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -13,18 +16,36 @@ int run_main(int argc, char** argv) {
   double dt = options.dt;
   cli.add_option("--data-dir", options.data_dir, "folder of the store, the cache and the log");
   cli.add_option("--seed", options.seed, "seed of the random numbers");
-  cli.add_option("--dt", dt, "frame time in seconds")->check(CLI::PositiveNumber);
+  cli.add_option("--dt", dt, "frame time in seconds (0.000001 to 10)");
   cli.add_option("--scene", options.scene, "scene to open instead of the game's first one");
   cli.add_option("script", options.script, "script file, or - for standard input");
+  MonkeyOptions monkey;
+  cli.add_option("--monkey", monkey.actions, "play this many random actions instead of a script")
+      ->check(CLI::PositiveNumber);
+  cli.add_option("--replay", monkey.replay, "where the monkey writes its replay script");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return cli.exit(e) == 0 ? 0 : 2;
   }
-  options.dt = static_cast<float>(dt);
+  try {
+    options.dt = checked_frame_time(dt);
+  } catch (const std::exception& e) {
+    std::cerr << "--dt: " << e.what() << "\n";
+    return 2;
+  }
   try {
     Session session(options);
+    if (monkey.actions > 0) {
+      monkey.seed = options.seed;
+      return run_monkey(session, monkey, std::cout, std::cerr);
+    }
     if (options.script == "-") return run_script(session, std::cin, std::cout, std::cerr);
+    std::error_code ec;
+    if (std::filesystem::is_directory(options.script, ec)) {
+      std::cerr << "script " << options.script << " is a folder, not a file\n";
+      return 2;
+    }
     std::ifstream file(options.script);
     if (!file) {
       std::cerr << "cannot open script " << options.script << "\n";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "shells/cli/session.h"
@@ -12,5 +13,24 @@ namespace ritmora::cli {
 // Exit codes: 0 every expectation met, 1 an expectation failed, 2 an error in the script.
 int run_script(Session& session, std::istream& in, std::ostream& out, std::ostream& err);
 int run_main(int argc, char** argv);
+
+// Runs script lines one by one on a session, as run_script does. `run` returns 0, 1 for an
+// expectation that failed or 2 for an error, with the message in `why`.
+class LineRunner {
+ public:
+  LineRunner(Session& session, std::ostream& out);
+  ~LineRunner();
+  int run(const std::string& line, std::string* why = nullptr);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// A text as a script writes it: in double quotes, with \n, \", \\ and \xHH for other controls.
+std::string quote_text(const std::string& text);
+
+// A frame time the driver can run: between a microsecond and ten seconds (throws ScriptError).
+float checked_frame_time(double seconds);
 
 }  // namespace ritmora::cli

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -12,6 +13,7 @@
 #include "runtime/render/png.h"
 #include "runtime/services/ads.h"
 #include "shells/cli/driver.h"
+#include "shells/cli/monkey.h"
 #include "shells/cli/screen_dump.h"
 
 namespace ritmora::cli {
@@ -33,6 +35,21 @@ struct Token {
   std::string text;
   bool quoted = false;
 };
+
+// The byte written as two hex digits at `i` (after "\\x"); `i` moves past them.
+char hex_byte(const std::string& line, std::size_t& i) {
+  auto digit = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  int hi = i < line.size() ? digit(line[i]) : -1;
+  int lo = i + 1 < line.size() ? digit(line[i + 1]) : -1;
+  if (hi < 0 || lo < 0) throw ScriptError("\\x takes two hex digits");
+  i += 2;
+  return static_cast<char>(hi * 16 + lo);
+}
 
 std::vector<Token> tokenize(const std::string& line) {
   std::vector<Token> out;
@@ -59,6 +76,7 @@ std::vector<Token> tokenize(const std::string& line) {
           if (e == 'n') t.text += '\n';
           else if (e == '"') t.text += '"';
           else if (e == '\\') t.text += '\\';
+          else if (e == 'x') t.text += hex_byte(line, i);
           else throw ScriptError(std::string("unknown escape \\") + e);
           continue;
         }
@@ -110,7 +128,12 @@ std::string quote(const std::string& s) {
     if (c == '\n') q += "\\n";
     else if (c == '"') q += "\\\"";
     else if (c == '\\') q += "\\\\";
-    else q += c;
+    else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+      static const char* const kHex = "0123456789abcdef";
+      q += "\\x";
+      q += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+      q += kHex[static_cast<unsigned char>(c) & 0xF];
+    } else q += c;
   }
   return q + "\"";
 }
@@ -121,6 +144,15 @@ std::string format_float(double v) {
   o << v;
   return o.str();
 }
+
+}  // namespace
+
+float checked_frame_time(double seconds) {
+  if (!(seconds >= 1e-6 && seconds <= 10.0)) throw ScriptError("the frame time must lie between 0.000001 and 10 seconds");
+  return static_cast<float>(seconds);
+}
+
+namespace {
 
 class Runner {
  public:
@@ -146,7 +178,7 @@ class Runner {
         {"expect", &Runner::cmd_expect}, {"rng", &Runner::cmd_rng},         {"network", &Runner::cmd_network},
         {"focus", &Runner::cmd_focus},   {"share", &Runner::cmd_share},     {"restart", &Runner::cmd_restart},
         {"load", &Runner::cmd_load},     {"screen", &Runner::cmd_screen},   {"screenshot", &Runner::cmd_screenshot},
-        {"ad", &Runner::cmd_ad},
+        {"ad", &Runner::cmd_ad},         {"scroll", &Runner::cmd_scroll},   {"check", &Runner::cmd_check},
     };
     return table;
   }
@@ -270,18 +302,17 @@ class Runner {
   }
   void cmd_wait() {
     arity(1);
-    double seconds = parse_number(arg(1).text);
-    double passed = 0;
-    while (passed + 1e-9 < seconds) {
-      app().frame(s_.options().dt);
-      passed += s_.options().dt;
-    }
+    const double seconds = parse_number(arg(1).text);
+    if (!(seconds >= 0)) throw ScriptError("wait takes a time of 0 seconds or more");
+    // As many frames as cover the time, counted up front so that no time can hang the script.
+    const double dt = s_.options().dt;
+    const double count = std::ceil(seconds / dt - 1e-6);
+    if (count > INT32_MAX) throw ScriptError("wait " + arg(1).text + " takes more than 2^31 frames; raise dt");
+    for (int32_t i = 0; i < static_cast<int32_t>(count); ++i) app().frame(s_.options().dt);
   }
   void cmd_dt() {
     arity(1);
-    float v = parse_float(arg(1).text);
-    if (!(v >= 1e-6f && v <= 10.0f)) throw ScriptError("the frame time must lie between 0.000001 and 10 seconds");
-    s_.options().dt = v;
+    s_.options().dt = checked_frame_time(parse_float(arg(1).text));
   }
   void cmd_press() {
     arity(1);
@@ -294,6 +325,21 @@ class Runner {
     rt::Object& o = object(arg(1).text);
     if (!o.input) throw ScriptError(arg(1).text + " is not a text input");
     o.input->set_text(text_arg(2));
+  }
+  // `scroll PATH PIXELS`: the wheel turned over the middle of an object (positive: down).
+  void cmd_scroll() {
+    arity(2);
+    rt::Object& o = object(arg(1).text);
+    const float pixels = parse_float(arg(2).text);
+    const rt::PixelRect r = app().screen_rect(o);
+    if (!o.visible() || r.empty()) throw ScriptError("cannot scroll over " + arg(1).text + ": it is not visible");
+    app().wheel(r.x + r.w * 0.5f, r.y + r.h * 0.5f, pixels);
+  }
+  // `check`: the game is whole (see broken_invariant).
+  void cmd_check() {
+    arity(0);
+    const std::string broken = broken_invariant(s_);
+    if (!broken.empty()) throw ExpectationFailed("every invariant holding", broken);
   }
   void cmd_slide() {
     arity(2);
@@ -385,9 +431,20 @@ class Runner {
     rt::ShareResult r{how == "done" ? "Shared" : "Dismissed", how == "done" ? "Clipboard" : ""};
     if (!s_.device().finish_share(r)) throw ScriptError("no share sheet is open");
   }
+  // `restart lost-save` / `restart empty-save`: the save file is found gone or emptied at the
+  // next start, as a full disk or a cleaning tool leaves it; its good copy stays.
   void cmd_restart() {
-    arity(0);
-    s_.restart();
+    if (args_->size() == 1) return s_.restart();
+    arity(1);
+    const std::string& how = arg(1).text;
+    if (how != "lost-save" && how != "empty-save") throw ScriptError("restart takes nothing, lost-save or empty-save");
+    const std::filesystem::path db = std::filesystem::path(s_.options().data_dir) / "ritmora.db";
+    s_.restart([&] {
+      std::error_code ec;
+      for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(db.string() + suffix, ec);
+      if (how == "lost-save") std::filesystem::remove(db, ec);
+      else std::ofstream(db, std::ios::trunc);
+    });
   }
   void cmd_load() {
     arity(1);
@@ -565,6 +622,12 @@ int run_script(Session& session, std::istream& in, std::ostream& out, std::ostre
   int number = 0;
   while (std::getline(in, line)) {
     ++number;
+    // A byte-order mark that an editor put before the first line is no part of it.
+    if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+    if (line.find('\0') != std::string::npos) {
+      err << "line " << number << ": a NUL byte is no part of a script (write \\x00 in a text)\n";
+      return 2;
+    }
     std::size_t first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
     try {
@@ -580,5 +643,28 @@ int run_script(Session& session, std::istream& in, std::ostream& out, std::ostre
   }
   return 0;
 }
+
+struct LineRunner::Impl {
+  Impl(Session& s, std::ostream& out) : runner(s, out) {}
+  Runner runner;
+};
+
+LineRunner::LineRunner(Session& session, std::ostream& out) : impl_(std::make_unique<Impl>(session, out)) {}
+LineRunner::~LineRunner() = default;
+
+int LineRunner::run(const std::string& line, std::string* why) {
+  try {
+    impl_->runner.run(tokenize(line));
+    return 0;
+  } catch (const ExpectationFailed& f) {
+    if (why) *why = "expected " + f.expected + ", found " + f.found;
+    return 1;
+  } catch (const std::exception& e) {
+    if (why) *why = e.what();
+    return 2;
+  }
+}
+
+std::string quote_text(const std::string& text) { return quote(text); }
 
 }  // namespace ritmora::cli

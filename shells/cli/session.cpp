@@ -44,8 +44,11 @@ void Session::stop() {
   random_.reset();
 }
 
-void Session::restart() {
+void Session::restart() { restart([] {}); }
+
+void Session::restart(const std::function<void()>& between) {
   stop();
+  between();
   start();
 }
 

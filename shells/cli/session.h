@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,8 @@ class Session {
   ~Session();
 
   void restart();
+  // As restart, with `between` run while the game is closed (to spoil the save files, say).
+  void restart(const std::function<void()>& between);
   rt::App& app() { return *app_; }
   rt::PrefStore& store() { return *store_; }
   rt::ScriptedRandom& random() { return *random_; }

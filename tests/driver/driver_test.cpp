@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "shells/cli/driver.h"
@@ -62,12 +63,61 @@ TEST(Driver, ErrorsInTheScriptExitTwoWithAMessage) {
                  Case{"expect ad video\n", "expect ad takes none, interstitial or rewarded"},
                  Case{"load nowhere\n", "no scene named nowhere"},
                  Case{"dt 1e-50\n", "the frame time must lie between"},
+                 Case{"dt nan\n", "not a number: nan"},
+                 Case{"wait -1\n", "wait takes a time of 0 seconds or more"},
+                 Case{"wait nan\n", "not a number: nan"},
+                 Case{"wait 1e300\n", "takes more than 2^31 frames"},
+                 Case{"frames 1\nset str isim \"a\\x4\"\n", "\\x takes two hex digits"},
                  Case{"slide Canvas/ses 1e300\n", "out of the range of a float"},
                  Case{"set str isim \"a\"b\n", "must be followed by a space"}}) {
     ScriptRun r = run(c.script);
     EXPECT_EQ(r.code, 2) << c.script;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << " said: " << r.err;
   }
+}
+
+TEST(Driver, ANulByteInALineIsAnErrorAndTheLineIsNamed) {
+  ScriptRun r = run(std::string("frames 1\nset str isim \"a") + '\0' + "b\"\n");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("line 2: a NUL byte"), std::string::npos) << r.err;
+}
+
+TEST(Driver, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+  ScriptRun r = run("\xEF\xBB\xBF" "frames 1\nset str isim \"\xEF\xBB\xBFx\"\nexpect str isim \"\xEF\xBB\xBFx\"\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST(Driver, TextsCarryBytesWrittenInHex) {
+  ScriptRun r = run("set str isim \"a\\x01b\\xff\"\nget isim\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "isim = str \"a\\x01b\xff\"\n");
+}
+
+// The command line refuses what it cannot mean, before any frame runs.
+TEST(Driver, TheCommandLineRefusesABadFrameTimeAndAFolderAsScript) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("ritmora-driver-cmd-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string script = (dir / "one_second.rit").string();
+  std::ofstream(script) << "wait 1\n";
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+  };
+  for (const Case& c : {Case{{"--dt", "0.5", script}, 0}, Case{{"--dt", "1e-30", script}, 2},
+                        Case{{"--dt", "nan", script}, 2}, Case{{"--dt", "1e300", script}, 2},
+                        Case{{"--dt", "-0.5", script}, 2}, Case{{dir.string()}, 2}}) {
+    std::vector<std::string> words{"ritmora-cli", "--data-dir", (dir / "data").string(), "--scene", "testbed"};
+    words.insert(words.end(), c.args.begin(), c.args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    testing::internal::CaptureStderr();
+    const int code = ritmora::cli::run_main(static_cast<int>(argv.size()), argv.data());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, c.code) << c.args[0] << " " << c.args.back() << ": " << err;
+    EXPECT_EQ(err.empty(), c.code == 0) << err;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Driver, GetPrintsKindAndValue) {

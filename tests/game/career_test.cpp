@@ -1,6 +1,8 @@
 // The career summary: its start defaults, the labels it fills every frame and the total listens.
 #include <gtest/gtest.h>
 
+#include "game/data/tutar.h"
+
 #include <climits>
 #include <string>
 
@@ -59,7 +61,7 @@ TEST(Career, LabelsFollowTheStoreEveryFrame) {
   EXPECT_EQ(text(g, "siralama"), "217");
   EXPECT_EQ(text(g, "sarki"), "3");
   EXPECT_EQ(text(g, "album"), "1");
-  EXPECT_EQ(text(g, "dinlenme"), "5000");
+  EXPECT_EQ(text(g, "dinlenme"), "5,000");
   EXPECT_EQ(text(g, "eskiSarkilar"), "\nGece\nBeton");
   EXPECT_EQ(text(g, "eskialbumler"), "\nİlk Adım");
 
@@ -70,7 +72,7 @@ TEST(Career, LabelsFollowTheStoreEveryFrame) {
   g.frames(1);
   EXPECT_EQ(text(g, "sarki"), "4");
   EXPECT_EQ(text(g, "eskiSarkilar"), "\nGece\nBeton\nSon Tren");
-  EXPECT_EQ(text(g, "dinlenme"), "5500");
+  EXPECT_EQ(text(g, "dinlenme"), "5,500");
 }
 
 TEST(Career, EmptyListsShowEmptyLabels) {
@@ -95,7 +97,7 @@ TEST_P(TotalListens, IsTheWrappingProductOfListenersAndWeeks) {
   g.store->set_int("hafta", c.hafta);
   EXPECT_EQ(ritmora::toplam_dinlenme(*g.store), c.toplam);
   g.frames(1);
-  EXPECT_EQ(text(g, "dinlenme"), std::to_string(c.toplam));
+  EXPECT_EQ(text(g, "dinlenme"), ritmora::tutar(c.toplam, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TotalListens,

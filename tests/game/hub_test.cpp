@@ -2,6 +2,8 @@
 // in step with the store, and the menu operations.
 #include <gtest/gtest.h>
 
+#include "game/data/tutar.h"
+
 #include <algorithm>
 
 #include "tests/game/game_fixture.h"
@@ -70,9 +72,9 @@ TEST(WeeklyIncome, FameGroupAndSponsorIncome) {
     g.frames(1);
     EXPECT_EQ(g.store().get_int("haftalikgelir"), c.expected);
     // The label shows the income as it stood before the frame's recomputation.
-    EXPECT_EQ(g.text("oyunMain/ustBilgi/gelir"), std::to_string(before));
+    EXPECT_EQ(g.text("oyunMain/ustBilgi/gelir"), ritmora::tutar(before, 1));
     g.frames(1);
-    EXPECT_EQ(g.text("oyunMain/ustBilgi/gelir"), std::to_string(c.expected));
+    EXPECT_EQ(g.text("oyunMain/ustBilgi/gelir"), ritmora::tutar(c.expected, 1));
   }
 }
 
@@ -136,7 +138,7 @@ TEST(PassiveIncome, TheRemainderBelowSixtyIsNeverPaid) {
     g.store().set_int("pasifgelir", c.pasif);
     g.frames(2, 1.0f);  // one payment
     EXPECT_EQ(g.store().get_int("para"), 100 + c.per_period);
-    EXPECT_EQ(g.text("oyunMain/ustBilgi/pasifgelir"), std::to_string(c.pasif) + "/dk");
+    EXPECT_EQ(g.text("oyunMain/ustBilgi/pasifgelir"), ritmora::tutar(c.pasif, 1) + "/dk");
   }
 }
 
@@ -167,10 +169,10 @@ TEST(Status, LabelsShowTheStore) {
   std::string h = "oyunMain/ustBilgi/";
   EXPECT_EQ(g.text(h + "isim"), "Rüzgâr");
   EXPECT_EQ(g.text(h + "age"), "19");
-  EXPECT_EQ(g.text(h + "söhret"), "1234");
+  EXPECT_EQ(g.text(h + "söhret"), "1.234");
   EXPECT_EQ(g.text(h + "mutluluk"), "77");
   EXPECT_EQ(g.text(h + "hafta"), "12");
-  EXPECT_EQ(g.text(h + "aylikDin"), "4321");
+  EXPECT_EQ(g.text(h + "aylikDin"), "4.321");
   EXPECT_EQ(g.text(h + "diamond"), "9");
   EXPECT_EQ(g.text("oyunMain/cuzdan/elmasgosterge"), "9");
   EXPECT_EQ(g.text("oyunMain/yetenekler/flow"), "3");
@@ -178,12 +180,12 @@ TEST(Status, LabelsShowTheStore) {
   EXPECT_EQ(g.text("oyunMain/yetenekler/rhyme"), "0");
 }
 
-TEST(Portrait, TurkishHubShowsTheStoredPortraitEnglishNever) {
+TEST(Portrait, HubShowsTheStoredPortraitInBothLanguages) {
   struct Case {
     int32_t dil;
     int32_t resim;
     int shown_index;  // -1: none
-  } cases[] = {{1, 3, 2}, {1, 21, 20}, {1, 1, 0}, {1, 0, -1}, {1, 22, -1}, {1, -4, -1}, {2, 3, -1}, {2, 21, -1}};
+  } cases[] = {{1, 3, 2}, {1, 21, 20}, {1, 1, 0}, {1, 0, -1}, {1, 22, -1}, {1, -4, -1}, {2, 3, 2}, {2, 21, 20}, {2, 0, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dil) + "/" + std::to_string(c.resim));
     Game g(c.dil == 1 ? "trAndroid" : "engAndroid");

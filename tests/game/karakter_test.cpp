@@ -429,7 +429,7 @@ TEST(Wipe, ReadingTheLanguageAfterAWipeGivesZeroUntilTheNextSceneStart) {
   EXPECT_EQ(g.store().get_int("dil"), 1);
 }
 
-TEST(Mute, StateBelongsToTheControllerSoAReloadStartsUnmuted) {
+TEST(Mute, StateLastsTheRunSoAReloadStaysSilentUntilPressed) {
   Game g;
   g.store().set_int("dilsecim", 1);
   g.frames(1);
@@ -438,13 +438,25 @@ TEST(Mute, StateBelongsToTheControllerSoAReloadStartsUnmuted) {
   g.frames(1);
   EXPECT_EQ(g.at("karaktersec/sessizButon").button->caption, "Ses: Kapalı");
   g.app().load_scene_now("trAndroid");
-  g.frames(1);
-  EXPECT_EQ(g.at("karaktersec/sessizButon").button->caption, "Ses: Açık");
-  g.press("karaktersec/sessizButon");  // the new controller mutes: still silent
+  g.frames(2);
   EXPECT_EQ(g.audio.global_volume(), 0.0f);
+  EXPECT_EQ(g.at("karaktersec/sessizButon").button->caption, "Ses: Kapalı");
+  g.press("karaktersec/sessizButon");  // one press unmutes, as the caption promises
+  EXPECT_EQ(g.audio.global_volume(), 1.0f);
+  g.press("karaktersec/sessizButon");
+  EXPECT_EQ(g.audio.global_volume(), 0.0f);
+  EXPECT_FALSE(g.store().has("seslerikapat"));
+}
+
+TEST(Mute, FollowsWhatTheSoundSwitchDid) {
+  Game g;
+  g.store().set_int("dilsecim", 1);
+  g.frames(1);
+  g.audio.set_global_volume(0.0f);  // the settings' switch turned the sound off
+  g.frames(1);
+  EXPECT_EQ(g.at("karaktersec/sessizButon").button->caption, "Ses: Kapalı");
   g.press("karaktersec/sessizButon");
   EXPECT_EQ(g.audio.global_volume(), 1.0f);
-  EXPECT_FALSE(g.store().has("seslerikapat"));
 }
 
 TEST(Rate, OpensTheStorePage) {

@@ -35,7 +35,7 @@ TEST(Week, AdvanceRaisesTheWeekFreezesThePayAndPaysNothing) {
   EXPECT_TRUE(g.at("oyunMain/haftaSahne").visible());
   g.frames(1);
   EXPECT_EQ(g.text("oyunMain/anaSayfa/haftaKarti/haftalikgelirtext"), "808");
-  EXPECT_EQ(g.text("oyunMain/anaSayfa/haftaKarti/haftaodultext"), "3232");
+  EXPECT_EQ(g.text("oyunMain/anaSayfa/haftaKarti/haftaodultext"), "3.232");
 }
 
 TEST(Week, ThePassingPanelClosesTwoSecondsLaterAndCoversTheHubMeanwhile) {

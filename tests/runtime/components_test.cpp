@@ -28,6 +28,48 @@ TEST(TextInput, KeepsUtf8WithinItsLimitAndRefusesControlCharacters) {
   EXPECT_EQ(in.text, "G");
 }
 
+TEST(TextInput, RefusesWhatIsNoNameAndSaysWhy) {
+  using R = rt::TextInput::Refusal;
+  struct Case {
+    const char* what;
+    std::string typed;
+    std::string kept;
+    R why;
+  };
+  // No letter above U+00FF draws in this small font: it stands for the game's real cover.
+  auto latin1 = [](char32_t cp) { return cp <= 0xFF || cp == 0x0130 || cp == 0x015E; };
+  for (const Case& c : {
+           Case{"plain", "Şeker", "Şeker", R::none},
+           Case{"overlong slash", "a\xC0\xAF" "b", "ab", R::broken},
+           Case{"overlong three bytes", "a\xE0\x80\xAF" "b", "ab", R::broken},
+           Case{"surrogate half", "a\xED\xA0\x80" "b", "ab", R::broken},
+           Case{"past U+10FFFF", "a\xF4\x90\x80\x80" "b", "ab", R::broken},
+           Case{"cut at the end", "İ\xC4", "İ", R::broken},
+           Case{"C0 line feed", "a\nb", "ab", R::control},
+           Case{"C1 next line", "a\xC2\x85" "b", "ab", R::control},
+           Case{"line separator", "a\u2028b", "ab", R::control},
+           Case{"right-to-left override", "a\u202Eb", "ab", R::direction},
+           Case{"isolate", "a\u2067b\u2069", "ab", R::direction},
+           Case{"emoji", "a\U0001F525b", "ab", R::undrawable},
+           Case{"too long", "ŞŞŞŞŞŞ", "ŞŞŞŞŞ", R::too_long},
+       }) {
+    rt::TextInput in;
+    in.max_codepoints = 5;
+    in.drawable = latin1;
+    in.set_text(c.typed);
+    EXPECT_EQ(in.text, c.kept) << c.what;
+    EXPECT_EQ(in.refused, c.why) << c.what;
+  }
+  // The refusal stays until the next change, which clears it when it takes everything.
+  rt::TextInput in;
+  in.drawable = latin1;
+  in.append("x\U0001F600");
+  EXPECT_EQ(in.refused, R::undrawable);
+  in.append("y");
+  EXPECT_EQ(in.text, "xy");
+  EXPECT_EQ(in.refused, R::none);
+}
+
 TEST(Slider, NotifiesOnEveryChangeAlsoFromCode) {
   int changes = 0;
   rt::Slider s;

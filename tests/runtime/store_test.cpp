@@ -614,6 +614,57 @@ TEST(SqliteStore, DamagedOrForeignFileIsSetAsideAndTheGoodCopyRestored) {
   }
 }
 
+// What a full disk, an interrupted copy or a cleaning tool leaves of the save beside a good copy.
+TEST(SqliteStore, LostOrEmptySaveBesideAGoodCopyIsRestoredAndTheCopyKept) {
+  struct Case {
+    const char* name;
+    void (*spoil)(const TempDir&);
+    bool kept_aside;
+  } cases[] = {
+      {"missing", [](const TempDir& d) { fs::remove(d / "ritmora.db"); }, false},
+      {"empty", [](const TempDir& d) { write_file(d / "ritmora.db", ""); }, true},
+      {"not whole",
+       [](const TempDir& d) {
+         fs::remove(d / "ritmora.db");
+         make_db(d / "ritmora.db", "CREATE TABLE t(x); DROP TABLE t;");
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    make_good_copy(dir);
+    c.spoil(dir);
+    {
+      rt::RecordingLog log;
+      auto s = rt::open_sqlite_store(dir.str(), &log);
+      EXPECT_EQ(s->get_int("para"), 250);
+      EXPECT_EQ(s->get_string("isim"), "Ayşe");
+      auto lines = warnings(log);
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_NE(lines[0].find(std::string("is ") + c.name), std::string::npos) << lines[0];
+      EXPECT_NE(lines[0].find("restored the last good copy"), std::string::npos) << lines[0];
+      EXPECT_EQ(files_containing(dir, "ritmora.db.damaged-").size(), c.kept_aside ? 1u : 0u);
+      s->close();
+    }
+    // The next start finds the career in both the save and the good copy.
+    fs::remove(dir / "ritmora.db");
+    rt::RecordingLog log;
+    auto s = rt::open_sqlite_store(dir.str(), &log);
+    EXPECT_EQ(s->get_int("para"), 250);
+  }
+}
+
+TEST(SqliteStore, EmptySaveWithoutAGoodCopyStartsAnewQuietly) {
+  TempDir dir;
+  write_file(dir / "ritmora.db", "");
+  rt::RecordingLog log;
+  auto s = rt::open_sqlite_store(dir.str(), &log);
+  EXPECT_EQ(s->size(), 0u);
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_TRUE(files_containing(dir, "damaged").empty());
+}
+
 TEST(SqliteStore, DamagedGoodCopyIsNotRestored) {
   TempDir dir;
   make_good_copy(dir);
