@@ -55,6 +55,7 @@ inline constexpr TextPair kSarkiYayinda{"Şarkın yayında!", "Your song is out!
 inline constexpr TextPair kAlbumYayinda{"Albümün yayında!", "Your album is out!"};
 inline constexpr TextPair kDissYayinda{"Diss yayında!", "Your diss is out!"};
 inline constexpr TextPair kHarika{"Harika!", "Great!"};
+inline constexpr TextPair kDevam{"Devam", "Continue"};
 inline constexpr TextPair kNeDegisti{"Ne değişti?", "What changed?"};
 inline constexpr TextPair kDegisimPara{"Para", "Money"};
 inline constexpr TextPair kDegisimTakipci{"Takipçi", "Followers"};

@@ -65,7 +65,7 @@ rt::Object& album_sayfasi(Sekme& s) {
 
   rt::Controller* ozet = nullptr;
   ui::Box ek;
-  rt::Object& after = sonuc_paneli(s, "afterAlbum", m::kAlbumYayinda, "albumAciklama", 84, 0, ozet, ek);
+  rt::Object& after = sonuc_paneli(s, "afterAlbum", m::kAlbumYayinda, "albumAciklama", 84, 0, m::kHarika, ozet, ek);
   yayinla.button->actions = s.ctx.paid(
       {Action::call(ozet, "once"), Action::hide(&picker), Action::call(&c, "sarkıYap"), Action::call(ozet, "sonra")});
 

@@ -67,7 +67,7 @@ rt::Object& sarki_sayfasi(Sekme& s) {
   // The result, over every page of the tab.
   rt::Controller* ozet = nullptr;
   ui::Box ek;
-  rt::Object& after = sonuc_paneli(s, "afterSarki", m::kSarkiYayinda, "sarkiAciklama", 84, 30, ozet, ek);
+  rt::Object& after = sonuc_paneli(s, "afterSarki", m::kSarkiYayinda, "sarkiAciklama", 84, 30, m::kHarika, ozet, ek);
   ui::label(after, "featisimtext", ek, "", {TextStyle::small, Tone::accent});
   yayinla.button->actions =
       s.ctx.paid({Action::call(ozet, "once"), Action::call(&c, "sarkıYap"), Action::call(ozet, "sonra")});

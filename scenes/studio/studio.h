@@ -48,7 +48,7 @@ rt::Object& mc_secici(rt::Object& page, rt::Controller& c, std::string name, ui:
 // closes it. Returns the panel; `ozet` is its helper whose `once` and `sonra` wrap the release
 // button.
 rt::Object& sonuc_paneli(Sekme& s, std::string name, TextPair title, const std::string& aciklama, float aciklama_h,
-                         float ek_h, rt::Controller*& ozet, ui::Box& ek);
+                         float ek_h, TextPair close, rt::Controller*& ozet, ui::Box& ek);
 
 // The pages, in the order of the entrance.
 rt::Object& sarki_sayfasi(Sekme& s);

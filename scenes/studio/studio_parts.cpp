@@ -76,7 +76,7 @@ rt::Object& mc_secici(rt::Object& page, rt::Controller& c, std::string name, ui:
 }
 
 rt::Object& sonuc_paneli(Sekme& s, std::string name, TextPair title, const std::string& aciklama, float aciklama_h,
-                         float ek_h, rt::Controller*& ozet, ui::Box& ek) {
+                         float ek_h, TextPair close, rt::Controller*& ozet, ui::Box& ek) {
   const int dil = s.dil();
   rt::Object& panel = ui::panel(s.ctx.panel, name, s.alan, PanelStyle::accent);
   panel.hide();
@@ -86,10 +86,10 @@ rt::Object& sonuc_paneli(Sekme& s, std::string name, TextPair title, const std::
   ui::label(panel, name + "Baslik", in.cut_top(44, 6), title(dil), {TextStyle::title, Tone::gold});
   ui::label(panel, aciklama, in.cut_top(aciklama_h, 6), "", {TextStyle::body, Tone::normal});
   ek = in.cut_top(ek_h, 8);
-  ui::button(panel, name + "Tamam", in.cut_bottom(62), m::kHarika(dil), {Action::hide(&panel)});
+  ui::button(panel, name + "Tamam", in.cut_bottom(62), close(dil), {Action::hide(&panel)});
   ui::label(panel, name + "NeDegisti", in.cut_top(26, 4), m::kNeDegisti(dil), {TextStyle::caption, Tone::muted, Align::left});
   helper.bind("degisim", ui::label(panel, name + "Degisim", in.inset(0, 0, 0, 8), "",
-                                   {TextStyle::body, Tone::good, Align::left}));
+                                   {TextStyle::body, Tone::normal, Align::left}));
   return panel;
 }
 
