@@ -6,6 +6,7 @@
 #include "game/data/studyo_metinleri.h"
 #include "game/music/album.h"
 #include "scenes/studio/studio.h"
+#include "scenes/studio/studio_efektleri.h"
 
 namespace ritmora::studyo {
 
@@ -42,10 +43,11 @@ rt::Object& album_sayfasi(Sekme& s) {
   ui::Box fr = in.cut_top(46, 6);
   ui::backdrop(menu, "albumFeatSatir", fr, PanelStyle::row);
   ui::Box f = fr.inset(8, 4);
-  ui::label(menu, "albumFeatBaslik", f.cut_left(104, 6), m::kFeatBaslik(dil), {TextStyle::small, Tone::muted, Align::left});
-  ui::button(menu, "albumFeatSifirla", f.cut_right(96, 6), m::kFeatSifirla(dil), {Action::call(&c, "featsifirla")},
-             ButtonStyle::ghost);
-  auto [pick, known] = f.split(0.55f, 6);
+  ui::label(menu, "albumFeatBaslik", f.cut_left(70, 6), m::kFeatBaslik(dil), {TextStyle::small, Tone::muted, Align::left});
+  page.add_controller<featFiyati>().bind(
+      "fiyat", ui::label(menu, "albumFeatFiyat", f.cut_right(96, 6), "", {TextStyle::number, Tone::gold, Align::right}));
+  ui::button(menu, "albumFeatSifirla", f.cut_right(44, 6), "✕", {Action::call(&c, "featsifirla")}, ButtonStyle::ghost);
+  auto [pick, known] = f.split(0.6f, 6);
   rt::Object& secButon = ui::button(menu, "albumFeatSec", pick, "", {}, ButtonStyle::secondary);
   ui::label(secButon, "text3", pick.inset(6, 0), "", {TextStyle::small, Tone::normal, Align::center, false});
   ui::label(menu, "featIsim", known, "", {TextStyle::small, Tone::accent, Align::center, false});

@@ -38,12 +38,12 @@ rt::Object& grup_sayfasi(Sekme& s) {
   ui::label(giris, "grupUyeBaslik", mb.cut_left(80, 6), m::kUyeler(dil), {TextStyle::caption, Tone::muted, Align::left});
   ui::label(giris, "ilkisimler", mb, "", {TextStyle::small, Tone::accent, Align::left});
 
-  // Three member buttons a row; the same MC may be picked twice.
+  // Two member buttons a row; the same MC may be picked twice.
   ui::ScrollList list = ui::scroll_list(giris, "grupUyeListesi", form, 6, 4);
   const auto& uyeler = mc::kGrupUyeleri;
-  for (std::size_t i = 0; i < uyeler.size(); i += 3) {
-    const auto cells = list.row(40).columns(3, 6);
-    for (std::size_t j = 0; j < 3 && i + j < uyeler.size(); ++j) {
+  for (std::size_t i = 0; i < uyeler.size(); i += 2) {
+    const auto cells = list.row(40).columns(2, 6);
+    for (std::size_t j = 0; j < 2 && i + j < uyeler.size(); ++j) {
       const int n = uyeler[i + j];
       const std::string isim(mc::isim(n));
       ui::button(list.view, "uye" + std::to_string(n), cells[j], isim, {Action::call(&c, "featAt", isim)},

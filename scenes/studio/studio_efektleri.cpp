@@ -5,7 +5,9 @@
 #include "game/core/anahtarlar.h"
 #include "game/data/studyo_metinleri.h"
 #include "game/data/tutar.h"
+#include "game/music/album.h"
 #include "game/music/diss.h"
+#include "game/music/muzikYapim.h"
 #include "game/music/secici.h"
 #include "runtime/app/app.h"
 #include "runtime/math/wrap.h"
@@ -72,6 +74,15 @@ void dissHedefi::update() {
     muzik::yaz(hedef, metin::kHedefSec(dil));
   }
   muzik::goster(bedava, st.get(key::ilkdiss) == 1);
+}
+
+featFiyati::featFiyati() : Controller("featFiyati") { field("fiyat", fiyat); }
+
+void featFiyati::update() {
+  const int32_t dil = app().store().get(key::dil);
+  const rt::Object& page = object();
+  if (const muzikYapim* s = page.get<muzikYapim>()) muzik::yaz(fiyat, tutar(s->fiat4, dil));
+  else if (const album* a = page.get<album>()) muzik::yaz(fiyat, tutar(a->fiat3, dil));
 }
 
 void magazaYonu::update() {

@@ -34,6 +34,16 @@ class dissHedefi : public rt::Controller {
   rt::Object* bedava = nullptr;
 };
 
+// The feat's price on a studio page, which the studio counts in its total: `fiat4` of the song
+// studio or `fiat3` of the album studio on the page this helper sits on.
+class featFiyati : public rt::Controller {
+ public:
+  featFiyati();
+  void update() override;
+
+  rt::Object* fiyat = nullptr;
+};
+
 // Opens the shop as the shop tab does when a studio shows it. Its button, never pressed and
 // never drawn, carries the shop tab's actions so that the screen check sees them resolve.
 class magazaYonu : public rt::Controller {
