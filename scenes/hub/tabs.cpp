@@ -2,6 +2,7 @@
 
 #include "game/core/mainScene.h"
 #include "scenes/games/games.h"
+#include "scenes/studio/studio.h"
 
 namespace ritmora {
 
@@ -22,7 +23,7 @@ std::vector<rt::Action> HubTab::open_actions(mainScene& ms, rt::Object& panel) c
 // One line per tab. The studio, life and shop panels keep the names the hub's rules use.
 const std::vector<HubTab>& hub_tabs() {
   static const std::vector<HubTab> tabs = {
-      {"studio1", {"Stüdyo", "Studio"}, nullptr, TabOpening::trio1},
+      {"studio1", {"Stüdyo", "Studio"}, build_studio_tab, TabOpening::trio1},
       {"konser", {"Konser", "Concert"}, nullptr},
       {"hayran", {"Hayranlar", "Fans"}, nullptr},
       {"hayat1", {"Yaşam", "Life"}, nullptr, TabOpening::trio2},
