@@ -208,7 +208,7 @@ inline constexpr TextPair kProfil{"Profil", "Profile"};
 inline constexpr TextPair kMesajlar{"Mesaj", "Inbox"};
 inline constexpr TextPair kAkis{"Akış", "Feed"};
 inline constexpr TextPair kTekliflerSekme{"Teklif", "Offers"};
-inline constexpr TextPair kGundemSekme{"Gündem", "News"};
+inline constexpr TextPair kGundemSekme{"Haber", "News"};
 inline constexpr TextPair kBilgiSekme{"Bilgi", "Facts"};
 inline constexpr TextPair kTakipci{"Takipçi", "Followers"};
 inline constexpr TextPair kFanSayfasi{"Hayran sayfası", "Fan pages"};

@@ -58,8 +58,8 @@ inline constexpr TextPair kSatinAl{"Al · ", "Buy · "};
 inline constexpr TextPair kSenin{"✓ SENİN", "✓ YOURS"};
 inline constexpr TextPair kMutlulukKisa{" mutluluk", " happiness"};
 inline constexpr TextPair kSohretKisa{" şöhret", " fame"};
-inline constexpr TextPair kMagazaIpucu{"Her şey bir kez alınır. Paran yetmiyorsa buton bir şey yapmaz.",
-                                       "Everything can be bought once. Without enough money the button does nothing."};
+inline constexpr TextPair kMagazaIpucu{"Her şey bir kez alınır. Paranın yetmediği ürünlerin butonu soluk görünür.",
+                                       "Everything can be bought once. What you cannot afford yet has a faded button."};
 
 // The life screen.
 inline constexpr TextPair kVarliklarSekme{"Varlıklar", "Belongings"};

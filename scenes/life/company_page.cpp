@@ -32,6 +32,7 @@ rt::Object& bought_marker(rt::Object& parent, const std::string& name, ui::Box r
 
 void build_team(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std::vector<rt::Object*>& kisi) {
   const int dil = ctx.dil;
+  std::vector<Kapi> doors;
   const std::vector<ui::Box> cells = box.grid(3, 3, 8, 8);
   for (std::size_t i = 0; i < stb::kCalisanlar.size(); ++i) {
     const stb::Calisan& c = stb::kCalisanlar[i];
@@ -43,14 +44,17 @@ void build_team(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std::
     ui::label(card, "calisanIsim" + n, in.cut_top(24), c.isim, {TextStyle::body, Tone::normal, Align::center, false}).label->bold =
         true;
     ui::label(card, "calisanGorev" + n, in, c.gorev(dil), {TextStyle::caption, Tone::accent});
-    ui::button(card, "kisiler" + n, buy, std::string(stb::kIseAl(dil)) + tutar(c.fiyat, dil),
-               ctx.paid({Action::call(&s, "kisiler", static_cast<int32_t>(i + 1))}), ButtonStyle::secondary);
+    doors.push_back({&ui::button(card, "kisiler" + n, buy, std::string(stb::kIseAl(dil)) + tutar(c.fiyat, dil),
+                                 ctx.paid({Action::call(&s, "kisiler", static_cast<int32_t>(i + 1))}), ButtonStyle::secondary),
+                     c.fiyat});
     kisi.push_back(&bought_marker(card, "kisi" + n, buy, stb::kEkipte, dil));
   }
+  price_gate(page, std::move(doors));
 }
 
 void build_social(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std::vector<rt::Object*>& kisi) {
   const int dil = ctx.dil;
+  std::vector<Kapi> doors;
   ui::Box in = box;
   // The counts the packages raise.
   const std::vector<ui::Box> stats = in.cut_top(62, 10).columns(2, 10);
@@ -73,21 +77,25 @@ void build_social(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std
     ui::Box b = r.inset(10, 8);
     ui::Box buy = b.cut_bottom(44, 4);
     ui::label(card, "hesapAdi" + n, b, row.yazi(dil), {TextStyle::body, Tone::normal});
-    ui::button(card, "sosyalMedya" + n, buy, std::string(stb::kAc(dil)) + tutar(row.fiyat, dil),
-               ctx.paid({Action::call(&s, "sosyalMedya", i + 1)}), ButtonStyle::secondary);
+    doors.push_back({&ui::button(card, "sosyalMedya" + n, buy, std::string(stb::kAc(dil)) + tutar(row.fiyat, dil),
+                                 ctx.paid({Action::call(&s, "sosyalMedya", i + 1)}), ButtonStyle::secondary),
+                     row.fiyat});
     kisi.push_back(&bought_marker(card, "hesapAcik" + n, buy, stb::kAcik, dil));
   }
   const std::vector<ui::Box> cells = in.grid(2, 3, 8, 8);
   for (int x = 3; x <= 7; ++x) {
     const stb::Sosyal& row = stb::kSosyal[static_cast<std::size_t>(x - 1)];
-    ui::button(page, "sosyalMedya" + std::to_string(x), cells[static_cast<std::size_t>(x - 3)],
-               std::string(row.yazi(dil)) + " · " + tutar(row.fiyat, dil), ctx.paid({Action::call(&s, "sosyalMedya", x)}),
-               ButtonStyle::secondary);
+    doors.push_back({&ui::button(page, "sosyalMedya" + std::to_string(x), cells[static_cast<std::size_t>(x - 3)],
+                                 std::string(row.yazi(dil)) + "\n" + tutar(row.fiyat, dil),
+                                 ctx.paid({Action::call(&s, "sosyalMedya", x)}), ButtonStyle::secondary),
+                     row.fiyat});
   }
+  price_gate(page, std::move(doors));
 }
 
 void build_studio(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box) {
   const int dil = ctx.dil;
+  std::vector<Kapi> doors;
   const std::vector<ui::Box> rows = box.rows(5, 8);
   for (std::size_t i = 0; i < stb::kStudyo.size(); ++i) {
     const stb::StudyoEsyasi& item = stb::kStudyo[i];
@@ -101,9 +109,11 @@ void build_studio(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box) {
     ui::Box lv = level;
     ui::label(row, "studyoSeviye" + n, lv.cut_top(18), stb::kSeviye(dil), {TextStyle::caption, Tone::muted});
     s.bind("s" + n, ui::label(row, "s" + n, lv, "", {TextStyle::number, Tone::accent}));
-    ui::button(row, "studyo" + n, buy, std::string(stb::kYukselt(dil)) + tutar(item.fiyat, dil),
-               ctx.paid({Action::call(&s, "studyo", static_cast<int32_t>(i + 1))}), ButtonStyle::secondary);
+    doors.push_back({&ui::button(row, "studyo" + n, buy, std::string(stb::kYukselt(dil)) + tutar(item.fiyat, dil),
+                                 ctx.paid({Action::call(&s, "studyo", static_cast<int32_t>(i + 1))}), ButtonStyle::secondary),
+                     item.fiyat});
   }
+  price_gate(page, std::move(doors));
 }
 
 }  // namespace

@@ -46,6 +46,13 @@ class adaySecici : public rt::Controller {
     const int32_t r = app().store().get(anahtar::resim);
     choose(!(r >= art::kFirstWomanPortrait && r <= art::kPortraitCount));
   }
+  // The ask button looks pressable only when the shown candidate would say yes.
+  void update() override {
+    const int32_t fame = app().store().get(anahtar::sohret);
+    if (ask && ask->button) ask->button->interactable = fame > im::kAdaylar[static_cast<std::size_t>(sira_)].sohretEsigi;
+  }
+
+  rt::Object* ask = nullptr;  // the relationship screen's start button
 
  private:
   std::vector<int> set() const {
@@ -154,6 +161,7 @@ void build_relationship_page(HubContext& ctx, rt::Object& page, ui::Box box) {
   ask.set_shown(!together);
   leave.set_shown(together);
   il.bind("baslaButon", ask).bind("terket", leave);
+  browse.ask = &ask;
 
   // The analysis, and leisure: the dates and the wedding; once married, the dates only.
   ui::Box fun = in;
@@ -171,11 +179,13 @@ void build_relationship_page(HubContext& ctx, rt::Object& page, ui::Box box) {
   rt::Object& entry = ui::group(leisure, "giris");
   rt::Object& married = ui::group(leisure, "evli");
   married.hide();
+  std::vector<Kapi> doors;
   auto activity_button = [&](rt::Object& parent, std::size_t i, ui::Box r, const std::string& suffix) {
     const im::Aktivite& a = im::kAktiviteler[i];
-    ui::button(parent, std::string(a.ad) + suffix, r, std::string(a.yazi(dil)) + " · " + tutar(a.fiyat, dil),
-               ctx.paid({Action::call(&il, "aktiviteYap", std::string(a.ad))}),
-               i == 2 ? ButtonStyle::primary : ButtonStyle::secondary);
+    rt::Object& b = ui::button(parent, std::string(a.ad) + suffix, r, std::string(a.yazi(dil)) + "\n" + tutar(a.fiyat, dil),
+                               ctx.paid({Action::call(&il, "aktiviteYap", std::string(a.ad))}),
+                               i == 2 ? ButtonStyle::primary : ButtonStyle::secondary);
+    doors.push_back({&b, a.fiyat, [](const rt::PrefStore& st) { return st.get(anahtar::iliksi) == 1; }});
   };
   {
     const std::vector<ui::Box> cols = fin.columns(3, 8);
@@ -187,6 +197,7 @@ void build_relationship_page(HubContext& ctx, rt::Object& page, ui::Box box) {
     for (std::size_t i = 0; i < 2; ++i) activity_button(married, i, cols[i], "EvliButon");
   }
   eg.bind("giris", entry).bind("evli", married);
+  price_gate(leisure, std::move(doors));
 
   for (int i = 0; i < 3; ++i) il.bind("aktiviteSonrası" + std::to_string(i + 1), result_panel(page, box, i, dil));
   for (std::size_t i = 0; i < portraits.size(); ++i) il.bind(std::string(im::kAdaylar[i].portre), *portraits[i]);

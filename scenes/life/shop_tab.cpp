@@ -36,6 +36,7 @@ void build_group(HubContext& ctx, magaza& shop, rt::Object& page, ui::Box box, m
   ui::Box in = box;
   ui::label(page, page.name() + "Ipucu", in.cut_bottom(36, 6), mt::kMagazaIpucu(dil), {TextStyle::caption, Tone::muted});
   const std::vector<ui::Box> cells = in.grid(2, 3, 10, 8);
+  std::vector<life::Kapi> doors;
   std::size_t cell = 0;
   for (std::size_t i = 0; i < mt::kEsyalar.size(); ++i) {
     const mt::Esya& e = mt::kEsyalar[i];
@@ -44,17 +45,18 @@ void build_group(HubContext& ctx, magaza& shop, rt::Object& page, ui::Box box, m
     ui::Box r = cells[cell++];
     rt::Object& card = ui::backdrop(page, "esya_" + id, r, PanelStyle::row);
     ui::Box b = r.inset(10, 6);
-    ui::Box buy = b.cut_right(150, 8);
-    ui::label(card, "esyaAdi_" + id, b.cut_top(30), e.yazi(dil), {TextStyle::heading, Tone::normal, Align::left, false});
+    ui::Box buy = b.cut_bottom(46, 4);
+    ui::label(card, "esyaAdi_" + id, b.cut_top(28), e.yazi(dil), {TextStyle::heading, Tone::normal, Align::left, false});
     ui::label(card, "esyaEtki_" + id, b, gains(e, dil), {TextStyle::caption, Tone::good, Align::left});
-    ui::Box button_box = buy.centred(buy.w, std::min(buy.h, 64.0f));
-    ui::button(card, id, button_box, std::string(mt::kSatinAl(dil)) + tutar(e.fiyat, dil),
-               ctx.paid({Action::call(&shop, id)}));
-    rt::Object& owned = ui::panel(card, std::string(e.isaret), button_box, PanelStyle::accent);
+    rt::Object& button = ui::button(card, id, buy, std::string(mt::kSatinAl(dil)) + tutar(e.fiyat, dil),
+                                    ctx.paid({Action::call(&shop, id)}));
+    doors.push_back({&button, e.fiyat});
+    rt::Object& owned = ui::panel(card, std::string(e.isaret), buy, PanelStyle::accent);
     owned.hide();
-    ui::label(owned, std::string(e.isaret) + "Yazi", button_box, mt::kSenin(dil), {TextStyle::heading, Tone::gold});
+    ui::label(owned, std::string(e.isaret) + "Yazi", buy, mt::kSenin(dil), {TextStyle::heading, Tone::gold});
     shop.bind(e.isaret, owned);
   }
+  life::price_gate(page, std::move(doors));
 }
 
 }  // namespace
