@@ -35,7 +35,7 @@ struct Soru {
 inline constexpr std::array<Soru, 3> kSorular = {{
     {{"Yeni MC nereden çıkıyor?", "Where does the new MC come from?"},
      {{{"Ankara", "Ankara"}, {"Adana", "Adana"}, {"Bursa", "Bursa"}, {"Trabzon", "Trabzon"}}}},
-    {{"Rapa neden başladın?", "Why did you start rapping?"},
+    {{"Yeni MC rapa neden başladı?", "Why did the new MC start rapping?"},
      {{{"sokakların sesini duyurmak", "to make the streets heard"},
        {"ailesine daha iyi bir hayat sunmak", "to give the family a better life"},
        {"içindeki öfkeyi kâğıda dökmek", "to put the anger on paper"},

@@ -8,6 +8,7 @@
 #include "game/data/hayran_metinleri.h"
 #include "game/data/tutar.h"
 #include "game/social/hayran.h"
+#include "runtime/app/app.h"
 #include "scenes/life/life.h"
 #include "scenes/ui/kit.h"
 
@@ -23,6 +24,24 @@ using rt::PanelStyle;
 using rt::TextStyle;
 using rt::Tone;
 
+// The profile follows a portrait change made elsewhere: the fans screen only ever shows the
+// stored portrait, so the one it showed before is put away through its own operation.
+class profilResmi : public rt::Controller {
+ public:
+  explicit profilResmi(hayran& h) : Controller("profilResmi"), h_(h) {}
+  void update() override {
+    const int32_t r = app().store().get(anahtar::resim);
+    if (r == last_) return;
+    last_ = r;
+    h_.resimKapa();
+    h_.update();
+  }
+
+ private:
+  hayran& h_;
+  int32_t last_ = 0;
+};
+
 void build_profile(HubContext& ctx, hayran& h, rt::Object& page, ui::Box box) {
   const int dil = ctx.dil;
   ui::Box card = box;
@@ -33,11 +52,11 @@ void build_profile(HubContext& ctx, hayran& h, rt::Object& page, ui::Box box) {
   std::vector<rt::Object*> portraits;
   for (int n = 1; n <= mainScene::kResim; ++n) {
     rt::Object& p = ui::image(page, "hayranResim" + std::to_string(n), pic.inset(6), "portrait" + std::to_string(n));
-    p.tag("resimler");  // a portrait change hides them all, as it does the hub's
     p.hide();
     portraits.push_back(&p);
   }
   h.bind_list("senResimler", portraits);
+  page.add_controller<profilResmi>(h);
 
   ui::Box who = top;
   h.bind("instaIsim", ui::label(page, "instaIsim", who.cut_top(44, 10), "",

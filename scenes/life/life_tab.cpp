@@ -43,14 +43,13 @@ class enerjiGostergesi : public rt::Controller {
 };
 
 // The gambling hall: a screen over the hub with its title and a way out; the wheel fills the rest.
+// It belongs to the life panel: any other tab (each hides the life panel) leaves it, coming back
+// to the life tab finds the visit still open, and the tab bar, drawn after the middle panels,
+// stays on top of it.
 rt::Object& build_hall(HubContext& ctx) {
-  rt::Object& hub = *ctx.panel.parent();
   ui::Box screen = ui::kEkran;
-  rt::Object& hall = ui::panel(hub, "kumarsalon", screen, PanelStyle::screen);
+  rt::Object& hall = ui::panel(ctx.panel, "kumarsalon", screen, PanelStyle::screen);
   hall.hide();
-  // The tab bar stays on top of the hall: any tab (they all close the middle panels) leaves it.
-  hall.tag("orta");
-  hall.tag("ortadiger");
   ui::Box in = screen.inset(16, 20, 16, 140);
   ui::Box head = in.cut_top(56, 10);
   ui::button(hall, "kumarsalonKapat", head.cut_right(56), "✕", {Action::hide(&hall)}, ButtonStyle::icon);

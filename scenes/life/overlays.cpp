@@ -22,11 +22,39 @@ using rt::TextStyle;
 using rt::Tone;
 }  // namespace
 
-// Three questions, one step each, then the story. The first step also welcomes the player.
+namespace {
+
+// The story card's one way out: "skip" while the questions run, "start the career" under the
+// story. Only the caption and the look; the button closes the introduction either way.
+class hikayeCikisi : public rt::Controller {
+ public:
+  hikayeCikisi(rt::Object& button, rt::Object& last, int dil)
+      : Controller("hikayeCikisi"), button_(button), last_(last), dil_(dil) {}
+  void update() override {
+    const bool done = last_.shown();
+    if (done == done_) return;
+    done_ = done;
+    button_.button->caption = std::string(done ? hk::kBasla(dil_) : m::kGec(dil_));
+    button_.button->style = done ? ButtonStyle::primary : ButtonStyle::ghost;
+  }
+
+ private:
+  rt::Object& button_;
+  rt::Object& last_;
+  int dil_;
+  bool done_ = false;
+};
+
+}  // namespace
+
+// Three questions, one step each, then the story. The first step also welcomes the player; the
+// button under the card skips the questions, and under the story starts the career.
 void build_story_panel(rt::Object& hikaye, mainScene& ms, int dil) {
-  const ui::Box card{24, 150, 492, 660};
+  const ui::Box card{24, 96, 492, 780};
   rt::Object& sc = ui::panel(hikaye, "hikayeKart", card, PanelStyle::card);
   auto& st = sc.add_controller<story>();
+  ui::Box body = card.inset(24, 22);
+  const ui::Box exit_box = body.cut_bottom(60, 12);
   const char* ops[3] = {"secenekB1", "secenekB2", "secenekB3"};
   rt::Object* steps[4] = {};
   for (int i = 0; i < 3; ++i) {
@@ -34,7 +62,7 @@ void build_story_panel(rt::Object& hikaye, mainScene& ms, int dil) {
     rt::Object& step = ui::group(sc, "p" + n);
     if (i != 0) step.hide();
     steps[i] = &step;
-    ui::Box in = card.inset(24, 22);
+    ui::Box in = body;
     if (i == 0) {
       ui::label(step, "hikayeBaslik", in.cut_top(44, 8), m::kHikayeBaslik(dil), {TextStyle::title, Tone::accent});
       ui::label(step, "hikayeMetni", in.cut_top(150, 10), m::kHikayeMetni(dil), {TextStyle::body, Tone::normal});
@@ -55,12 +83,13 @@ void build_story_panel(rt::Object& hikaye, mainScene& ms, int dil) {
   rt::Object& last = ui::group(sc, "p4");
   last.hide();
   steps[3] = &last;
-  ui::Box in = card.inset(24, 22);
+  ui::Box in = body;
   ui::label(last, "hikayeSonBaslik", in.cut_top(30, 4), hk::kHikayeBaslik(dil), {TextStyle::caption, Tone::muted});
   rt::Object& name = ui::label(last, "isim", in.cut_top(48, 10), "", {TextStyle::title, Tone::accent});
-  ui::button(last, "hikayeBitir", in.cut_bottom(72, 12), hk::kBasla(dil),
-             {Action::call(&ms, "hikayesil"), Action::hide(&hikaye)});
   rt::Object& text = ui::label(last, "yazi", in, "", {TextStyle::body, Tone::normal, Align::left});
+  rt::Object& exit = ui::button(sc, "hikayeBitir", exit_box, m::kGec(dil), {Action::call(&ms, "hikayesil"), Action::hide(&hikaye)},
+                                ButtonStyle::ghost);
+  sc.add_controller<hikayeCikisi>(exit, last, dil);
   st.bind("p1", *steps[0]).bind("p2", *steps[1]).bind("p3", *steps[2]).bind("p4", *steps[3]);
   st.bind("isim", name).bind("yazi", text);
 }
