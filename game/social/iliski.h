@@ -31,9 +31,6 @@ class iliski : public rt::Controller {
   rt::Object* aktiviteSonrasi1 = nullptr;  // "aktiviteSonrası1"
   rt::Object* aktiviteSonrasi2 = nullptr;
   rt::Object* aktiviteSonrasi3 = nullptr;
-
- private:
-  void durum_yaz(int32_t dil, bool single);
 };
 
 }  // namespace ritmora
