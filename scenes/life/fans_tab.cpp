@@ -109,7 +109,7 @@ void build_feed(HubContext& ctx, hayran& h, rt::Object& page, ui::Box box) {
     ui::Box r = rows[static_cast<std::size_t>(i)];
     rt::Object& post = ui::backdrop(page, "twit" + n, r, PanelStyle::row);
     ui::Box p = r.inset(14, 6);
-    h.bind("twitIsim" + n, ui::label(post, "twitIsim" + n, p.cut_top(26), "@" + std::string(hm::kMcIsimler[i]),
+    h.bind("twitIsim" + n, ui::label(post, "twitIsim" + n, p.cut_top(26), hm::kMcIsimler[i],
                                      {TextStyle::body, Tone::accent, Align::left, false}));
     h.bind("twitText" + n, ui::label(post, "twitText" + n, p, hm::kMcTextler[i], {TextStyle::small, Tone::normal, Align::left}));
   }
