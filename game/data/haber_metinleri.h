@@ -89,5 +89,6 @@ inline constexpr TextPair kBaskaHaber{"Başka bir haber", "Another headline"};
 inline constexpr TextPair kBaskaBilgi{"Başka bir bilgi", "Another fact"};
 inline constexpr TextPair kMagazinAc{"Magazin sayfası", "Gossip page"};
 inline constexpr TextPair kTurkceNotu{"Haberler Türkçe yayınlanır.", "The news is published in Turkish."};
+inline constexpr TextPair kBilgiNotu{"Bilgiler Türkçe yazılır.", "The facts are written in Turkish."};
 
 }  // namespace ritmora::haber_metinleri

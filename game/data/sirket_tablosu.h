@@ -63,7 +63,7 @@ inline constexpr TextPair kEkipSekme{"Ekip", "Team"};
 inline constexpr TextPair kSosyalSekme{"Sosyal", "Social"};
 inline constexpr TextPair kStudyoSekme{"Stüdyo", "Studio"};
 inline constexpr TextPair kIseAl{"İşe al · ", "Hire · "};
-inline constexpr TextPair kEkipte{"✓ Ekipte", "✓ On the team"};
+inline constexpr TextPair kEkipte{"✓ Ekipte", "✓ Hired"};
 inline constexpr TextPair kAc{"Aç · ", "Open · "};
 inline constexpr TextPair kAcik{"✓ Açık", "✓ Open"};
 inline constexpr TextPair kSatinAl{"Al · ", "Buy · "};

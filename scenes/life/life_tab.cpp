@@ -58,7 +58,7 @@ rt::Object& build_hall(HubContext& ctx) {
   return hall;
 }
 
-void build_belongings(HubContext& ctx, rt::Object& page, ui::Box box) {
+hayat& build_belongings(HubContext& ctx, rt::Object& page, ui::Box box) {
   const int dil = ctx.dil;
   auto& h = page.add_controller<hayat>();
   ui::Box in = box;
@@ -84,21 +84,24 @@ void build_belongings(HubContext& ctx, rt::Object& page, ui::Box box) {
   ui::label(hc, "kumarMetin", hin.cut_top(56, 8), mt::kKumarMetni(dil), {TextStyle::caption, Tone::muted, Align::left});
   rt::Object& door = ui::button(hc, "kumarGir", hin, mt::kKumarGir(dil), {Action::call(&h, "kumar")});
   hc.add_controller<enerjiGostergesi>(energy, door, dil);
-  h.bind("kumarsalon", build_hall(ctx));
+  return h;
 }
 
 }  // namespace
 
 void build_life_tab(HubContext& ctx) {
   const ui::Box area = ui::Box(ctx.area).inset(12, 8, 12, 10);
+  hayat* h = nullptr;
   life::sayfali(ctx.panel, area, ctx.dil,
                 {
-                    {"varlikSayfa", mt::kVarliklarSekme, [&](rt::Object& p, ui::Box b) { build_belongings(ctx, p, b); }},
+                    {"varlikSayfa", mt::kVarliklarSekme, [&](rt::Object& p, ui::Box b) { h = &build_belongings(ctx, p, b); }},
                     {"iliskiSayfa", iliski_metinleri::kIliskiSekme,
                      [&](rt::Object& p, ui::Box b) { life::build_relationship_page(ctx, p, b); }},
                     {"sirketSayfa", sirket_tablosu::kSirketSekme,
                      [&](rt::Object& p, ui::Box b) { life::build_company_page(ctx, p, b); }},
                 });
+  // Made last, so it lies over the pages and their switches.
+  h->bind("kumarsalon", build_hall(ctx));
 }
 
 }  // namespace ritmora

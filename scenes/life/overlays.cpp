@@ -63,6 +63,9 @@ void build_story_panel(rt::Object& hikaye, mainScene& ms, int dil) {
     if (i != 0) step.hide();
     steps[i] = &step;
     ui::Box in = body;
+    // The later steps hold only the question: it sits in the middle of the card.
+    constexpr float kSoruBlogu = 24 + 6 + 56 + 14 + 4 * 66 + 3 * 12;
+    if (i != 0) in.cut_top((in.h - kSoruBlogu) / 2);
     if (i == 0) {
       ui::label(step, "hikayeBaslik", in.cut_top(44, 8), m::kHikayeBaslik(dil), {TextStyle::title, Tone::accent});
       ui::label(step, "hikayeMetni", in.cut_top(150, 10), m::kHikayeMetni(dil), {TextStyle::body, Tone::normal});
@@ -84,9 +87,11 @@ void build_story_panel(rt::Object& hikaye, mainScene& ms, int dil) {
   last.hide();
   steps[3] = &last;
   ui::Box in = body;
+  constexpr float kHikayeBlogu = 30 + 4 + 48 + 10 + 360;
+  in.cut_top((in.h - kHikayeBlogu) / 2);
   ui::label(last, "hikayeSonBaslik", in.cut_top(30, 4), hk::kHikayeBaslik(dil), {TextStyle::caption, Tone::muted});
   rt::Object& name = ui::label(last, "isim", in.cut_top(48, 10), "", {TextStyle::title, Tone::accent});
-  rt::Object& text = ui::label(last, "yazi", in, "", {TextStyle::body, Tone::normal, Align::left});
+  rt::Object& text = ui::label(last, "yazi", in.cut_top(360), "", {TextStyle::body, Tone::normal, Align::left});
   rt::Object& exit = ui::button(sc, "hikayeBitir", exit_box, m::kGec(dil), {Action::call(&ms, "hikayesil"), Action::hide(&hikaye)},
                                 ButtonStyle::ghost);
   sc.add_controller<hikayeCikisi>(exit, last, dil);

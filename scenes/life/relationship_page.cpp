@@ -42,9 +42,21 @@ class adaySecici : public rt::Controller {
     op("erkekler", [this] { choose(false); });
     expose("sira", sira_);
   }
+  // Opens on the partner while a relationship is on, else on the first candidate of the sex
+  // opposite to the player's portrait.
   void start() override {
-    const int32_t r = app().store().get(anahtar::resim);
+    const rt::PrefStore& st = app().store();
+    const int32_t r = st.get(anahtar::resim);
     choose(!(r >= art::kFirstWomanPortrait && r <= art::kPortraitCount));
+    if (st.get(anahtar::iliksi) != 1) return;
+    for (std::size_t i = 0; i < im::kAdaylar.size(); ++i) {
+      if (im::kAdaylar[i].isim != st.get(anahtar::sevgili)) continue;
+      women_ = im::kAdaylar[i].kadin;
+      const std::vector<int> s = set();
+      pos_ = static_cast<int>(std::find(s.begin(), s.end(), static_cast<int>(i)) - s.begin());
+      refresh();
+      return;
+    }
   }
   // The ask button looks pressable only when the shown candidate would say yes.
   void update() override {

@@ -204,7 +204,7 @@ TEST(Relationship, MarriageSurvivesTheEndAndTheLeisureCardKeepsItsMarriedView) {
   eglence& fun = *g.app().first<eglence>();
   EXPECT_TRUE(fun.giris->shown());
   EXPECT_FALSE(fun.evli->shown());
-  show_only(il, 0);
+  show_only(il, 12);  // SERHAT
   g.store().set_int("söhret", 300);
   il.iliskiBasla();
   g.store().set_int("para", 1000000);
@@ -232,6 +232,20 @@ TEST(Relationship, MarriageSurvivesTheEndAndTheLeisureCardKeepsItsMarriedView) {
   EXPECT_TRUE(rel(g).baslaButon->shown());
   EXPECT_FALSE(rel(g).terket->shown());
   EXPECT_TRUE(g.app().first<eglence>()->evli->shown());
+  // Single again, the page opens on the first candidate; together, on the partner.
+  EXPECT_TRUE(rel(g).adaylar[0]->shown());
+  EXPECT_FALSE(rel(g).adaylar[12]->shown());
+  g.store().set_int("iliksi", 1);
+  g.store().set_string("sevgili", "SERHAT");
+  g.restart();
+  g.frames(1);
+  g.press(game_testing::kDevam);
+  g.frames(1);
+  open_relationship_page(g);
+  EXPECT_TRUE(rel(g).adaylar[12]->shown());
+  EXPECT_FALSE(rel(g).adaylar[0]->shown());
+  EXPECT_TRUE(rel(g).terket->shown());
+  EXPECT_EQ(text_of(rel(g).birliktesin), "SERHAT ile birliktesin.");
 }
 
 // ---- Shop and possessions ----
