@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scenes/art/icons.h"
+#include "scenes/art/partners.h"
 #include "scenes/art/portraits.h"
 #include "scenes/art/sponsors.h"
 
@@ -15,6 +16,9 @@ void register_game_sprites(rt::SpriteLibrary& library) {
   for (const art::NamedArt& a : art::icon_art()) library.add_painter(a.name, a.paint);
   for (const art::NamedArt& a : art::building_art()) library.add_painter(a.name, a.paint);
   for (const art::SponsorArt& s : art::sponsors()) library.add_painter(s.sprite, s.paint);
+  for (int i = 0; i < art::kPartnerCount; ++i) {
+    library.add_painter(art::partner_sprite(i), [i](rt::Canvas& c, rt::PixelRect box) { art::paint_partner(c, box, i); });
+  }
 }
 
 }  // namespace ritmora
@@ -27,6 +31,7 @@ std::vector<std::string> game_sprite_names() {
   for (const NamedArt& a : icon_art()) names.emplace_back(a.name);
   for (const NamedArt& a : building_art()) names.emplace_back(a.name);
   for (const SponsorArt& s : sponsors()) names.emplace_back(s.sprite);
+  for (int i = 0; i < kPartnerCount; ++i) names.push_back(partner_sprite(i));
   return names;
 }
 
@@ -50,6 +55,9 @@ bool paint_game_sprite(std::string_view name, rt::Canvas& canvas, rt::PixelRect 
   }
   for (const SponsorArt& s : sponsors()) {
     if (name == s.sprite) return s.paint(canvas, box), true;
+  }
+  for (int i = 0; i < kPartnerCount; ++i) {
+    if (name == partner_sprite(i)) return paint_partner(canvas, box, i), true;
   }
   return false;
 }
@@ -77,6 +85,8 @@ std::vector<SheetSlot> contact_sheet_slots() {
     slots.push_back({a.name, {6.0f + static_cast<float>(k) * 132, 800, 128, 128}});
     ++k;
   }
+  // The relationship candidates, small, along the bottom edge.
+  for (int i = 0; i < kPartnerCount; ++i) slots.push_back({partner_sprite(i), {18.0f + static_cast<float>(i) * 36, 928, 32, 32}});
   return slots;
 }
 

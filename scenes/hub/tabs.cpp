@@ -3,6 +3,7 @@
 #include "game/core/mainScene.h"
 #include "scenes/games/games.h"
 #include "scenes/studio/studio.h"
+#include "scenes/life/life.h"
 
 namespace ritmora {
 
@@ -25,9 +26,9 @@ const std::vector<HubTab>& hub_tabs() {
   static const std::vector<HubTab> tabs = {
       {"studio1", {"Stüdyo", "Studio"}, build_studio_tab, TabOpening::trio1},
       {"konser", {"Konser", "Concert"}, nullptr},
-      {"hayran", {"Hayranlar", "Fans"}, nullptr},
-      {"hayat1", {"Yaşam", "Life"}, nullptr, TabOpening::trio2},
-      {"magaza1", {"Mağaza", "Shop"}, nullptr, TabOpening::trio3},
+      {"hayran", {"Hayranlar", "Fans"}, build_fans_tab},
+      {"hayat1", {"Yaşam", "Life"}, build_life_tab, TabOpening::trio2},
+      {"magaza1", {"Mağaza", "Shop"}, build_shop_tab, TabOpening::trio3},
       {"kariyersekme", {"Kariyer", "Career"}, build_career_tab},
       {"oyunlar", {"Oyunlar", "Games"}, build_games_tab},
       {"dahasekme", {"Daha Fazla", "More"}, build_more_tab},

@@ -74,6 +74,9 @@ TEST(Art, EverySpriteTheScenesNameIsRegistered) {
                                      "insaat_site2",   "bina1",         "bina2"};
   for (int n = 1; n <= 21; ++n) wanted.push_back("portrait" + std::to_string(n));
   for (int n = 1; n <= 6; ++n) wanted.push_back("sponsor" + std::to_string(n));
+  // The relationship screen's candidates, named after their portrait objects.
+  for (const char* p : {"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p11", "p22", "p33", "p44", "p55", "p66"})
+    wanted.push_back(std::string("aday_") + p);
   for (const std::string& name : wanted) {
     EXPECT_NE(lib.painter(name), nullptr) << name;
   }
