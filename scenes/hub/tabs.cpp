@@ -1,6 +1,7 @@
 #include "scenes/hub/tabs.h"
 
 #include "game/core/mainScene.h"
+#include "scenes/concert/concert.h"
 #include "scenes/games/games.h"
 
 namespace ritmora {
@@ -23,7 +24,7 @@ std::vector<rt::Action> HubTab::open_actions(mainScene& ms, rt::Object& panel) c
 const std::vector<HubTab>& hub_tabs() {
   static const std::vector<HubTab> tabs = {
       {"studio1", {"Stüdyo", "Studio"}, nullptr, TabOpening::trio1},
-      {"konser", {"Konser", "Concert"}, nullptr},
+      {"konser", {"Konser", "Concert"}, build_concert_tab},
       {"hayran", {"Hayranlar", "Fans"}, nullptr},
       {"hayat1", {"Yaşam", "Life"}, nullptr, TabOpening::trio2},
       {"magaza1", {"Mağaza", "Shop"}, nullptr, TabOpening::trio3},
