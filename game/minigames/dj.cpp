@@ -41,7 +41,7 @@ dj::dj() : Controller("dj") {
   field("magazin", magazin);
 
   op("sifirla", [this] { sifirla(); });
-  op("start", [this] { start(); });
+  op("start", [this] { setBaslat(); });
   op("arabuton", [this] { arabuton(); });
   op("randomkazan", [this] { randomkazan(); });
   op("randomkazanlose", [this] { randomkazanlose(); });
@@ -112,7 +112,7 @@ void dj::sifirla() {
   }
 }
 
-void dj::start() {
+void dj::setBaslat() {
   djSureci(app()).isStarted = true;
   muziksayi = app().random().uniform_int(1, tablo::kDjParcaSayisi, "dj track");
   if (muziksayi >= 1 && muziksayi <= static_cast<int32_t>(sesler.size())) set_shown(sesler[muziksayi - 1], true);

@@ -17,7 +17,8 @@ class dj : public rt::Controller {
   void update() override;
 
   void sifirla();
-  void start();
+  // The operation "start"; not the controller's start handler, which must not begin a set.
+  void setBaslat();
   void arabuton();
   void randomkazan();
   void randomkazanlose();

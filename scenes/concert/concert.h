@@ -15,6 +15,10 @@ void build_concert_tab(HubContext& ctx);
 rt::Object& build_dj_screen(HubContext& ctx, std::vector<rt::Action>& acilis);
 rt::Object& build_piano_screen(HubContext& ctx, std::vector<rt::Action>& acilis);
 
+// The hub's tab bar and wallet lie above the middle panels and the screens made with them; a
+// performance's screen hides them while it is open (false) and brings them back when it closes.
+std::vector<rt::Action> hub_ustu(bool shown);
+
 // The DJ board's looks: a lit pad warms up as its burn timer runs, and the slot of a pad that
 // burnt out stays charred until the next set.
 class padTahtasi : public rt::Controller {

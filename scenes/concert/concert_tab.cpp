@@ -68,11 +68,12 @@ void build_street(rt::Object& parent, ui::Box b) {
 }
 
 void build_venues(rt::Object& parent, ui::Box b, int dil) {
+  const ui::Box pic = b.centred(b.h * 2, b.h);  // the venues are drawn twice as wide as high
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i + 1);
-    rt::Object& yer = ui::image(parent, "yer" + n, b, "konser_yer" + n);
+    rt::Object& yer = ui::image(parent, "yer" + n, pic, "konser_yer" + n);
     if (i != 0) yer.hide();
-    rt::Object& tag = ui::backdrop(yer, "mekanEtiketi" + n, b.aligned(220, 34, ui::Along::start, ui::Along::end).moved(8, -6),
+    rt::Object& tag = ui::backdrop(yer, "mekanEtiketi" + n, pic.inset(10).aligned(200, 32, ui::Along::start, ui::Along::end),
                                    PanelStyle::banner);
     ui::label(tag, "mekanAdi" + n, ui::box(tag).inset(8, 2), m::kMekanlar[i](dil), {TextStyle::small, Tone::normal});
   }
@@ -89,6 +90,12 @@ void entry(rt::Object& parent, const std::string& name, ui::Box b, TextPair capt
 
 }  // namespace
 
+std::vector<Action> hub_ustu(bool shown) {
+  std::vector<Action> out;
+  for (const char* path : {"oyunMain/sekmeCubugu", "oyunMain/cuzdan"}) out.push_back(shown ? Action::show(path) : Action::hide(path));
+  return out;
+}
+
 void build_concert_tab(HubContext& ctx) {
   const int dil = ctx.dil;
   rt::Object& p = ctx.panel;
@@ -97,7 +104,7 @@ void build_concert_tab(HubContext& ctx) {
   ui::Box a = ui::Box(ctx.area).inset(14, 6);
   ui::Box figures = a.cut_top(68, 8);
   ui::label(p, "konserKazancBaslik", figures.cut_top(20), m::kKonserKazancBaslik(dil),
-            {TextStyle::caption, Tone::accent, Align::right});
+            {TextStyle::caption, Tone::accent});
   std::vector<ui::Box> cols = figures.columns(3, 8);
   figure(p, "hafta", cols[0], m::kKonserHafta, dil, Tone::accent);
   figure(p, "max", cols[1], m::kKonserEnCok, dil, Tone::gold);

@@ -143,10 +143,10 @@ rt::Object& build_dj_screen(HubContext& ctx, std::vector<Action>& acilis) {
   ui::label(card, "kazanc3", three, "0", {TextStyle::number, Tone::gold, Align::left});
   rt::Object& triple = ui::button(card, "djUcKatVideo", rb.cut_top(56, 12), m::kUcKatVideo(dil), {}, ButtonStyle::secondary);
   triple.button->interactable = false;
-  rt::Object& collect =
-      ui::button(card, "djTopla", rb.cut_top(76), m::kToplaHafta(dil),
-                 ctx.paid({Action::call(&oyun, "sonuc"), Action::call(&kilit, "kapat"), Action::call(&oyun, "magazinac"),
-                           Action::hide(&result), Action::hide(&over), Action::hide(&screen)}));
+  std::vector<Action> toplama{Action::call(&oyun, "sonuc"), Action::call(&kilit, "kapat"), Action::call(&oyun, "magazinac"),
+                              Action::hide(&result), Action::hide(&over), Action::hide(&screen)};
+  for (Action& a : hub_ustu(true)) toplama.push_back(std::move(a));
+  rt::Object& collect = ui::button(card, "djTopla", rb.cut_top(76), m::kToplaHafta(dil), ctx.paid(std::move(toplama)));
   kilit.bind_list("toplaButonlari", {&collect});
 
   ui::button(part1, "djVazgec", ob.cut_top(64), m::kVazgec(dil),
@@ -161,7 +161,9 @@ rt::Object& build_dj_screen(HubContext& ctx, std::vector<Action>& acilis) {
   ui::Box sb = sc.inset(24, 76, 24, 20);
   ui::label(sk, "djKurallar", sb.cut_top(120, 10), m::kDjKurallar(dil), {TextStyle::body, Tone::normal});
   auto [back, go] = sb.cut_bottom(76).split(0.35f, 12);
-  ui::button(sk, "djGeri", back, m::kGeri(dil), {Action::hide(&screen)}, ButtonStyle::secondary);
+  std::vector<Action> geri{Action::hide(&screen)};
+  for (Action& a : hub_ustu(true)) geri.push_back(std::move(a));
+  ui::button(sk, "djGeri", back, m::kGeri(dil), std::move(geri), ButtonStyle::secondary);
   ui::button(sk, "djBasla", go, m::kBasla(dil),
              {Action::hide(&start), Action::hide(&won), Action::hide(&lost), Action::hide(&result), Action::hide(&over),
               Action::call(&oyun, "sifirla"), Action::call(&oyun, "start"), Action::call(&kilit, "ac")});
@@ -178,7 +180,9 @@ rt::Object& build_dj_screen(HubContext& ctx, std::vector<Action>& acilis) {
   oyun.bind("gameover2", over);
   oyun.bind("gameover3", result);
 
-  acilis = {Action::show(&screen), Action::show(&start)};
+  acilis = hub_ustu(false);
+  acilis.push_back(Action::show(&screen));
+  acilis.push_back(Action::show(&start));
   return screen;
 }
 

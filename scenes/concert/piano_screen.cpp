@@ -116,9 +116,10 @@ rt::Object& build_piano_screen(HubContext& ctx, std::vector<Action>& acilis) {
   ui::label(card, "kazanc3", three, "0", {TextStyle::number, Tone::gold, Align::left});
   rt::Object& triple = ui::button(card, "pianoUcKatVideo", rb.cut_top(56, 12), m::kUcKatVideo(dil), {}, ButtonStyle::secondary);
   triple.button->interactable = false;
-  rt::Object& collect = ui::button(card, "pianoTopla", rb.cut_top(76), m::kToplaHafta(dil),
-                                   ctx.paid({Action::call(&oyun, "sonuc"), Action::call(&kilit, "kapat"),
-                                             Action::hide(&result), Action::hide(&over), Action::hide(&screen)}));
+  std::vector<Action> toplama{Action::call(&oyun, "sonuc"), Action::call(&kilit, "kapat"), Action::hide(&result),
+                              Action::hide(&over), Action::hide(&screen)};
+  for (Action& a : hub_ustu(true)) toplama.push_back(std::move(a));
+  rt::Object& collect = ui::button(card, "pianoTopla", rb.cut_top(76), m::kToplaHafta(dil), ctx.paid(std::move(toplama)));
   kilit.bind_list("toplaButonlari", {&collect});
 
   ui::button(ok, "pianoKazanciAl", ob.cut_top(64), m::kKazanciAl(dil),
@@ -132,7 +133,9 @@ rt::Object& build_piano_screen(HubContext& ctx, std::vector<Action>& acilis) {
   ui::Box sb = sc.inset(24, 76, 24, 20);
   ui::label(sk, "pianoKurallar", sb.cut_top(120, 10), m::kPianoKurallar(dil), {TextStyle::body, Tone::normal});
   auto [back, go] = sb.cut_bottom(76).split(0.35f, 12);
-  ui::button(sk, "pianoGeri", back, m::kGeri(dil), {Action::hide(&screen)}, ButtonStyle::secondary);
+  std::vector<Action> geri{Action::hide(&screen)};
+  for (Action& a : hub_ustu(true)) geri.push_back(std::move(a));
+  ui::button(sk, "pianoGeri", back, m::kGeri(dil), std::move(geri), ButtonStyle::secondary);
   ui::button(sk, "pianoBasla", go, m::kBasla(dil),
              {Action::hide(&start), Action::hide(&won), Action::hide(&lost), Action::hide(&result), Action::hide(&over),
               Action::hide(&cont), Action::call(&oyun, "baslat"), Action::call(&kilit, "ac")});
@@ -144,7 +147,9 @@ rt::Object& build_piano_screen(HubContext& ctx, std::vector<Action>& acilis) {
   oyun.bind("go2", over);
   oyun.bind("go3", result);
 
-  acilis = {Action::show(&screen), Action::show(&start)};
+  acilis = hub_ustu(false);
+  acilis.push_back(Action::show(&screen));
+  acilis.push_back(Action::show(&start));
   return screen;
 }
 
