@@ -118,12 +118,14 @@ rt::Object& build_dj_screen(HubContext& ctx, std::vector<Action>& acilis) {
   ui::Box ob = oc.inset(24, 76, 24, 20);
   ui::label(part1, "djBittiMetni", ob.cut_top(80, 10), m::kDjBittiMetni(dil), {TextStyle::body, Tone::normal});
   ui::Box video_row = ob.cut_top(64, 10);
-  rt::Object& cont = ui::button(part1, "djDevam", video_row, m::kDevamEt(dil),
-                                {Action::call(&oyun, "arabuton"), Action::hide(&over)}, ButtonStyle::primary);
-  cont.hide();  // a watched video brings it up
-  rt::Object& video = ui::button(part1, "djDevamVideo", video_row, m::kDevamVideo(dil), {Action::show(&cont)},
-                                 ButtonStyle::secondary);
+  // The video button until a video is watched; the continue button, made after it, lies on top
+  // of it once shown and serves one continue.
+  rt::Object& video = ui::button(part1, "djDevamVideo", video_row, m::kDevamVideo(dil), {}, ButtonStyle::secondary);
   video.button->interactable = false;
+  rt::Object& cont = ui::button(part1, "djDevam", video_row, m::kDevamEt(dil), {}, ButtonStyle::primary);
+  cont.button->actions = {Action::call(&oyun, "arabuton"), Action::hide(&cont), Action::hide(&over)};
+  cont.hide();  // a watched video brings it up
+  video.button->actions = {Action::show(&cont)};
 
   // The result card, for a win and, after giving up, for a loss.
   rt::Object& result = ui::panel(screen, "djKazanc", ui::kEkran, PanelStyle::overlay);
@@ -166,7 +168,7 @@ rt::Object& build_dj_screen(HubContext& ctx, std::vector<Action>& acilis) {
   ui::button(sk, "djGeri", back, m::kGeri(dil), std::move(geri), ButtonStyle::secondary);
   ui::button(sk, "djBasla", go, m::kBasla(dil),
              {Action::hide(&start), Action::hide(&won), Action::hide(&lost), Action::hide(&result), Action::hide(&over),
-              Action::call(&oyun, "sifirla"), Action::call(&oyun, "start"), Action::call(&kilit, "ac")});
+              Action::hide(&cont), Action::call(&oyun, "sifirla"), Action::call(&oyun, "start"), Action::call(&kilit, "ac")});
 
   for (rt::Object* stop : stops) {
     auto& lose = stop->add_controller<djbuton>();

@@ -91,12 +91,14 @@ rt::Object& build_piano_screen(HubContext& ctx, std::vector<Action>& acilis) {
   ui::Box ob = oc.inset(24, 76, 24, 20);
   ui::label(ok, "pianoBittiMetni", ob.cut_top(80, 10), m::kPianoBittiMetni(dil), {TextStyle::body, Tone::normal});
   ui::Box video_row = ob.cut_top(64, 10);
+  // The video button until a video is watched; the continue button, made after it, lies on top
+  // of it once shown (`arabuton` hides it again).
+  rt::Object& video = ui::button(ok, "pianoDevamVideo", video_row, m::kDevamVideo(dil), {}, ButtonStyle::secondary);
+  video.button->interactable = false;
   rt::Object& cont = ui::button(ok, "arabtn", video_row, m::kDevamEt(dil),
                                 {Action::call(&oyun, "arabuton"), Action::hide(&over)}, ButtonStyle::primary);
   cont.hide();  // a watched video brings it up
-  rt::Object& video = ui::button(ok, "pianoDevamVideo", video_row, m::kDevamVideo(dil), {Action::show(&cont)},
-                                 ButtonStyle::secondary);
-  video.button->interactable = false;
+  video.button->actions = {Action::show(&cont)};
 
   // The result card.
   rt::Object& result = ui::panel(screen, "pianoKazanc", ui::kEkran, PanelStyle::overlay);
