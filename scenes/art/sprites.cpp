@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "scenes/art/concert_art.h"
 #include "scenes/art/icons.h"
 #include "scenes/art/partners.h"
 #include "scenes/art/portraits.h"
@@ -19,6 +20,7 @@ void register_game_sprites(rt::SpriteLibrary& library) {
   for (int i = 0; i < art::kPartnerCount; ++i) {
     library.add_painter(art::partner_sprite(i), [i](rt::Canvas& c, rt::PixelRect box) { art::paint_partner(c, box, i); });
   }
+  for (const art::NamedArt& a : art::concert_art()) library.add_painter(a.name, a.paint);
 }
 
 }  // namespace ritmora
@@ -32,6 +34,7 @@ std::vector<std::string> game_sprite_names() {
   for (const NamedArt& a : building_art()) names.emplace_back(a.name);
   for (const SponsorArt& s : sponsors()) names.emplace_back(s.sprite);
   for (int i = 0; i < kPartnerCount; ++i) names.push_back(partner_sprite(i));
+  for (const NamedArt& a : concert_art()) names.emplace_back(a.name);
   return names;
 }
 
@@ -58,6 +61,9 @@ bool paint_game_sprite(std::string_view name, rt::Canvas& canvas, rt::PixelRect 
   }
   for (int i = 0; i < kPartnerCount; ++i) {
     if (name == partner_sprite(i)) return paint_partner(canvas, box, i), true;
+  }
+  for (const NamedArt& a : concert_art()) {
+    if (name == a.name) return a.paint(canvas, box), true;
   }
   return false;
 }

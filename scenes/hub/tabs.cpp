@@ -1,6 +1,7 @@
 #include "scenes/hub/tabs.h"
 
 #include "game/core/mainScene.h"
+#include "scenes/concert/concert.h"
 #include "scenes/games/games.h"
 #include "scenes/studio/studio.h"
 #include "scenes/life/life.h"
@@ -25,7 +26,7 @@ std::vector<rt::Action> HubTab::open_actions(mainScene& ms, rt::Object& panel) c
 const std::vector<HubTab>& hub_tabs() {
   static const std::vector<HubTab> tabs = {
       {"studio1", {"Stüdyo", "Studio"}, build_studio_tab, TabOpening::trio1},
-      {"konser", {"Konser", "Concert"}, nullptr},
+      {"konser", {"Konser", "Concert"}, build_concert_tab},
       {"hayran", {"Hayranlar", "Fans"}, build_fans_tab},
       {"hayat1", {"Yaşam", "Life"}, build_life_tab, TabOpening::trio2},
       {"magaza1", {"Mağaza", "Shop"}, build_shop_tab, TabOpening::trio3},
