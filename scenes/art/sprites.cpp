@@ -4,6 +4,7 @@
 
 #include "scenes/art/icons.h"
 #include "scenes/art/portraits.h"
+#include "scenes/art/side_games_art.h"
 #include "scenes/art/sponsors.h"
 
 namespace ritmora {
@@ -15,6 +16,7 @@ void register_game_sprites(rt::SpriteLibrary& library) {
   for (const art::NamedArt& a : art::icon_art()) library.add_painter(a.name, a.paint);
   for (const art::NamedArt& a : art::building_art()) library.add_painter(a.name, a.paint);
   for (const art::SponsorArt& s : art::sponsors()) library.add_painter(s.sprite, s.paint);
+  for (const art::ShapedArt& a : art::side_game_art()) library.add_painter(a.name, a.paint);
 }
 
 }  // namespace ritmora
@@ -27,6 +29,7 @@ std::vector<std::string> game_sprite_names() {
   for (const NamedArt& a : icon_art()) names.emplace_back(a.name);
   for (const NamedArt& a : building_art()) names.emplace_back(a.name);
   for (const SponsorArt& s : sponsors()) names.emplace_back(s.sprite);
+  for (const ShapedArt& a : side_game_art()) names.emplace_back(a.name);
   return names;
 }
 
@@ -50,6 +53,9 @@ bool paint_game_sprite(std::string_view name, rt::Canvas& canvas, rt::PixelRect 
   }
   for (const SponsorArt& s : sponsors()) {
     if (name == s.sprite) return s.paint(canvas, box), true;
+  }
+  for (const ShapedArt& a : side_game_art()) {
+    if (name == a.name) return a.paint(canvas, box), true;
   }
   return false;
 }
@@ -77,6 +83,7 @@ std::vector<SheetSlot> contact_sheet_slots() {
     slots.push_back({a.name, {6.0f + static_cast<float>(k) * 132, 800, 128, 128}});
     ++k;
   }
+  add_side_game_slots(slots);
   return slots;
 }
 
