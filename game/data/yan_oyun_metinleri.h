@@ -30,7 +30,6 @@ inline constexpr TextPair kBahisArtir{"▶", "▶"};
 inline constexpr TextPair kAtYarisiBaslik{"At Yarışı", "Horse Race"};
 inline constexpr TextPair kAtSec{"Bir ata oyna, yarış başlasın. Kazanırsa bahsin 4 katı senin.",
                                  "Back a horse and the race starts. If it wins, you get 4× your bet."};
-inline constexpr TextPair kAt{"At", "Horse"};
 inline constexpr TextPair kYarisSuruyor{"Yarış sürüyor… Bahis ve atlar sonuç gelene kadar kilitli.",
                                         "The race is on… Bet and horses are locked until the result."};
 inline constexpr TextPair kAtParaYetmiyor{"Bu bahse paran yetmiyor. Bahsi düşür.",
