@@ -72,8 +72,8 @@ rt::Object& build_horse_race(HubContext& ctx) {
   rt::Object& panel = screen.panel;
   auto& race = panel.add_controller<atYarisi>();
 
-  // The money, on the title bar.
-  ui::Box cash = screen.bar.inset(16, 14).cut_right(56 + 170).cut_left(170);
+  // The money, on the title bar, clear of the close button.
+  ui::Box cash = screen.bar.inset(16, 14).cut_right(56 + 14 + 170).cut_left(170);
   ui::label(panel, "atKasaBaslik", cash.cut_top(20), m::kKasaYazisi(dil), {TextStyle::caption, Tone::muted, Align::right});
   race.bind("kasa", ui::label(panel, "atKasa", cash, "", {TextStyle::number, Tone::gold, Align::right, false}));
 
