@@ -6,6 +6,7 @@
 #include "scenes/art/icons.h"
 #include "scenes/art/partners.h"
 #include "scenes/art/portraits.h"
+#include "scenes/art/side_games_art.h"
 #include "scenes/art/sponsors.h"
 
 namespace ritmora {
@@ -21,6 +22,7 @@ void register_game_sprites(rt::SpriteLibrary& library) {
     library.add_painter(art::partner_sprite(i), [i](rt::Canvas& c, rt::PixelRect box) { art::paint_partner(c, box, i); });
   }
   for (const art::NamedArt& a : art::concert_art()) library.add_painter(a.name, a.paint);
+  for (const art::ShapedArt& a : art::side_game_art()) library.add_painter(a.name, a.paint);
 }
 
 }  // namespace ritmora
@@ -35,6 +37,7 @@ std::vector<std::string> game_sprite_names() {
   for (const SponsorArt& s : sponsors()) names.emplace_back(s.sprite);
   for (int i = 0; i < kPartnerCount; ++i) names.push_back(partner_sprite(i));
   for (const NamedArt& a : concert_art()) names.emplace_back(a.name);
+  for (const ShapedArt& a : side_game_art()) names.emplace_back(a.name);
   return names;
 }
 
@@ -65,6 +68,9 @@ bool paint_game_sprite(std::string_view name, rt::Canvas& canvas, rt::PixelRect 
   for (const NamedArt& a : concert_art()) {
     if (name == a.name) return a.paint(canvas, box), true;
   }
+  for (const ShapedArt& a : side_game_art()) {
+    if (name == a.name) return a.paint(canvas, box), true;
+  }
   return false;
 }
 
@@ -93,6 +99,7 @@ std::vector<SheetSlot> contact_sheet_slots() {
   }
   // The relationship candidates, small, along the bottom edge.
   for (int i = 0; i < kPartnerCount; ++i) slots.push_back({partner_sprite(i), {18.0f + static_cast<float>(i) * 36, 928, 32, 32}});
+  add_side_game_slots(slots);
   return slots;
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/mainScene.h"
 #include "game/data/hub_metinleri.h"
 #include "scenes/games/games.h"
+#include "scenes/games/side_games.h"
 #include "scenes/ui/kit.h"
 
 namespace ritmora {
@@ -25,8 +26,8 @@ const std::vector<GameEntry>& game_entries() {
       {"battle", {"Rap Savaşı", "Rap Battle"}, {"Rakibini sözlerinle alt et", "Outrhyme an opponent"}, nullptr},
       {"trivia", {"Bilgi Yarışması", "Trivia"}, {"Rap bilgini konuştur", "Show what you know"}, nullptr},
       {"atyarisi", {"At Yarışı", "Horse Race"}, {"Atına oyna, dört katını al", "Back a horse, win four times"},
-       nullptr},
-      {"beatpad", {"Beat Pad", "Beat Pad"}, {"Ücretsiz ritim stüdyosu", "A free drum pad"}, nullptr},
+       build_horse_race},
+      {"beatpad", {"Beat Pad", "Beat Pad"}, {"Ücretsiz ritim stüdyosu", "A free drum pad"}, build_beat_pad},
   };
   return entries;
 }

@@ -19,6 +19,7 @@
 #include "scenes/art/concert_art.h"
 #include "scenes/art/lettering.h"
 #include "scenes/art/portraits.h"
+#include "scenes/art/side_games_art.h"
 #include "scenes/art/sponsors.h"
 #include "scenes/art/sprites.h"
 
@@ -83,6 +84,13 @@ TEST(Art, EverySpriteTheScenesNameIsRegistered) {
                            "konser_araba", "dj_pad_off", "dj_pad_lit", "dj_pad_hot", "dj_pad_burnt", "dj_plak",
                            "piano_nota", "piano_tuslar"})
     wanted.push_back(name);
+  for (int n = 1; n <= 4; ++n) {
+    wanted.push_back("at" + std::to_string(n));
+    for (int step = 1; step <= 4; ++step) wanted.push_back("at" + std::to_string(n) + "_y" + std::to_string(step));
+  }
+  for (const char* name : {"pist_zemin", "pist_serit", "pist_kapi", "pist_bitis", "cark", "cark_ok", "renk_mor",
+                           "renk_kirmizi", "renk_turuncu", "renk_sari"})
+    wanted.emplace_back(name);
   for (const std::string& name : wanted) {
     EXPECT_NE(lib.painter(name), nullptr) << name;
   }
@@ -149,6 +157,11 @@ TEST(Art, SpritesKeepTheirAspectInLongBoxes) {
   for (const std::string& name : game_sprite_names()) {
     auto it = wide.find(name);
     cases.push_back({name, it == wide.end() ? 1.0f : it->second});
+  for (const std::string& name : game_sprite_names()) cases.push_back({name, name == "logo" ? 280.0f / 120.0f : 1.0f});
+  // The side games' horses, track pieces and wheel pointer have shapes of their own.
+  for (const ritmora::art::ShapedArt& a : ritmora::art::side_game_art()) {
+    for (Case& k : cases)
+      if (k.name == a.name) k.aspect = a.aspect;
   }
   for (const Case& k : cases) {
     for (const rt::PixelRect box : {rt::PixelRect{8, 40, 240, 60}, rt::PixelRect{90, 8, 60, 240}}) {
