@@ -81,11 +81,11 @@ rt::Object& build_trivia_screen(HubContext& ctx) {
   auto note = [&](const char* name, TextPair title, Tone tone, std::string text, TextPair go) -> rt::Object& {
     rt::Object& p = put(name, ui::panel(screen, name, content, PanelStyle::overlay));
     p.hide();
-    ui::Box card = content.inset(20, 70, 20, 90);
+    ui::Box card = content.centred(content.w - 40, 260);
     ui::backdrop(p, std::string(name) + "Kart", card, PanelStyle::card);
     ui::Box in = card.inset(20, 18);
     ui::label(p, std::string(name) + "Baslik", in.cut_top(50, 6), title(dil), {TextStyle::title, tone});
-    ui::label(p, std::string(name) + "Metin", in.cut_top(80, 6), text, {TextStyle::body, Tone::normal});
+    ui::label(p, std::string(name) + "Metin", in.cut_top(70, 6), text, {TextStyle::body, Tone::normal});
     auto [next, close] = in.cut_bottom(60).split(0.6f, 10);
     ui::button(p, std::string(name) + "Devam", next, go(dil), {Action::hide(&p), Action::hide(&giris), Action::show(&oyun)});
     ui::button(p, std::string(name) + "Kapat", close, m::kKapat(dil), {Action::hide(&p)}, ButtonStyle::ghost);
