@@ -30,6 +30,8 @@ inline constexpr TextPair kSure{"Süre", "Time"};
 inline constexpr TextPair kSozunuSec{"Sözünü seç!", "Pick your line!"};
 inline constexpr TextPair kRakipAtiyor{"Rakip cevap veriyor…", "Your opponent fires back…"};
 inline constexpr TextPair kPuanKazandi{"puan", "points"};
+inline constexpr TextPair kSeninPuanin{"Senin punch'ın", "Your punch"};
+inline constexpr TextPair kRakibinPuani{"Rakibin punch'ı", "Their punch"};
 
 // The result.
 inline constexpr TextPair kKazandin{"Kazandın!", "You won!"};
@@ -40,6 +42,10 @@ inline constexpr TextPair kOdul{"Ödül", "Prize"};
 inline constexpr TextPair kOdulTopla{"Ödülü Topla", "Collect the Prize"};
 inline constexpr TextPair kToplandi{"Toplandı ✓", "Collected ✓"};
 inline constexpr TextPair kUcKatVideo{"▶ 3 Kat · Video (yakında)", "▶ 3× · Video (soon)"};
+// Under the video button until the prize is collected: the video is not there yet, and the way
+// on is the collect button.
+inline constexpr TextPair kVideoYok{"Video henüz hazır değil. Devam etmek için ödülünü topla.",
+                                    "The video is not ready yet. Collect your prize to go on."};
 inline constexpr TextPair kYeniSavas{"Yeni Savaş", "New Battle"};
 inline constexpr TextPair kLobiyeDon{"Lobiye Dön", "Back to Lobby"};
 

@@ -58,18 +58,47 @@ class paketVitrini : public rt::Controller {
   rt::Object* bonus_;
 };
 
-// The final score on the result panel, from the battle's own counters.
-class savasSkoru : public rt::Controller {
+// The result panel's own view: the final score from the battle's counters, and the way on
+// (a new battle or the lobby) once the prize is collected, with a note until then.
+class savasSonucu : public rt::Controller {
  public:
-  explicit savasSkoru(onlineGenel& battle) : Controller("savasSkoru"), battle_(&battle) {}
+  savasSonucu(onlineGenel& battle, rt::Object& skor, rt::Object& collect, rt::Object& note,
+              std::array<rt::Object*, 2> onward)
+      : Controller("savasSonucu"), battle_(&battle), skor_(&skor), collect_(&collect), note_(&note), onward_(onward) {}
   void update() override {
-    if (object().label) {
-      object().label->text = std::to_string(battle_->puan1) + "  –  " + std::to_string(battle_->puan2);
-    }
+    skor_->label->text = std::to_string(battle_->puan1) + "  –  " + std::to_string(battle_->puan2);
+    const bool collected = !collect_->shown();
+    note_->set_shown(!collected);
+    for (rt::Object* b : onward_) b->button->interactable = collected;
   }
 
  private:
   onlineGenel* battle_;
+  rt::Object* skor_;
+  rt::Object* collect_;
+  rt::Object* note_;
+  std::array<rt::Object*, 2> onward_;
+};
+
+// Whose punch the interlude shows: the player's after the pick, the opponent's after its turn.
+// It sits on the stage, so it sees the turns come and go while the interlude is hidden.
+class araKisimSirasi : public rt::Controller {
+ public:
+  araKisimSirasi(rt::Object& sen, rt::Object& rakip, rt::Object& caption, int dil)
+      : Controller("araKisimSirasi"), sen_(&sen), rakip_(&rakip), caption_(&caption), dil_(dil) {}
+  void update() override {
+    if (sen_->shown()) rakibin_ = false;
+    if (rakip_->shown()) rakibin_ = true;
+    caption_->label->text = rakibin_ ? metin::kRakibinPuani(dil_) : metin::kSeninPuanin(dil_);
+    caption_->label->tone = rakibin_ ? rt::Tone::bad : rt::Tone::accent;
+  }
+
+ private:
+  rt::Object* sen_;
+  rt::Object* rakip_;
+  rt::Object* caption_;
+  int dil_;
+  bool rakibin_ = false;
 };
 
 struct Builder {
@@ -213,8 +242,9 @@ struct Builder {
     rt::Object& ara = put("araKisim", ui::backdrop(st, "freeAraKisim", s, PanelStyle::row));
     ara.hide();
     ui::Box pts = s.inset(12).centred(s.w - 24, 110);
-    put("punchPuan", ui::label(ara, "punchPuan", pts.cut_top(76), "", {TextStyle::huge, Tone::gold}));
-    ui::label(ara, "punchPuanBirim", pts, m::kPuanKazandi(dil), {TextStyle::heading, Tone::muted});
+    rt::Object& whose = ui::label(ara, "punchSahibi", pts.cut_top(30), "", {TextStyle::heading, Tone::accent});
+    put("punchPuan", ui::label(ara, "punchPuan", pts.cut_top(60), "", {TextStyle::huge, Tone::gold}));
+    ui::label(ara, "punchPuanBirim", pts, m::kPuanKazandi(dil), {TextStyle::caption, Tone::muted});
 
     rt::Object& rakip = put("rakipKisim", ui::backdrop(st, "rakipKisim", s, PanelStyle::row));
     rakip.hide();
@@ -239,6 +269,7 @@ struct Builder {
                                       {Action::call(&ctl, "butonlar", i + 1)}, ButtonStyle::secondary);
       put(soz[i], ui::label(button, soz[i], b.inset(14, 2), "", {TextStyle::body, Tone::normal, Align::left}));
     }
+    st.add_controller<araKisimSirasi>(me_turn, rakip, whose, dil);
   }
 
   void result(ui::Box a, rt::Object*& collect) {
@@ -254,19 +285,22 @@ struct Builder {
     ui::label(lost, "beraberlik", note, m::kBeraberlikKaybeder(dil), {TextStyle::caption, Tone::muted});
     ui::Box score = in.cut_top(30, 8);
     ui::label(g, "skorBaslik", score.cut_left(score.w * 0.4f), m::kSkor(dil), {TextStyle::caption, Tone::muted, Align::right});
-    ui::label(g, "skor", score.inset(10, 0, 0, 0), "", {TextStyle::number, Tone::normal, Align::left})
-        .add_controller<savasSkoru>(ctl);
+    rt::Object& skor = ui::label(g, "skor", score.inset(10, 0, 0, 0), "", {TextStyle::number, Tone::normal, Align::left});
     ui::label(g, "odulBaslik", in.cut_top(20), m::kOdul(dil), {TextStyle::caption, Tone::muted});
-    put("odultext", ui::label(g, "odultext", in.cut_top(50, 8), "", {TextStyle::huge, Tone::gold}));
+    put("odultext", ui::label(g, "odultext", in.cut_top(46, 6), "", {TextStyle::huge, Tone::gold}));
     collect_button_slot(g, in.cut_top(56, 8), collect);
-    // The video that triples the prize comes with the advertising hooks.
-    rt::Object& video = ui::button(g, "odulVideo", in.cut_top(44, 8), m::kUcKatVideo(dil),
+    // The video that triples the prize comes with the advertising hooks; until then it says so.
+    rt::Object& video = ui::button(g, "odulVideo", in.cut_top(44, 4), m::kUcKatVideo(dil),
                                    {Action::call(&ctx.hub, "rewardbutontip", 6)}, ButtonStyle::secondary);
     video.button->interactable = false;
+    rt::Object& video_note = ui::label(g, "videoYok", in.cut_top(20), m::kVideoYok(dil), {TextStyle::caption, Tone::muted});
+    // The way on opens once the prize is in the player's pocket.
     auto [again, back] = in.cut_bottom(52).split(0.5f, 10);
-    ui::button(g, "yeniSavas", again, m::kYeniSavas(dil),
-               {Action::hide(&g), Action::show(collect), Action::call(&ctl, "rakipBul")});
-    ui::button(g, "lobiyeDon", back, m::kLobiyeDon(dil), {Action::hide(&g), Action::show(collect)}, ButtonStyle::ghost);
+    rt::Object& yeni = ui::button(g, "yeniSavas", again, m::kYeniSavas(dil),
+                                  {Action::hide(&g), Action::show(collect), Action::call(&ctl, "rakipBul")});
+    rt::Object& lobi = ui::button(g, "lobiyeDon", back, m::kLobiyeDon(dil), {Action::hide(&g), Action::show(collect)},
+                                  ButtonStyle::ghost);
+    g.add_controller<savasSonucu>(ctl, skor, *collect, video_note, std::array<rt::Object*, 2>{&yeni, &lobi});
   }
 };
 

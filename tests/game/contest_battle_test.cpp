@@ -94,6 +94,8 @@ TEST(Battle, AWholeBattleWithScriptedDrawsRunsItsSearchRoundsAndPrize) {
   b.g.frames(1);
   EXPECT_TRUE(b.shown("araKisim"));
   EXPECT_EQ(b.text("punchPuan"), "22");
+  const char* whose = "oyunMain/onlineGenel/oyunSahne/freeAraKisim/punchSahibi";
+  EXPECT_EQ(b.g.text(whose), "Senin punch'ın");
   EXPECT_EQ(b.text("puan1text"), "22");
   b.g.wait(2.9f);
   EXPECT_TRUE(b.shown("araKisim"));
@@ -109,6 +111,7 @@ TEST(Battle, AWholeBattleWithScriptedDrawsRunsItsSearchRoundsAndPrize) {
   EXPECT_TRUE(b.shown("araKisim"));
   EXPECT_EQ(b.text("buyukPunch"), ritmora::metin::kPunchlar[12]);
   EXPECT_EQ(b.ctl().puan2, 15);
+  EXPECT_EQ(b.g.text(whose), "Rakibin punch'ı");
   b.g.wait(3.8f);
   EXPECT_FALSE(b.shown("senKisim"));
   b.g.wait(0.3f);
@@ -133,13 +136,22 @@ TEST(Battle, AWholeBattleWithScriptedDrawsRunsItsSearchRoundsAndPrize) {
   EXPECT_EQ(b.text("odultext"), "2.499");
   EXPECT_EQ(b.g.text("oyunMain/onlineGenel/gameover/skor"), "67  –  54");
 
+  // The way on waits for the prize, and the note under the (not yet wired) video says so.
+  EXPECT_FALSE(b.g.pressable(kYeniSavas));
+  EXPECT_FALSE(b.g.pressable("oyunMain/onlineGenel/gameover/lobiyeDon"));
+  EXPECT_FALSE(b.g.pressable("oyunMain/onlineGenel/gameover/odulVideo"));
+  EXPECT_TRUE(b.g.at("oyunMain/onlineGenel/gameover/videoYok").visible());
+
   // Collecting pays once; the button is gone until a new battle brings it back.
   const int32_t para = b.g.store().get_int("para");
   b.g.press(kTopla);
   EXPECT_EQ(b.g.store().get_int("para"), para + 2499);
   EXPECT_FALSE(b.g.pressable(kTopla));
   EXPECT_TRUE(b.g.at("oyunMain/onlineGenel/gameover/odulToplandi").visible());
-  EXPECT_FALSE(b.g.pressable("oyunMain/onlineGenel/gameover/odulVideo"));
+  b.g.frames(1);
+  EXPECT_EQ(b.g.store().get_int("para"), para + 2499);
+  EXPECT_FALSE(b.g.at("oyunMain/onlineGenel/gameover/videoYok").visible());
+  EXPECT_TRUE(b.g.pressable("oyunMain/onlineGenel/gameover/lobiyeDon"));
   b.queue({4});
   b.g.press(kYeniSavas);
   EXPECT_FALSE(b.shown("gameover"));
