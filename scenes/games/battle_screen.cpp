@@ -58,15 +58,23 @@ class paketVitrini : public rt::Controller {
   rt::Object* bonus_;
 };
 
-// The result panel's own view: the final score from the battle's counters, and the way on
-// (a new battle or the lobby) once the prize is collected, with a note until then.
+// The result panel's own view: the final score from the battle's counters, the note that a tie
+// goes to the opponent (on a tie only), and the way on (a new battle or the lobby) once the
+// prize is collected, with a note until then.
 class savasSonucu : public rt::Controller {
  public:
-  savasSonucu(onlineGenel& battle, rt::Object& skor, rt::Object& collect, rt::Object& note,
+  savasSonucu(onlineGenel& battle, rt::Object& skor, rt::Object& tie, rt::Object& collect, rt::Object& note,
               std::array<rt::Object*, 2> onward)
-      : Controller("savasSonucu"), battle_(&battle), skor_(&skor), collect_(&collect), note_(&note), onward_(onward) {}
+      : Controller("savasSonucu"),
+        battle_(&battle),
+        skor_(&skor),
+        tie_(&tie),
+        collect_(&collect),
+        note_(&note),
+        onward_(onward) {}
   void update() override {
     skor_->label->text = std::to_string(battle_->puan1) + "  –  " + std::to_string(battle_->puan2);
+    tie_->set_shown(battle_->puan1 == battle_->puan2);
     const bool collected = !collect_->shown();
     note_->set_shown(!collected);
     for (rt::Object* b : onward_) b->button->interactable = collected;
@@ -75,6 +83,7 @@ class savasSonucu : public rt::Controller {
  private:
   onlineGenel* battle_;
   rt::Object* skor_;
+  rt::Object* tie_;
   rt::Object* collect_;
   rt::Object* note_;
   std::array<rt::Object*, 2> onward_;
@@ -282,7 +291,7 @@ struct Builder {
     rt::Object& lost = put("lose", ui::group(g, "lose"));
     ui::label(lost, "kaybettin", outcome, m::kKaybettin(dil), {TextStyle::title, Tone::bad});
     ui::Box note = in.cut_top(20, 4);
-    ui::label(lost, "beraberlik", note, m::kBeraberlikKaybeder(dil), {TextStyle::caption, Tone::muted});
+    rt::Object& tie = ui::label(lost, "beraberlik", note, m::kBeraberlikKaybeder(dil), {TextStyle::caption, Tone::muted});
     ui::Box score = in.cut_top(30, 8);
     ui::label(g, "skorBaslik", score.cut_left(score.w * 0.4f), m::kSkor(dil), {TextStyle::caption, Tone::muted, Align::right});
     rt::Object& skor = ui::label(g, "skor", score.inset(10, 0, 0, 0), "", {TextStyle::number, Tone::normal, Align::left});
@@ -300,7 +309,7 @@ struct Builder {
                                   {Action::hide(&g), Action::show(collect), Action::call(&ctl, "rakipBul")});
     rt::Object& lobi = ui::button(g, "lobiyeDon", back, m::kLobiyeDon(dil), {Action::hide(&g), Action::show(collect)},
                                   ButtonStyle::ghost);
-    g.add_controller<savasSonucu>(ctl, skor, *collect, video_note, std::array<rt::Object*, 2>{&yeni, &lobi});
+    g.add_controller<savasSonucu>(ctl, skor, tie, *collect, video_note, std::array<rt::Object*, 2>{&yeni, &lobi});
   }
 };
 

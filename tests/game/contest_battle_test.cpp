@@ -190,6 +190,9 @@ TEST(Battle, ThePrizeComesFromTheOutcomeColumnOfTheFameBand) {
       EXPECT_EQ(b.odul(), c.lo);
       EXPECT_TRUE(b.shown("gameover"));
       EXPECT_EQ(b.ctl().kalanraunt, 3);
+      // The note that a tie goes to the opponent comes with a tie only.
+      b.g.frames(1);
+      EXPECT_EQ(b.g.at("oyunMain/onlineGenel/gameover/lose/beraberlik").visible(), c.puan1 == c.puan2);
       b.queue({c.hi});
       b.ctl().odulver();
       EXPECT_EQ(b.odul(), c.hi);
