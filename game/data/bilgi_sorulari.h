@@ -70,7 +70,7 @@ inline constexpr std::array<Soru, kSoruSayisi> kSorular{{
      {"Photoshop", "Excel", "Auto-Tune", "Paint"}, 3},
     {"\"Boom bap\" adı neyi anlatır?",
      {"Bir dans figürünü", "Bir grafiti tekniğini", "Davulda kick ve snare vuruşunu", "Bir mikrofon markasını"}, 3},
-    {"Ritmora'da karakter oluştururken kaç portre arasından seçim yapılır?", {"21", "12", "7", "40"}, 1},
+    {"Ritmora'da karakterine verebileceğin toplam kaç portre vardır?", {"21", "12", "7", "40"}, 1},
     {"Ritmora'daki rap savaşı kaç raunt sürer?", {"1", "3", "5", "10"}, 2},
     {"Ritmora'da bir MC paketi kaç elmasa satılır?", {"5", "20", "50", "99"}, 4},
     {"Ritmora'da yeni bir karakter hangi yaş aralığında başlar?", {"15 ile 25", "10 ile 12", "30 ile 40", "50 ile 60"}, 1},
