@@ -26,9 +26,8 @@ void build_game_scene(rt::Scene& scene, int dil) {
   // Creation opens the hub under its other name.
   k.bind("oyunmain", hub);
 
-  // The break screen of the online battle and its sound; filled by that screen.
-  root.add("freeAraKisim").hide();
-  root.add("freeSes").hide();
+  // The online battle's break screen `freeAraKisim` and its sound `freeSes` are made by the
+  // battle's own screen, inside it.
 
   start::build_dialogs(root, dil, k, hub);
 }
