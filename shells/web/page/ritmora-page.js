@@ -299,7 +299,8 @@
   async function loadSounds() {
     const t0 = performance.now();
     const version = game._ritmora_sounds_version();
-    const names = game.UTF8ToString(game._ritmora_sound_names()).split(" ");
+    const names = game.UTF8ToString(game._ritmora_sound_names()).split(" ").filter((n) => n);
+    ritmora.soundNames = names;
     const db = await openSoundStore();
     const keyOf = (name) => "v" + version + "/" + name;
     let missing = names;
