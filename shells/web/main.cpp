@@ -140,7 +140,9 @@ EMSCRIPTEN_KEEPALIVE int ritmora_start(double seed, float fixed_dt, int paused) 
   g->host = std::make_unique<web::WebHost>(*g->app, g->device, g->port, *g->sheet);
   g->app->load_scene_now(first_scene());
   relayout();
-  step(g->fixed_dt > 0 ? g->fixed_dt : 1.0f / 60.0f);  // the first picture before the first animation frame
+  // The first picture before the first animation frame; a held clock (the tests, which play
+  // the same frames as the headless driver) starts at frame 0 as the driver does.
+  if (!g->paused) step(g->fixed_dt > 0 ? g->fixed_dt : 1.0f / 60.0f);
   emscripten_request_animation_frame_loop(on_animation_frame, nullptr);
   return 0;
 }

@@ -82,6 +82,8 @@ export class Browser {
     await page.send("Runtime.enable");
     await page.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor: scale, mobile });
     if (mobile) await page.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+    // A headless tab is never the window in front: it is told it is, as a phone's only tab is.
+    await page.send("Emulation.setFocusEmulationEnabled", { enabled: true });
     return page;
   }
 
@@ -131,7 +133,8 @@ export class Page {
   async waitFor(expression, timeoutMs, what) {
     const until = Date.now() + timeoutMs;
     for (;;) {
-      if (await this.evaluate(`!!(${expression})`)) return;
+      // While the page loads or reloads there is no context to ask: that is a "not yet".
+      if (await this.evaluate(`!!(${expression})`).catch(() => false)) return;
       if (Date.now() > until) throw new Error(`waited ${timeoutMs} ms for ${what || expression}`);
       await new Promise((ok) => setTimeout(ok, 25));
     }
