@@ -8,7 +8,7 @@ namespace ritmora::web {
 
 namespace {
 
-// Texts cross as pointer and byte length, so a NUL inside a value survives.
+// Texts cross as pointer and byte length: a std::string_view need not end in a NUL.
 EM_JS(void, js_present, (const uint8_t* rgba, int w, int h), { Module.page.present(rgba, w, h); });
 EM_JS(void, js_place, (int x, int y, int w, int h, int nearest), { Module.page.place(x, y, w, h, nearest); });
 EM_JS(int, js_page_width, (), { return Module.page.pageWidth(); });

@@ -4,8 +4,10 @@
 // the store lives in localStorage and keeps each frame's changes at the end of that frame.
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -119,6 +121,8 @@ EMSCRIPTEN_KEEPALIVE int ritmora_start(double seed, float fixed_dt, int paused) 
   g->fixed_dt = fixed_dt;
   g->paused = paused != 0;
   g->log.info("seed " + std::to_string(s));
+  // The page's file system starts with no cache folder; the shared screenshot is written there.
+  if (mkdir(kCacheDir, 0755) != 0 && errno != EEXIST) g->log.warning(std::string("no cache folder: ") + std::strerror(errno));
   g->store = rt::open_item_store(g->storage, &g->log);
   g->port.online = [] { return web::online(); };
   g->port.open_tab = [](const std::string& a) { return web::open_tab(a); };

@@ -237,6 +237,7 @@
   window.addEventListener("popstate", () => {
     backArmed = false;
     if (game && game._ritmora_back()) keepBackButton();
+    else history.back(); // the entry popped was ours: one press leaves, as without the game
   });
 
   // ---- Sound: the mixer fills the worklet's blocks; starts with the first tap (browsers ask it).
