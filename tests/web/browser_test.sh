@@ -23,6 +23,8 @@ if ! command -v node >/dev/null; then
 fi
 
 start=$(date +%s)
+# As the `web` build preset does: Debian's Emscripten finds its JavaScript parser (node-acorn) there.
+export NODE_PATH=/usr/share/nodejs
 cmake --preset web -S "$src" -B "$build" >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
 cmake --build "$build" -j"${RITMORA_WEB_JOBS:-6}" >"$build.build.log" 2>&1 || { tail -50 "$build.build.log"; exit 1; }
 echo "the page built in $(( $(date +%s) - start )) s"
