@@ -225,7 +225,16 @@ std::unordered_map<std::string, PrefValue> ItemBackend::load() {
     bool cleared = false;
     std::vector<PrefChange> changes;
     if (decode_journal(*journal, cleared, changes)) {
-      if (apply(cleared, changes)) area_.remove(kJournalItem);
+      if (apply(cleared, changes)) {
+        area_.remove(kJournalItem);
+      } else {
+        // Too full to finish it now: the records may hold part of it, so it is laid over them
+        // below and kept for the next commit.
+        leftover_ = true;
+        leftover_cleared_ = cleared;
+        leftover_changes_ = std::move(changes);
+        if (log_) log_->warning("store: an unfinished save could not be finished (storage full); it is kept to retry");
+      }
     } else {
       const std::string aside = aside_prefix() + "journal";
       if (area_.set(aside, *journal)) area_.remove(kJournalItem);
@@ -257,6 +266,13 @@ std::unordered_map<std::string, PrefValue> ItemBackend::load() {
     if (log_) {
       log_->warning("store: " + std::to_string(damaged.size()) + " unreadable record" + (damaged.size() == 1 ? "" : "s") +
                     " kept aside (first: " + (first.empty() ? damaged.front() + ", left in place" : first) + ")");
+    }
+  }
+  if (leftover_) {
+    if (leftover_cleared_) out.clear();
+    for (const PrefChange& c : leftover_changes_) {
+      if (c.erased) out.erase(c.key);
+      else out.insert_or_assign(c.key, c.value);
     }
   }
   return out;
@@ -291,6 +307,20 @@ bool ItemBackend::commit(bool cleared, const std::vector<PrefChange>& changes) {
     if (!area_.set(kFormatItem, kItemFormat)) return false;
     failing_ = false;
   }
+  if (leftover_ && !cleared) {
+    // The unfinished save from before goes first, so this frame's journal holds both.
+    std::vector<PrefChange> both = leftover_changes_;
+    both.insert(both.end(), changes.begin(), changes.end());
+    if (!write_frame(leftover_cleared_, both)) return false;
+  } else if (!write_frame(cleared, changes)) {
+    return false;
+  }
+  leftover_ = false;
+  leftover_changes_.clear();
+  return true;
+}
+
+bool ItemBackend::write_frame(bool cleared, const std::vector<PrefChange>& changes) {
   ++writes_;
   if (!area_.set(kJournalItem, encode_journal(cleared, changes))) return false;
   if (!apply(cleared, changes)) return false;  // the journal stays: the next load finishes it

@@ -81,6 +81,7 @@ class ItemBackend : public PrefBackend {
 
  private:
   bool apply(bool cleared, const std::vector<PrefChange>& changes);
+  bool write_frame(bool cleared, const std::vector<PrefChange>& changes);
   std::string aside_prefix();
   void set_all_aside(const std::vector<std::string>& ours, const std::string& why);
 
@@ -89,6 +90,11 @@ class ItemBackend : public PrefBackend {
   std::string stamp_;
   uint64_t writes_ = 0;
   bool failing_ = false;
+  // The unfinished save found at load that could not be finished then: the game sees it as
+  // done, and the next commit writes it again together with its own frame.
+  bool leftover_ = false;
+  bool leftover_cleared_ = false;
+  std::vector<PrefChange> leftover_changes_;
 };
 
 // The store over an item area, loading (and repairing) what the area holds.

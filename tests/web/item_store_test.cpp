@@ -170,6 +170,32 @@ TEST(ItemStore, TwoSetAsidesUnderOneStampBothSurvive) {
   EXPECT_EQ(area.get("ritmora-aside-S-2.k:para"), std::optional<std::string>("bozuk1"));
 }
 
+// A page closed in the middle of a save, reopened while the storage is too full to finish it:
+// the game still sees the whole frame, and the next save carries that frame along with its own.
+TEST(ItemStore, AnUnfinishedSaveThatCannotBeFinishedAtLoadIsNeitherTornNorLost) {
+  MemoryItemArea area;
+  ASSERT_TRUE(area.set("ritmora.format", "RTMR 1"));
+  ASSERT_TRUE(area.set("ritmora.k:para", "i10"));
+  ASSERT_TRUE(area.set("ritmora.k:hafta", "i1"));
+  ASSERT_TRUE(area.set("ritmora.journal", rt::encode_journal(false, {{"para", false, PrefValue{int32_t{20}}},
+                                                                        {"hafta", false, PrefValue{int32_t{2}}}})));
+  area.fail_after(1);  // room for one of the two records
+  {
+    auto store = rt::open_item_store(area, nullptr, "T");
+    EXPECT_EQ(store->get_int("para"), 20);
+    EXPECT_EQ(store->get_int("hafta"), 2) << "the frame read half applied";
+    EXPECT_TRUE(area.get("ritmora.journal")) << "the unfinished save was dropped";
+    area.fail_after(-1);
+    store->set_string("isim", "Çağrı");
+    ASSERT_TRUE(store->commit());
+  }
+  auto reloaded = rt::open_item_store(area, nullptr, "T");
+  EXPECT_EQ(reloaded->get_int("para"), 20);
+  EXPECT_EQ(reloaded->get_int("hafta"), 2) << "the next save wrote over the unfinished one";
+  EXPECT_EQ(reloaded->get_string("isim"), "Çağrı");
+  EXPECT_FALSE(area.get("ritmora.journal"));
+}
+
 TEST(ItemStore, AnUnreadableJournalIsKeptAsideAndTheLastWholeFrameStays) {
   MemoryItemArea area;
   ASSERT_TRUE(area.set("ritmora.format", "RTMR 1"));
