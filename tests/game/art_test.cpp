@@ -157,7 +157,7 @@ TEST(Art, SpritesKeepTheirAspectInLongBoxes) {
   for (const std::string& name : game_sprite_names()) {
     auto it = wide.find(name);
     cases.push_back({name, it == wide.end() ? 1.0f : it->second});
-  for (const std::string& name : game_sprite_names()) cases.push_back({name, name == "logo" ? 280.0f / 120.0f : 1.0f});
+  }
   // The side games' horses, track pieces and wheel pointer have shapes of their own.
   for (const ritmora::art::ShapedArt& a : ritmora::art::side_game_art()) {
     for (Case& k : cases)
