@@ -76,7 +76,9 @@ bool paint_game_sprite(std::string_view name, rt::Canvas& canvas, rt::PixelRect 
 
 std::vector<SheetSlot> contact_sheet_slots() {
   std::vector<SheetSlot> slots;
-  slots.push_back({"logo", {40, 8, 460, 180}});
+  slots.push_back({"logo", {95, 6, 350, 140}});
+  // The relationship candidates, small, in a row under the wordmark.
+  for (int i = 0; i < kPartnerCount; ++i) slots.push_back({partner_sprite(i), {18.0f + static_cast<float>(i) * 36, 154, 32, 32}});
   for (int n = 1; n <= kPortraitCount; ++n) {
     const int i = n - 1;
     slots.push_back({"portrait" + std::to_string(n), {15.0f + static_cast<float>(i % 6) * 86, 196.0f + static_cast<float>(i / 6) * 86, 80, 80}});
@@ -97,8 +99,6 @@ std::vector<SheetSlot> contact_sheet_slots() {
     slots.push_back({a.name, {6.0f + static_cast<float>(k) * 132, 800, 128, 128}});
     ++k;
   }
-  // The relationship candidates, small, along the bottom edge.
-  for (int i = 0; i < kPartnerCount; ++i) slots.push_back({partner_sprite(i), {18.0f + static_cast<float>(i) * 36, 928, 32, 32}});
   add_side_game_slots(slots);
   return slots;
 }
