@@ -26,7 +26,9 @@ void paraPopup::once() { onceki_ = app().store().get(anahtar::para); }
 
 void paraPopup::sonra() {
   int32_t kazanc = rt::wrap_sub(app().store().get(anahtar::para), onceki_);
-  if (kazanc <= 0 || cikicaklar.empty()) return;
+  if (kazanc <= 0) return;
+  app().audio().play_once("coin");
+  if (cikicaklar.empty()) return;
   if (kalan_.size() != cikicaklar.size()) start();
   // The next pop-up in turn, so quick presses stack instead of replacing each other.
   std::size_t i = sira_++ % cikicaklar.size();

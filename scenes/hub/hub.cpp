@@ -220,8 +220,9 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
   auto& popup = pops.add_controller<paraPopup>();
   std::vector<rt::Object*> list;
   for (int i = 0; i < mainScene::kParaCikicak; ++i) {
-    rt::Object& p = ui::label(pops, "paraCikis" + std::to_string(i + 1), {326, 300, 200, 40}, "",
-                              {TextStyle::heading, Tone::good, Align::left});
+    // Left of the cash line, so that the rising figure never crosses the cash it adds to.
+    rt::Object& p = ui::label(pops, "paraCikis" + std::to_string(i + 1), {96, 274, 160, 36}, "",
+                              {TextStyle::heading, Tone::good, Align::right});
     p.hide();
     list.push_back(&p);
   }
