@@ -132,9 +132,17 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
   odul.button->interactable = false;
   ms.bind("odulAlButon", odul);
 
-  ui::button(home, "karAcButon", {16, 776, 250, 44}, m::kKarYagsin(dil), {Action::call(&ms, "karAc")}, ButtonStyle::ghost);
-  ui::button(home, "karKapatButon", {274, 776, 250, 44}, m::kKariDurdur(dil), {Action::call(&ms, "karKapat")},
-             ButtonStyle::ghost);
+  // One snow switch: the two buttons share a place and only the one that changes the snow
+  // now is shown.
+  rt::Object& snow_on = ui::button(home, "karAcButon", {16, 776, 508, 44}, m::kKarYagsin(dil),
+                                   {Action::call(&ms, "karAc")}, ButtonStyle::ghost);
+  rt::Object& snow_off = ui::button(home, "karKapatButon", {16, 776, 508, 44}, m::kKariDurdur(dil),
+                                    {Action::call(&ms, "karKapat")}, ButtonStyle::ghost);
+  snow_off.hide();
+  snow_on.button->actions.push_back(Action::hide(&snow_on));
+  snow_on.button->actions.push_back(Action::show(&snow_off));
+  snow_off.button->actions.push_back(Action::hide(&snow_off));
+  snow_off.button->actions.push_back(Action::show(&snow_on));
 }
 
 void build_coming_soon(HubContext& ctx) {
