@@ -99,5 +99,9 @@ inline constexpr TextPair kMagazinIlkMetin{"Rap dünyası yeni bir ismin çıkı
 inline constexpr TextPair kTamam{"Tamam", "OK"};
 inline constexpr TextPair kYakindaKisa{"(yakında)", "(soon)"};
 inline constexpr TextPair kOynaKisa{"Oyna", "Play"};
+// What a locked deal or purchase needs: the fame figure, or the cash against the price.
+inline constexpr TextPair kSohretGerekli{"Şöhret ", "Needs "};
+inline constexpr TextPair kSohretGerekliSon{" gerekli", " fame"};
+inline constexpr TextPair kKasaFiyat{"Kasa ", "Cash "};
 
 }  // namespace ritmora::metin

@@ -2,6 +2,7 @@
 
 #include "game/core/gecmis.h"
 #include "game/core/karakter.h"
+#include "runtime/app/app.h"
 #include "runtime/scene/scene.h"
 #include "scenes/hub/hub.h"
 #include "scenes/start/giris_kontrol.h"
@@ -13,6 +14,10 @@ namespace ritmora {
 // once shown), then settings, confirmations and the language choice.
 void build_game_scene(rt::Scene& scene, int dil) {
   rt::Object& root = scene.root();
+  // Every press answers with a click through the game's audio, whatever the button does.
+  if (rt::App* app = scene.app()) {
+    app->set_press_feedback([app](rt::Object&) { app->audio().play_once("click"); });
+  }
 
   // The character controller runs whichever panel is on screen.
   rt::Object& gm = root.add("GameManager");

@@ -1,5 +1,6 @@
 #include "scenes/hub/efektler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/core/anahtarlar.h"
@@ -25,7 +26,9 @@ void paraPopup::once() { onceki_ = app().store().get(anahtar::para); }
 
 void paraPopup::sonra() {
   int32_t kazanc = rt::wrap_sub(app().store().get(anahtar::para), onceki_);
-  if (kazanc <= 0 || cikicaklar.empty()) return;
+  if (kazanc <= 0) return;
+  app().audio().play_once("coin");
+  if (cikicaklar.empty()) return;
   if (kalan_.size() != cikicaklar.size()) start();
   // The next pop-up in turn, so quick presses stack instead of replacing each other.
   std::size_t i = sira_++ % cikicaklar.size();
@@ -105,6 +108,30 @@ void secimVurgusu::update() {
     if (dugmeler[i] && dugmeler[i]->button)
       dugmeler[i]->button->style = degerler_[i] == stored ? rt::ButtonStyle::secondary : rt::ButtonStyle::ghost;
   }
+}
+
+kilitGostergesi::kilitGostergesi(rt::IntKey anahtar, int32_t gerekli, std::string acik, Metin kilitli)
+    : Controller("kilitGostergesi"), anahtar_(anahtar), gerekli_(gerekli), acik_(std::move(acik)),
+      kilitli_(std::move(kilitli)) {}
+
+void kilitGostergesi::update() {
+  const int32_t have = app().store().get(anahtar_);
+  if (!ilk_ && have == gosterilen_) return;
+  ilk_ = false;
+  gosterilen_ = have;
+  const bool locked = have < gerekli_;
+  if (dugme && dugme->button) {
+    dugme->button->interactable = !locked;
+    dugme->button->caption = locked ? kilitli_(have) : acik_;
+  }
+  if (etiket && etiket->label) etiket->label->text = locked ? etiket_kilitli : etiket_acik;
+  if (!cubuk) return;
+  cubuk->set_shown(locked);
+  if (!locked || cubuk->children().empty()) return;
+  const rt::PixelRect track = cubuk->pixel_rect();
+  const float share = gerekli_ <= 0 ? 1.0f : std::clamp(static_cast<float>(have) / static_cast<float>(gerekli_), 0.0f, 1.0f);
+  rt::Object& fill = *cubuk->children().front();
+  fill.place({track.x, track.y, std::max(track.h, track.w * share), track.h});
 }
 
 }  // namespace ritmora

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "runtime/scene/controller.h"
@@ -61,6 +63,29 @@ class secimVurgusu : public rt::Controller {
  private:
   rt::IntKey anahtar_;
   std::vector<int32_t> degerler_;
+};
+
+// A deal or a purchase that waits for a figure: while the stored `anahtar` is below `gerekli`,
+// the button cannot be pressed, says what it needs (`kilitli(have)`) and the bar beside it fills
+// with the share reached; once the figure is there the button says `acik` and takes presses.
+class kilitGostergesi : public rt::Controller {
+ public:
+  using Metin = std::function<std::string(int32_t have)>;
+  kilitGostergesi(rt::IntKey anahtar, int32_t gerekli, std::string acik, Metin kilitli);
+  void update() override;
+  rt::Object* dugme = nullptr;
+  rt::Object* cubuk = nullptr;  // the bar's track; its first child is the fill
+  // Optionally a label that reads `etiket_kilitli` while locked and `etiket_acik` after.
+  rt::Object* etiket = nullptr;
+  std::string etiket_acik, etiket_kilitli;
+
+ private:
+  rt::IntKey anahtar_;
+  int32_t gerekli_;
+  std::string acik_;
+  Metin kilitli_;
+  int32_t gosterilen_ = -1;
+  bool ilk_ = true;
 };
 
 }  // namespace ritmora

@@ -133,9 +133,17 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
   odul.button->interactable = false;
   ms.bind("odulAlButon", odul);
 
-  ui::button(home, "karAcButon", {16, 776, 250, 44}, m::kKarYagsin(dil), {Action::call(&ms, "karAc")}, ButtonStyle::ghost);
-  ui::button(home, "karKapatButon", {274, 776, 250, 44}, m::kKariDurdur(dil), {Action::call(&ms, "karKapat")},
-             ButtonStyle::ghost);
+  // One snow switch: the two buttons share a place and only the one that changes the snow
+  // now is shown.
+  rt::Object& snow_on = ui::button(home, "karAcButon", {16, 776, 508, 44}, m::kKarYagsin(dil),
+                                   {Action::call(&ms, "karAc")}, ButtonStyle::ghost);
+  rt::Object& snow_off = ui::button(home, "karKapatButon", {16, 776, 508, 44}, m::kKariDurdur(dil),
+                                    {Action::call(&ms, "karKapat")}, ButtonStyle::ghost);
+  snow_off.hide();
+  snow_on.button->actions.push_back(Action::hide(&snow_on));
+  snow_on.button->actions.push_back(Action::show(&snow_off));
+  snow_off.button->actions.push_back(Action::hide(&snow_off));
+  snow_off.button->actions.push_back(Action::show(&snow_on));
 }
 
 void build_coming_soon(HubContext& ctx) {
@@ -221,8 +229,9 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
   auto& popup = pops.add_controller<paraPopup>();
   std::vector<rt::Object*> list;
   for (int i = 0; i < mainScene::kParaCikicak; ++i) {
-    rt::Object& p = ui::label(pops, "paraCikis" + std::to_string(i + 1), {326, 300, 200, 40}, "",
-                              {TextStyle::heading, Tone::good, Align::left});
+    // Left of the cash line, so that the rising figure never crosses the cash it adds to.
+    rt::Object& p = ui::label(pops, "paraCikis" + std::to_string(i + 1), {96, 274, 160, 36}, "",
+                              {TextStyle::heading, Tone::good, Align::right});
     p.hide();
     list.push_back(&p);
   }

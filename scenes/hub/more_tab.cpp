@@ -10,6 +10,7 @@
 #include "game/core/mainScene.h"
 #include "game/data/cekirdek_tablolari.h"
 #include "game/data/daha_metinleri.h"
+#include "game/data/hub_metinleri.h"
 #include "game/data/tutar.h"
 #include "game/platform/ShareButton1.h"
 #include "game/platform/SoundManager.h"
@@ -57,8 +58,21 @@ void build_sponsors(HubContext& ctx, rt::Object& page, rt::PixelRect a) {
     ui::label(card, "sponsorImzali" + n, {r.x + r.w - 112, r.y + h - 50, 104, 42}, m::kImzalandi(dil),
               {TextStyle::small, Tone::good});
     // "spon1" .. "spon6": the hub hides the button once the sponsor is taken.
-    ui::button(card, "spon" + n, {r.x + r.w - 112, r.y + h - 50, 104, 42}, m::kImzala(dil),
-               ctx.paid({Action::call(&ctx.hub, "sponsor" + n)}));
+    rt::Object& sign = ui::button(card, "spon" + n, {r.x + r.w - 112, r.y + h - 50, 104, 42}, m::kImzala(dil),
+                                  ctx.paid({Action::call(&ctx.hub, "sponsor" + n)}));
+    // Until the fame is there: the fame line says what is needed, the button how far it is,
+    // and the bar along its foot shows it.
+    rt::Object& bar = ui::backdrop(card, "sponsorCubuk" + n, {r.x + r.w - 108, r.y + h - 6, 96, 4}, PanelStyle::dim);
+    ui::backdrop(bar, "sponsorDolu" + n, {r.x + r.w - 108, r.y + h - 6, 4, 4}, PanelStyle::accent);
+    auto& lock = card.add_controller<kilitGostergesi>(anahtar::sohret, s.sohret, std::string(m::kImzala(dil)),
+                                                      [dil, need = s.sohret](int32_t have) {
+                                                        return tutar(have, dil) + " / " + tutar(need, dil);
+                                                      });
+    lock.dugme = &sign;
+    lock.etiket = card.child("sponsorSohret" + n);
+    lock.etiket_acik = std::string(m::kSohretGerekir(dil)) + tutar(s.sohret, dil) + "+";
+    lock.etiket_kilitli = std::string(m::kSohretGerekli(dil)) + tutar(s.sohret, dil) + std::string(m::kSohretGerekliSon(dil));
+    lock.cubuk = &bar;
   }
 }
 
@@ -80,8 +94,17 @@ std::array<rt::Object*, 3> building(HubContext& ctx, rt::Object& page, int x, rt
   rt::Object& site = ui::image(page, "insaat_alani" + n, pic, "insaat_site" + n);
   ui::label(site, "insaatYazisi" + n, {pic.x, pic.y + pic.h - 30, pic.w, 26}, m::kInsaAlani(dil),
             {TextStyle::caption, Tone::muted});
-  rt::Object& buy = ui::button(site, "insaEt" + n, {r.x + 10, r.y + r.h - 66, r.w - 20, 56},
-                               std::string(m::kSatinAl(dil)) + tutar(b.fiyat, dil), {Action::call(&ctx.hub, "insaEt", x)});
+  const std::string price = std::string(m::kSatinAl(dil)) + tutar(b.fiyat, dil);
+  rt::Object& buy = ui::button(site, "insaEt" + n, {r.x + 10, r.y + r.h - 66, r.w - 20, 56}, price,
+                               {Action::call(&ctx.hub, "insaEt", x)});
+  // Until the cash is there: the button sets the cash against the price, the bar how far it is.
+  rt::Object& bar = ui::backdrop(site, "insaCubuk" + n, {r.x + 10, r.y + r.h - 80, r.w - 20, 8}, PanelStyle::dim);
+  ui::backdrop(bar, "insaDolu" + n, {r.x + 10, r.y + r.h - 80, 8, 8}, PanelStyle::accent);
+  auto& lock = site.add_controller<kilitGostergesi>(anahtar::para, b.fiyat, price, [dil, fiyat = b.fiyat](int32_t have) {
+    return std::string(m::kKasaFiyat(dil)) + tutar(have, dil) + " / " + tutar(fiyat, dil);
+  });
+  lock.dugme = &buy;
+  lock.cubuk = &bar;
 
   rt::Object& done = ui::image(page, "bina" + n, pic, "bina" + n);
   done.hide();
