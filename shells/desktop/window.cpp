@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -104,8 +105,14 @@ void initial_window_size(int* w, int* h) {
 }
 
 SDL_Renderer* make_renderer(SDL_Window* window) {
+  // SDL's software renderer draws into the window's surface, which SDL would itself put on the
+  // screen through a GL texture (loading the whole GL driver, and on Mesa a thread per core);
+  // the window system's own way is enough for one picture now and then.
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (asked && SDL_strcasecmp(asked, "software") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) return r;
   if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, 0)) return r;
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
@@ -382,7 +389,9 @@ int run_window(const RunOptions& options, rt::Log& log) {
     const uint64_t now = SDL_GetPerformanceCounter();
     if (now < next_frame) {
       // Asleep until an event arrives or the next frame is due; the event stays queued.
-      const auto ms = static_cast<int>((next_frame - now) * 1000 / static_cast<uint64_t>(freq));
+      // Rounded up, so the loop wakes once a frame and not again for the last fraction of a millisecond.
+      const auto ticks = static_cast<uint64_t>(freq);
+      const auto ms = static_cast<int>(((next_frame - now) * 1000 + ticks - 1) / ticks);
       SDL_WaitEventTimeout(nullptr, std::max(ms, 1));
       continue;
     }
@@ -404,6 +413,11 @@ int run_window(const RunOptions& options, rt::Log& log) {
       SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &dst);
     }
     SDL_RenderPresent(renderer.get());
+    if (presents == 1 && options.print_timings) {
+      const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - options.started);
+      std::printf("first frame shown after %.1f ms\n", ms.count());
+      std::fflush(stdout);
+    }
   }
   log.info("window: " + std::to_string(presents) + " frames shown");
 
