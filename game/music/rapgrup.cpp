@@ -32,6 +32,11 @@ void rapgrup::update() {
   if (st.get(key::grupkuruldu) == 1) {
     goster(giris, false);
     goster(sonuc, true);
+  } else {
+    // A career reset deletes the group while the app runs: the form comes back, so the new
+    // career can found one.
+    goster(giris, true);
+    goster(sonuc, false);
   }
   yaz(grupismi, st.get(key::grubunadi));
   yaz(ilkisimler, isimler);

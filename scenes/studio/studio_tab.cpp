@@ -47,6 +47,9 @@ void build_studio_tab(HubContext& ctx) {
   rt::Object& diss = studyo::diss_sayfasi(s);
   rt::Object& yetenek = studyo::yetenek_sayfasi(s);
   rt::Object& grup = studyo::grup_sayfasi(s);
+  // Back from the shop, the studio opens at its entrance, whichever page sent the player there.
+  for (rt::Object* page : {&sarki, &album, &diss, &yetenek, &grup}) yon.button->actions.push_back(Action::hide(page));
+  yon.button->actions.push_back(Action::show(&giris));
 
   ui::Box in = s.alan;
   ui::label(giris, "studyoGirisBaslik", in.cut_top(30, 8), m::kStudyoGiris(dil), {TextStyle::heading, Tone::accent, Align::left});

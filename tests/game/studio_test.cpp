@@ -678,6 +678,22 @@ TEST(Group, FoundingWithNoMembersAndNoNameIsAccepted) {
   EXPECT_EQ(s.text("grupSayfa/giris/ilkisimler"), "");
 }
 
+TEST(Group, ACareerResetBringsTheFormBackWithoutARestart) {
+  Studio s(1);
+  rapgrup& r = s.open<rapgrup>("grupGiris");
+  s.g.store().set_int("para", 200000);
+  r.kur();
+  s.g.frames(1);
+  ASSERT_TRUE(s.visible("oyunMain/studio1/grupSayfa/sonuc"));
+  s.g.kar().herseyisil();
+  s.g.frames(1);
+  EXPECT_TRUE(s.visible("oyunMain/studio1/grupSayfa/giris"));
+  EXPECT_FALSE(s.shown("oyunMain/studio1/grupSayfa/sonuc"));
+  s.g.store().set_int("para", 150000);
+  r.kur();
+  EXPECT_EQ(s.g.store().get_int("grupkuruldu"), 1);
+}
+
 // ---- The roster ----
 
 TEST(Roster, NamesAreUniqueUpperCaseAndTheTablesKnowTheirMcs) {
