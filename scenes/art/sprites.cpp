@@ -19,6 +19,9 @@ void register_game_sprites(rt::SpriteLibrary& library) {
   for (int i = 0; i < art::kPartnerCount; ++i) {
     library.add_painter(art::partner_sprite(i), [i](rt::Canvas& c, rt::PixelRect box) { art::paint_partner(c, box, i); });
   }
+  for (int i = 0; i < art::kTeamCount; ++i) {
+    library.add_painter(art::team_sprite(i), [i](rt::Canvas& c, rt::PixelRect box) { art::paint_team_member(c, box, i); });
+  }
 }
 
 }  // namespace ritmora
@@ -32,6 +35,7 @@ std::vector<std::string> game_sprite_names() {
   for (const NamedArt& a : building_art()) names.emplace_back(a.name);
   for (const SponsorArt& s : sponsors()) names.emplace_back(s.sprite);
   for (int i = 0; i < kPartnerCount; ++i) names.push_back(partner_sprite(i));
+  for (int i = 0; i < kTeamCount; ++i) names.push_back(team_sprite(i));
   return names;
 }
 
@@ -58,6 +62,9 @@ bool paint_game_sprite(std::string_view name, rt::Canvas& canvas, rt::PixelRect 
   }
   for (int i = 0; i < kPartnerCount; ++i) {
     if (name == partner_sprite(i)) return paint_partner(canvas, box, i), true;
+  }
+  for (int i = 0; i < kTeamCount; ++i) {
+    if (name == team_sprite(i)) return paint_team_member(canvas, box, i), true;
   }
   return false;
 }
@@ -87,6 +94,8 @@ std::vector<SheetSlot> contact_sheet_slots() {
   }
   // The relationship candidates, small, along the bottom edge.
   for (int i = 0; i < kPartnerCount; ++i) slots.push_back({partner_sprite(i), {18.0f + static_cast<float>(i) * 36, 928, 32, 32}});
+  // The company's staff, small, beside the last row of portraits.
+  for (int i = 0; i < kTeamCount; ++i) slots.push_back({team_sprite(i), {278.0f + static_cast<float>(i) * 29, 480, 26, 26}});
   return slots;
 }
 

@@ -77,6 +77,8 @@ TEST(Art, EverySpriteTheScenesNameIsRegistered) {
   // The relationship screen's candidates, named after their portrait objects.
   for (const char* p : {"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p11", "p22", "p33", "p44", "p55", "p66"})
     wanted.push_back(std::string("aday_") + p);
+  // The management company's staff.
+  for (int n = 1; n <= 9; ++n) wanted.push_back("ekip" + std::to_string(n));
   for (const std::string& name : wanted) {
     EXPECT_NE(lib.painter(name), nullptr) << name;
   }
