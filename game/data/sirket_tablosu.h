@@ -23,7 +23,7 @@ inline constexpr std::array<Calisan, 9> kCalisanlar = {{
     {10000, "Ceren Yıldırım", {"Ses teknisyeni", "Sound technician"}},
     {100000, "Barış Tan", {"Prodüktör", "Producer"}},
     {1000000, "Levent Aras", {"Baş prodüktör", "Chief producer"}},
-    {15000, "Gizem Kor", {"Sosyal medya uzmanı", "Social media expert"}},
+    {15000, "Gizem Kor", {"Medya uzmanı", "Social media expert"}},
     {150000, "Tuna Esen", {"Halkla ilişkiler", "Publicist"}},
     {1500000, "Selim Ozan", {"Turne yöneticisi", "Tour manager"}},
 }};

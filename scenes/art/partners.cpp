@@ -175,4 +175,79 @@ std::string partner_sprite(int i) { return kSprites[static_cast<std::size_t>(cla
 
 void paint_partner(rt::Canvas& canvas, rt::PixelRect box, int i) { paint_portrait(canvas, box, partner_look(i)); }
 
+namespace {
+
+// The company's people: office looks rather than stage looks, on calm tiles.
+std::array<PortraitLook, kTeamCount> build_team() {
+  struct Row {
+    bool woman;
+    int skin;
+    FaceShape face;
+    Hair hair;
+    Color hair_c;
+    Outfit outfit;
+    Color main, second;
+    uint32_t accessories;
+    Beard beard;
+    Color top, bottom;
+    Backdrop backdrop;
+  };
+  constexpr Color kNavy{34, 48, 96, 255}, kGrey{120, 124, 136, 255}, kWhite{240, 240, 244, 255};
+  constexpr Color kOlive{96, 110, 60, 255}, kWine{120, 30, 56, 255}, kSand{214, 190, 150, 255};
+  const Row rows[kTeamCount] = {
+      // Okan Ekinci, junior manager: young, fresh fade, a shirt too big for him
+      {false, 3, FaceShape::round, Hair::fade, kBlack, Outfit::shirt, kWhite, kNavy, kNoAccessory, Beard::none,
+       neon::blue, neon::indigo, Backdrop::bars},
+      // Derya Sönmez, manager: bob, blazer, glasses
+      {true, 2, FaceShape::oval, Hair::bob, kChestnut, Outfit::jacket, kNavy, kWhite, kGlasses | kStuds, Beard::none,
+       neon::violet, neon::indigo, Backdrop::stripes},
+      // Haluk Ertan, star manager: silver swept hair, leather, gold chain
+      {false, 1, FaceShape::square, Hair::swept, kSilver, Outfit::leather, {30, 30, 34, 255}, kGrey, kChain | kAviators,
+       Beard::stubble, neon::gold, neon::orange, Backdrop::rays},
+      // Ceren Yıldırım, sound technician: headphones round the neck, ponytail
+      {true, 5, FaceShape::heart, Hair::ponytail, kBlack, Outfit::hoodie, kOlive, kSand, kHeadphonesNeck, Beard::none,
+       neon::teal, {20, 90, 110, 255}, Backdrop::dots},
+      // Barış Tan, producer: cap, beard, headphones
+      {false, 7, FaceShape::oval, Hair::buzz, kBlack, Outfit::bomber, kWine, kGrey, kHeadphones, Beard::full,
+       neon::red, {120, 20, 60, 255}, Backdrop::rings},
+      // Levent Aras, chief producer: bald, goatee, turtleneck
+      {false, 4, FaceShape::long_face, Hair::bald, kBlack, Outfit::turtleneck, {40, 40, 48, 255}, kGrey, kNoAccessory,
+       Beard::moustache_goatee, neon::magenta, neon::violet, Backdrop::waves},
+      // Gizem Kor, social media expert: long wavy honey hair, nose ring
+      {true, 3, FaceShape::oval, Hair::long_wavy, kHoney, Outfit::tee, neon::pink, kWhite, kNoseRing | kHoops,
+       Beard::none, neon::pink, neon::magenta, Backdrop::dots},
+      // Tuna Esen, publicist: curly hair, suit shirt
+      {false, 2, FaceShape::heart, Hair::curly, kChestnut, Outfit::shirt, {180, 200, 230, 255}, kNavy, kGlasses,
+       Beard::none, neon::cyan, neon::blue, Backdrop::stripes},
+      // Selim Ozan, tour manager: beanie, stubble, jacket
+      {false, 6, FaceShape::square, Hair::fade, kBlack, Outfit::jacket, kOlive, kSand, kStuds, Beard::stubble,
+       neon::lime, neon::teal, Backdrop::bars},
+  };
+  std::array<PortraitLook, kTeamCount> t{};
+  for (int i = 0; i < kTeamCount; ++i) {
+    const Row& r = rows[i];
+    PortraitLook l = base(r.woman, r.skin, r.face, r.hair, r.hair_c);
+    l.outfit = r.outfit, l.outfit_main = r.main, l.outfit_second = r.second;
+    l.accessories = r.accessories, l.beard = r.beard, l.metal = r.woman ? kSilver : kGold;
+    l.accent = {40, 40, 48, 255};
+    l.bg_top = r.top, l.bg_bottom = r.bottom, l.backdrop = r.backdrop;
+    if (r.woman) l.lipstick = {170, 70, 80, 255};
+    t[static_cast<std::size_t>(i)] = l;
+  }
+  // The tour manager keeps his beanie on.
+  t[8].headwear = Headwear::beanie, t[8].headwear_colour = {200, 90, 40, 255}, t[8].headwear_second = {150, 60, 30, 255};
+  return t;
+}
+
+}  // namespace
+
+const PortraitLook& team_look(int i) {
+  static const std::array<PortraitLook, kTeamCount> looks = build_team();
+  return looks[static_cast<std::size_t>(std::clamp(i, 0, kTeamCount - 1))];
+}
+
+std::string team_sprite(int i) { return "ekip" + std::to_string(std::clamp(i, 0, kTeamCount - 1) + 1); }
+
+void paint_team_member(rt::Canvas& canvas, rt::PixelRect box, int i) { paint_portrait(canvas, box, team_look(i)); }
+
 }  // namespace ritmora::art

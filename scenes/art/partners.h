@@ -18,4 +18,10 @@ const PortraitLook& partner_look(int i);
 std::string partner_sprite(int i);
 void paint_partner(rt::Canvas& canvas, rt::PixelRect box, int i);
 
+// The management company's nine staff members, in the same style: "ekip1" .. "ekip9".
+inline constexpr int kTeamCount = 9;
+const PortraitLook& team_look(int i);  // 0..8, clamped
+std::string team_sprite(int i);
+void paint_team_member(rt::Canvas& canvas, rt::PixelRect box, int i);
+
 }  // namespace ritmora::art

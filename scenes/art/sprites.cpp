@@ -23,6 +23,9 @@ void register_game_sprites(rt::SpriteLibrary& library) {
   }
   for (const art::NamedArt& a : art::concert_art()) library.add_painter(a.name, a.paint);
   for (const art::ShapedArt& a : art::side_game_art()) library.add_painter(a.name, a.paint);
+  for (int i = 0; i < art::kTeamCount; ++i) {
+    library.add_painter(art::team_sprite(i), [i](rt::Canvas& c, rt::PixelRect box) { art::paint_team_member(c, box, i); });
+  }
 }
 
 }  // namespace ritmora
@@ -38,6 +41,7 @@ std::vector<std::string> game_sprite_names() {
   for (int i = 0; i < kPartnerCount; ++i) names.push_back(partner_sprite(i));
   for (const NamedArt& a : concert_art()) names.emplace_back(a.name);
   for (const ShapedArt& a : side_game_art()) names.emplace_back(a.name);
+  for (int i = 0; i < kTeamCount; ++i) names.push_back(team_sprite(i));
   return names;
 }
 
@@ -71,6 +75,9 @@ bool paint_game_sprite(std::string_view name, rt::Canvas& canvas, rt::PixelRect 
   for (const ShapedArt& a : side_game_art()) {
     if (name == a.name) return a.paint(canvas, box), true;
   }
+  for (int i = 0; i < kTeamCount; ++i) {
+    if (name == team_sprite(i)) return paint_team_member(canvas, box, i), true;
+  }
   return false;
 }
 
@@ -100,6 +107,9 @@ std::vector<SheetSlot> contact_sheet_slots() {
     ++k;
   }
   add_side_game_slots(slots);
+  // The company's staff, small, in a block beside the wordmark.
+  for (int i = 0; i < kTeamCount; ++i)
+    slots.push_back({team_sprite(i), {8.0f + static_cast<float>(i % 3) * 28, 24.0f + static_cast<float>(i / 3) * 28, 26, 26}});
   return slots;
 }
 

@@ -6,6 +6,7 @@
 #include "game/data/sirket_tablosu.h"
 #include "game/data/tutar.h"
 #include "game/social/sirket.h"
+#include "scenes/art/partners.h"
 #include "scenes/life/life.h"
 #include "scenes/ui/kit.h"
 
@@ -40,10 +41,12 @@ void build_team(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std::
     ui::Box cell = cells[i];
     rt::Object& card = ui::backdrop(page, "calisan" + n, cell, PanelStyle::row);
     ui::Box in = cell.inset(8, 6);
-    ui::Box buy = in.cut_bottom(42, 4);
-    ui::label(card, "calisanIsim" + n, in.cut_top(24), c.isim, {TextStyle::body, Tone::normal, Align::center, false}).label->bold =
+    ui::Box buy = in.cut_bottom(40, 4);
+    ui::Box face = in.cut_left(in.h, 6);
+    ui::image(card, "calisanResim" + n, face, art::team_sprite(static_cast<int>(i)));
+    ui::label(card, "calisanIsim" + n, in.cut_top(in.h * 0.5f), c.isim, {TextStyle::small, Tone::normal, Align::left}).label->bold =
         true;
-    ui::label(card, "calisanGorev" + n, in, c.gorev(dil), {TextStyle::caption, Tone::accent});
+    ui::label(card, "calisanGorev" + n, in, c.gorev(dil), {TextStyle::caption, Tone::accent, Align::left});
     doors.push_back({&ui::button(card, "kisiler" + n, buy, std::string(stb::kIseAl(dil)) + tutar(c.fiyat, dil),
                                  ctx.paid({Action::call(&s, "kisiler", static_cast<int32_t>(i + 1))}), ButtonStyle::secondary),
                      c.fiyat});
@@ -76,7 +79,9 @@ void build_social(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std
     rt::Object& card = ui::backdrop(page, "hesap" + n, r, PanelStyle::card);
     ui::Box b = r.inset(10, 8);
     ui::Box buy = b.cut_bottom(44, 4);
-    ui::label(card, "hesapAdi" + n, b, row.yazi(dil), {TextStyle::body, Tone::normal});
+    // The video channel and the podcast, each with its picture.
+    ui::image(card, "hesapResim" + n, b.cut_left(b.h, 8), i == 0 ? "icon_followers" : "icon_listeners");
+    ui::label(card, "hesapAdi" + n, b, row.yazi(dil), {TextStyle::body, Tone::normal, Align::left});
     doors.push_back({&ui::button(card, "sosyalMedya" + n, buy, std::string(stb::kAc(dil)) + tutar(row.fiyat, dil),
                                  ctx.paid({Action::call(&s, "sosyalMedya", i + 1)}), ButtonStyle::secondary),
                      row.fiyat});
