@@ -52,11 +52,13 @@ void build_street(rt::Object& parent, ui::Box b) {
 
   auto& sp = view.add_controller<spawn>();
   rt::Object& truck = view.add_template("araba1", [](rt::Object& o) {
+    o.tag("arac");
     o.size = {64, 38};
     o.add_image("konser_kamyon");
     o.add_controller<kamyon>(kTruckSpeed);
   });
   rt::Object& car = view.add_template("araba3", [](rt::Object& o) {
+    o.tag("arac");
     o.size = {56, 34};
     o.add_image("konser_araba");
     o.add_controller<ustaraba>(kCarSpeed);

@@ -168,7 +168,8 @@ rt::Object& build_dj_screen(HubContext& ctx, std::vector<Action>& acilis) {
   ui::button(sk, "djGeri", back, m::kGeri(dil), std::move(geri), ButtonStyle::secondary);
   ui::button(sk, "djBasla", go, m::kBasla(dil),
              {Action::hide(&start), Action::hide(&won), Action::hide(&lost), Action::hide(&result), Action::hide(&over),
-              Action::hide(&cont), Action::call(&oyun, "sifirla"), Action::call(&oyun, "start"), Action::call(&kilit, "ac")});
+              Action::hide(&cont), Action::show(&part1), Action::call(&oyun, "sifirla"), Action::call(&oyun, "start"),
+              Action::call(&kilit, "ac")});
 
   for (rt::Object* stop : stops) {
     auto& lose = stop->add_controller<djbuton>();
