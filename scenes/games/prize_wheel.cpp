@@ -35,7 +35,8 @@ void build_prize_wheel(rt::Object& hall, rt::PixelRect area, HubContext& ctx) {
 
   // Under the wheel: the hint, the colours and the bet, from the bottom up.
   rt::Object& hint = ui::label(hall, p + "Ipucu", body.cut_bottom(36, 6), "", {TextStyle::caption, Tone::muted});
-  auto colours = body.cut_bottom(56, 8).columns(4, 8);
+  // The colours two by two, so each name fits beside its chip in both languages.
+  auto colours = body.cut_bottom(2 * 46 + 8, 8).grid(2, 2, 10, 8);
   auto bet = body.cut_bottom(56, 10).columns({1, 2, 1}, 12);
 
   // The wheel as large as the rest allows, the pointer over its top edge.
