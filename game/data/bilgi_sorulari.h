@@ -55,7 +55,7 @@ inline constexpr std::array<Soru, kSoruSayisi> kSorular{{
     {"DJ'lerin kullandığı, plak çalan döner tablalı cihaza ne denir?", {"Pikap", "Amfi", "Kasetçalar", "Kulaklık"}, 1},
     {"Bir plağın yalnızca davulların çaldığı, DJ'lerin döngüye aldığı kısmına ne denir?",
      {"İntro", "Break", "Fade", "Hook"}, 2},
-    {"Türkçe rapin ilk örnekleri büyük ölçüde hangi ülkedeki Türk gençleri arasında ortaya çıktı?",
+    {"Türkçe rapin ilk örnekleri çoğunlukla hangi ülkedeki Türk gençlerinden çıktı?",
      {"Japonya", "Brezilya", "Almanya", "Avustralya"}, 3},
     {"Türkçe rap hangi on yılda kendi dinleyici kitlesini bulmaya başladı?",
      {"1930'lar", "1990'lar", "1950'ler", "1960'lar"}, 2},

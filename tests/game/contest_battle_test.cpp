@@ -8,6 +8,8 @@
 
 #include "game/contests/onlineGenel.h"
 #include "game/data/savas_sozleri.h"
+#include "runtime/render/text.h"
+#include "runtime/ui/theme.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -358,6 +360,42 @@ TEST(Battle, TheEnglishSceneShowsTheSameBattleWithItsOwnCaptions) {
   b.find(4, 2, 1998);
   EXPECT_EQ(b.text("rakipIsim"), "Player1998");
   EXPECT_EQ(b.text("soz1"), ritmora::metin::kPunchlar[0]);
+}
+
+// Every line the battle can put on a pick button or on the big line fits there at full size, in
+// both scenes.
+TEST(Battle, EveryPunchLineFitsTheLabelsThatShowItAtFullSize) {
+  rt::TextEngine engine;
+  ASSERT_TRUE(engine.ok()) << engine.error();
+  const rt::Theme& theme = rt::default_theme();
+  std::vector<std::string_view> all(ritmora::metin::kPunchlar.begin(), ritmora::metin::kPunchlar.end());
+  for (int n = 1; n <= 3; ++n) {
+    for (std::string_view line : ritmora::metin::paket_sozleri(n)) all.push_back(line);
+  }
+  ASSERT_EQ(all.size(), 42u + 13u + 8u + 10u);
+  for (const char* scene : {"trAndroid", "engAndroid"}) {
+    SCOPED_TRACE(scene);
+    Battle b(scene);
+    b.find(4, 0, 1000);
+    for (const char* field : {"soz1", "buyukPunch"}) {
+      const rt::Object& o = *b.ctl().field_object(field);
+      const rt::PixelRect r = b.g.app().screen_rect(o);
+      ASSERT_FALSE(r.empty()) << field;
+      const rt::TypeSize& ts = theme.type_size(o.label->style);
+      rt::TextSpec spec;
+      spec.size = ts.size;
+      spec.min_size = ts.min_size;
+      spec.bold = ts.bold || o.label->bold;
+      spec.wrap = o.label->wrap;
+      spec.fit = o.label->fit;
+      // At the style's own size: a line shrunk to fit would be hard to read in the ten seconds.
+      for (std::string_view line : all) {
+        const rt::TextLayout lay = engine.layout(std::string(line), spec, r.w, r.h);
+        EXPECT_FALSE(lay.cut) << field << ": " << line;
+        EXPECT_EQ(lay.size, ts.size) << field << ": " << line;
+      }
+    }
+  }
 }
 
 }  // namespace

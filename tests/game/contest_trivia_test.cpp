@@ -237,9 +237,9 @@ TEST(TriviaTable, TheQuestionsAboutTheGameAgreeWithItsOwnTables) {
   }
 }
 
-// Every question and option fits its label at a size the theme allows, in both scenes (the
-// texts are the same, the boxes are laid out per scene).
-TEST(TriviaTable, EveryTextFitsItsLabelWithoutBeingCut) {
+// Every question and option fits its label at its style's full size, in both scenes (the texts
+// are the same, the boxes are laid out per scene).
+TEST(TriviaTable, EveryTextFitsItsLabelAtFullSize) {
   rt::TextEngine engine;
   ASSERT_TRUE(engine.ok()) << engine.error();
   const rt::Theme& theme = rt::default_theme();
@@ -264,6 +264,7 @@ TEST(TriviaTable, EveryTextFitsItsLabelWithoutBeingCut) {
         ASSERT_FALSE(r.empty()) << field;
         const rt::TextLayout lay = engine.layout(l.text, spec, r.w, r.h);
         EXPECT_FALSE(lay.cut) << "question " << k << " " << field << ": " << l.text;
+        EXPECT_EQ(lay.size, ts.size) << "question " << k << " " << field << " is shrunk: " << l.text;
       }
     }
   }
