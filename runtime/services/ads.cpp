@@ -411,8 +411,10 @@ class SimSecond : public PlacementService {
   void initialize(const std::string&, bool) override {
     if (s_->placements_initialized) {
       // Already set up: a newcomer hears of the placements that are ready.
-      for (auto& [p, ready] : s_->placement_ready) {
-        if (ready) s_->later([this, p] { s_->each_placement_listener([&](PlacementListener& l) { if (l.ready) l.ready(p); }); });
+      for (const auto& entry : s_->placement_ready) {
+        if (!entry.second) continue;
+        const std::string p = entry.first;
+        s_->later([this, p] { s_->each_placement_listener([&](PlacementListener& l) { if (l.ready) l.ready(p); }); });
       }
       return;
     }
