@@ -14,6 +14,10 @@ inline constexpr TextPair kVideoYarida{"Yarıda kaldı · ödül yok", "Ended ea
 inline constexpr TextPair kDortKatVideoHazir{"▶ 4 Kat · Video", "▶ 4× · Video"};
 inline constexpr TextPair kVideoParaHazir{"▶ Video izle, 2.500 kazan", "▶ Watch a video, earn 2,500"};
 
+// The concerts' and the battle's videos.
+inline constexpr TextPair kUcKatVideoHazir{"▶ 3 Kat · Video", "▶ 3× · Video"};
+inline constexpr TextPair kDevamVideoHazir{"▶ Video izle, devam et", "▶ Watch a video to go on"};
+
 // The settings switch for the full-screen ads between weeks.
 inline constexpr TextPair kGecisReklami{"Reklam", "Ads"};
 inline constexpr TextPair kGecisReklamiIpucu{"Haftalar arasındaki tam ekran reklamlar.",

@@ -29,7 +29,7 @@ inline constexpr std::array<RewardNeOdulu, 7> kRewardNeOdulleri{{
     {"piano2", ReklamOdulu::carp, "piano.kazanc", 3, "pianovideobuton"},
     {"dj2", ReklamOdulu::carp, "dj.kazanc", 3, "djvideobuton"},
     {"borc", ReklamOdulu::para, "", 2500, ""},
-    {"free", ReklamOdulu::carp, "odul", 3, ""},
+    {"free", ReklamOdulu::carp, "odul", 3, "savasvideobuton"},
     {"hafta", ReklamOdulu::carp, "haftaparasi", 4, ""},
     // The continues are granted by the mini-game's own video component.
     {"piano1", ReklamOdulu::yok, "", 0, ""},

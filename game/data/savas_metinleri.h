@@ -42,10 +42,10 @@ inline constexpr TextPair kOdul{"Ödül", "Prize"};
 inline constexpr TextPair kOdulTopla{"Ödülü Topla", "Collect the Prize"};
 inline constexpr TextPair kToplandi{"Toplandı ✓", "Collected ✓"};
 inline constexpr TextPair kUcKatVideo{"▶ 3 Kat · Video (yakında)", "▶ 3× · Video (soon)"};
-// Under the video button until the prize is collected: the video is not there yet, and the way
+// Under the video button until the prize is collected: a video may triple it first, and the way
 // on is the collect button.
-inline constexpr TextPair kVideoYok{"Video henüz hazır değil. Devam etmek için ödülünü topla.",
-                                    "The video is not ready yet. Collect your prize to go on."};
+inline constexpr TextPair kVideoYok{"Video ödülü üçe katlar. Devam etmek için ödülünü topla.",
+                                    "A video triples the prize. Collect your prize to go on."};
 inline constexpr TextPair kYeniSavas{"Yeni Savaş", "New Battle"};
 inline constexpr TextPair kLobiyeDon{"Lobiye Dön", "Back to Lobby"};
 

@@ -44,10 +44,10 @@ void Rewardadtest::ShowRewardVideo() {
 
 void Rewardadtest::rewarded(const std::string& type, double amount) {
   app().log().info("You have been rewarded with " + reklam::miktar_metni(amount) + " " + type);
-  // Only after a lost game: with the game-over panel up. A tripling video watched over the
-  // result panel must not bring the continue control back.
+  // Only after a lost game: with the game-over panel up (visible). A tripling video watched over
+  // the result panel must not bring the continue control back.
   auto devam = [](rt::Object* game, rt::Object* over, rt::Object* basla) {
-    if (!game || !game->shown() || !over || !over->shown()) return;
+    if (!game || !game->shown() || !over || !over->visible()) return;
     over->hide();
     if (basla) basla->show();
   };

@@ -15,6 +15,7 @@ adUnitIds build_ad_unit_ids() {
 adHub::adHub() : Controller("adHub"), AndroidID(build_ad_unit_ids()) {
   field("djvideobuton", djvideobuton, true);
   field("pianovideobuton", pianovideobuton, true);
+  field("savasvideobuton", savasvideobuton, true);
   op("RequestInterstitial", [this] { RequestInterstitial(); });
   op("RequestRewardBasedVideo", [this] { RequestRewardBasedVideo(); });
   op("ShowInterstitial", [this] { ShowInterstitial(); });

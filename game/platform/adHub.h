@@ -47,6 +47,8 @@ class adHub : public rt::Controller {
   // The tripling buttons of the DJ and piano results, when the scene has them.
   rt::Object* djvideobuton = nullptr;
   rt::Object* pianovideobuton = nullptr;
+  // The battle result's tripling button: one tripling per battle, like the mini-games'.
+  rt::Object* savasvideobuton = nullptr;
 
  private:
   void HandleRewardBasedVideoRewarded(const std::string& type, double amount);

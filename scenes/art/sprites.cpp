@@ -92,7 +92,8 @@ std::vector<SheetSlot> contact_sheet_slots() {
   }
   int k = 0;
   for (const NamedArt& a : icon_art()) {
-    if (std::string_view(a.name) == "logo") continue;
+    // The wordmark and the ad switch's pair have places of their own.
+    if (std::string_view(a.name) == "logo" || std::string_view(a.name).starts_with("icon_ads")) continue;
     slots.push_back({a.name, {12.0f + static_cast<float>(k % 7) * 74, 544.0f + static_cast<float>(k / 7) * 76, 68, 68}});
     ++k;
   }
@@ -107,6 +108,9 @@ std::vector<SheetSlot> contact_sheet_slots() {
     ++k;
   }
   add_side_game_slots(slots);
+  // The ad switch's two icons beside the wordmark on the right.
+  slots.push_back({"icon_ads_on", {470, 18, 56, 56}});
+  slots.push_back({"icon_ads_off", {470, 82, 56, 56}});
   // The company's staff, small, in a block beside the wordmark.
   for (int i = 0; i < kTeamCount; ++i)
     slots.push_back({team_sprite(i), {8.0f + static_cast<float>(i % 3) * 28, 24.0f + static_cast<float>(i / 3) * 28, 26, 26}});

@@ -91,6 +91,8 @@ TEST(Art, EverySpriteTheScenesNameIsRegistered) {
   for (const char* name : {"pist_zemin", "pist_serit", "pist_kapi", "pist_bitis", "cark", "cark_ok", "renk_mor",
                            "renk_kirmizi", "renk_turuncu", "renk_sari"})
     wanted.emplace_back(name);
+  wanted.push_back("icon_ads_on");
+  wanted.push_back("icon_ads_off");
   // The management company's staff.
   for (int n = 1; n <= 9; ++n) wanted.push_back("ekip" + std::to_string(n));
   for (const std::string& name : wanted) {

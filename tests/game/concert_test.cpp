@@ -15,6 +15,7 @@
 #include "game/minigames/konserSureci.h"
 #include "game/minigames/notalimit.h"
 #include "game/minigames/piano.h"
+#include "runtime/services/ads.h"
 #include "game/minigames/spawn.h"
 #include "game/minigames/ustaraba.h"
 #include "tests/game/game_fixture.h"
@@ -362,8 +363,14 @@ TEST(DjSet, AnUnpressedPadBurnsAfterOneAndAHalfSeconds) {
   t.g.frames(20, kDt);
   EXPECT_EQ(t.s().sure, left);
   EXPECT_EQ(t.g.at(std::string(kDj) + "/padTahtasi/padYeri3").image->sprite, "dj_pad_burnt");
-  EXPECT_FALSE(t.g.pressable(std::string(kDjKart) + "/djDevamVideo"));
   EXPECT_FALSE(t.g.at(std::string(kDjKart) + "/djDevam").shown());
+  // A video watched to its end puts the continue button in the video's place.
+  ASSERT_TRUE(t.g.pressable(std::string(kDjKart) + "/djDevamVideo"));
+  t.g.press(std::string(kDjKart) + "/djDevamVideo");
+  ASSERT_TRUE(dynamic_cast<rt::SimulatedAds&>(t.g.app().ads()).finish());
+  t.g.frames(1, kDt);
+  EXPECT_FALSE(t.g.at(std::string(kDjKart) + "/djDevamVideo").shown());
+  EXPECT_TRUE(t.g.pressable(std::string(kDjKart) + "/djDevam"));
 }
 
 // Pressing a lit pad puts it out and restarts its count.
@@ -441,7 +448,7 @@ TEST(DjSet, SurvivingTwentySecondsWins) {
     EXPECT_EQ(lit_pads(t.g), 0);
     EXPECT_EQ(shown_tracks(t.g), 0);
     EXPECT_EQ(t.g.audio.plays("lose"), 0);
-    EXPECT_FALSE(t.g.pressable(std::string(kDjSonuc) + "/djKazancKart/djUcKatVideo"));
+    EXPECT_TRUE(t.g.pressable(std::string(kDjSonuc) + "/djKazancKart/djUcKatVideo"));
   }
 }
 
@@ -657,7 +664,13 @@ TEST(Piano, ANoteReachingTheLimitLoses) {
   t.g.frames(30, kDt);
   EXPECT_EQ(t.p().kalansure, left);
   EXPECT_EQ(notes(t.g), 0);
-  EXPECT_FALSE(t.g.pressable(std::string(kPianoKart) + "/pianoDevamVideo"));
+  EXPECT_FALSE(t.g.at(std::string(kPianoKart) + "/arabtn").shown());
+  // A video closed early leaves the game-over card as it was.
+  ASSERT_TRUE(t.g.pressable(std::string(kPianoKart) + "/pianoDevamVideo"));
+  t.g.press(std::string(kPianoKart) + "/pianoDevamVideo");
+  ASSERT_TRUE(dynamic_cast<rt::SimulatedAds&>(t.g.app().ads()).skip());
+  t.g.frames(1, kDt);
+  EXPECT_TRUE(t.g.at(std::string(kPianoKart) + "/pianoDevamVideo").shown());
   EXPECT_FALSE(t.g.at(std::string(kPianoKart) + "/arabtn").shown());
 }
 

@@ -9,6 +9,7 @@
 #include "game/contests/onlineGenel.h"
 #include "game/data/savas_sozleri.h"
 #include "runtime/render/text.h"
+#include "runtime/services/ads.h"
 #include "runtime/ui/theme.h"
 #include "tests/game/game_fixture.h"
 
@@ -138,20 +139,27 @@ TEST(Battle, AWholeBattleWithScriptedDrawsRunsItsSearchRoundsAndPrize) {
   EXPECT_EQ(b.text("odultext"), "2.499");
   EXPECT_EQ(b.g.text("oyunMain/onlineGenel/gameover/skor"), "67  –  54");
 
-  // The way on waits for the prize, and the note under the (not yet wired) video says so.
+  // The way on waits for the prize, and the note under the video says so.
   EXPECT_FALSE(b.g.pressable(kYeniSavas));
   EXPECT_FALSE(b.g.pressable("oyunMain/onlineGenel/gameover/lobiyeDon"));
-  EXPECT_FALSE(b.g.pressable("oyunMain/onlineGenel/gameover/odulVideo"));
   EXPECT_TRUE(b.g.at("oyunMain/onlineGenel/gameover/videoYok").visible());
+
+  // A video watched to its end triples the prize, once a battle.
+  ASSERT_TRUE(b.g.pressable("oyunMain/onlineGenel/gameover/odulVideo"));
+  b.g.press("oyunMain/onlineGenel/gameover/odulVideo");
+  ASSERT_TRUE(dynamic_cast<rt::SimulatedAds&>(b.g.app().ads()).finish());
+  b.g.frames(1);
+  EXPECT_EQ(b.odul(), 7497);
+  EXPECT_FALSE(b.g.at("oyunMain/onlineGenel/gameover/odulVideo").shown());
 
   // Collecting pays once; the button is gone until a new battle brings it back.
   const int32_t para = b.g.store().get_int("para");
   b.g.press(kTopla);
-  EXPECT_EQ(b.g.store().get_int("para"), para + 2499);
+  EXPECT_EQ(b.g.store().get_int("para"), para + 7497);
   EXPECT_FALSE(b.g.pressable(kTopla));
   EXPECT_TRUE(b.g.at("oyunMain/onlineGenel/gameover/odulToplandi").visible());
   b.g.frames(1);
-  EXPECT_EQ(b.g.store().get_int("para"), para + 2499);
+  EXPECT_EQ(b.g.store().get_int("para"), para + 7497);
   EXPECT_FALSE(b.g.at("oyunMain/onlineGenel/gameover/videoYok").visible());
   EXPECT_TRUE(b.g.pressable("oyunMain/onlineGenel/gameover/lobiyeDon"));
   b.queue({4});
