@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/core/anahtarlar.h"
+#include "game/core/gecmis.h"
 #include "game/data/savas_sozleri.h"
 #include "game/data/tutar.h"
 #include "runtime/math/wrap.h"
@@ -241,6 +242,7 @@ void onlineGenel::odulver() {
 
 void onlineGenel::oduluVer() {
   rt::PrefStore& st = app().store();
+  if (puan1 > puan2) gecmis::isaretle(app(), gecmis::kSavas);
   st.set(key::para, wrap_add(st.get(key::para), savas_sureci(app()).odul));
 }
 

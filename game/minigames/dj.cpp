@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/anahtarlar.h"
+#include "game/core/gecmis.h"
 #include "game/minigames/kirmizibuton.h"
 #include "game/minigames/konserSureci.h"
 #include "runtime/app/app.h"
@@ -129,6 +130,8 @@ void dj::randomkazan() { djSureci(app()).kazanc = konserKazanci(app(), true); }
 void dj::randomkazanlose() { djSureci(app()).kazanc = konserKazanci(app(), false); }
 
 void dj::sonuc() {
+  // The concert goes into the career's history with the week it ends.
+  gecmis::isaretle(app(), gecmis::kKonser);
   rt::PrefStore& st = app().store();
   st.set(anahtar::para, wrap_add(st.get(anahtar::para), djSureci(app()).kazanc));
   st.set(anahtar::hafta, wrap_add(st.get(anahtar::hafta), 1));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/anahtarlar.h"
+#include "game/core/gecmis.h"
 #include "game/minigames/konserSureci.h"
 #include "runtime/app/app.h"
 #include "runtime/math/wrap.h"
@@ -108,6 +109,8 @@ void piano::randomkazan() { pianoSureci(app()).kazanc = konserKazanci(app(), tru
 void piano::randomkazanlose() { pianoSureci(app()).kazanc = konserKazanci(app(), false); }
 
 void piano::sonuc() {
+  // The concert goes into the career's history with the week it ends.
+  gecmis::isaretle(app(), gecmis::kKonser);
   rt::PrefStore& st = app().store();
   st.set(anahtar::para, wrap_add(st.get(anahtar::para), pianoSureci(app()).kazanc));
   st.set(anahtar::hafta, wrap_add(st.get(anahtar::hafta), 1));

@@ -8,6 +8,9 @@
 
 #include "game/core/gecmis.h"
 #include "game/core/gecmisSayfasi.h"
+#include "game/contests/onlineGenel.h"
+#include "game/minigames/dj.h"
+#include "game/minigames/piano.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -111,6 +114,27 @@ TEST_F(Recorder, TheWeeksEventsComeFromTheKeysAndFromTheScreensThatMarkThem) {
   EXPECT_EQ(r[0].olaylar, g::kSarki | g::kSponsor | g::kKonser);
   EXPECT_EQ(r[1].olaylar, g::kDiss | g::kIliski);
   EXPECT_EQ(r[2].olaylar, 0);
+}
+
+// The concerts and the battle mark their weeks themselves: a collected concert result, and a
+// battle prize collected after a win (not after a loss).
+TEST_F(Recorder, ConcertsAndBattlesWonMarkTheirWeeks) {
+  game.app().first<ritmora::dj>()->sonuc();  // collecting a DJ set's result ends the week
+  game.frames(1);
+  auto& battle = *game.app().first<ritmora::onlineGenel>();
+  battle.puan1 = 50;
+  battle.puan2 = 50;
+  battle.oduluVer();  // a tie is lost
+  pass_week();
+  battle.puan2 = 40;
+  battle.oduluVer();
+  game.app().first<ritmora::piano>()->sonuc();
+  game.frames(1);
+  const auto r = record();
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[0].olaylar, g::kKonser);
+  EXPECT_EQ(r[1].olaylar, 0);
+  EXPECT_EQ(r[2].olaylar, g::kSavas | g::kKonser);
 }
 
 TEST_F(Recorder, AResetDeletesTheRecordAndANewCareerStartsItsOwn) {
