@@ -35,7 +35,8 @@ class dissHedefi : public rt::Controller {
 };
 
 // The feat's price on a studio page, which the studio counts in its total: `fiat4` of the song
-// studio or `fiat3` of the album studio on the page this helper sits on.
+// studio or `fiat3` of the album studio on the page this helper sits on; on the album's cover the
+// "ft. " line is hidden while no MC is on it.
 class featFiyati : public rt::Controller {
  public:
   featFiyati();
