@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "runtime/scene/controller.h"
 
@@ -43,6 +44,16 @@ class featFiyati : public rt::Controller {
   void update() override;
 
   rt::Object* fiyat = nullptr;
+};
+
+// The training buttons look pressable only while the balance covers their price; a press with
+// too little would do nothing.
+class egitimDurumu : public rt::Controller {
+ public:
+  egitimDurumu();
+  void update() override;
+
+  std::vector<rt::Object*> para, elmas;  // item 1 to 6
 };
 
 // Opens the shop as the shop tab does when a studio shows it. Its button, never pressed and

@@ -625,6 +625,23 @@ TEST(Trainings, TheButtonsPassTheirItems) {
   EXPECT_EQ(st.get_int("para"), 0);
 }
 
+TEST(Trainings, AButtonLooksPressableOnlyWhileTheBalanceCoversItsPrice) {
+  Studio s(1);
+  s.press("studyogiris/yetenekGiris");
+  rt::PrefStore& st = s.g.store();
+  const std::string page = std::string(music_testing::kStudyo) + "/yetenekSayfa/";
+  st.set_int("para", 149999);
+  st.set_int("diamond", 29);
+  s.g.frames(1);
+  EXPECT_TRUE(s.g.pressable(page + "paraylaAl4"));
+  EXPECT_FALSE(s.g.pressable(page + "paraylaAl5"));
+  EXPECT_TRUE(s.g.pressable(page + "elmaslaal5"));
+  EXPECT_FALSE(s.g.pressable(page + "elmaslaal6"));
+  s.press("yetenekSayfa/elmaslaal5");
+  s.g.frames(1);
+  EXPECT_FALSE(s.g.pressable(page + "elmaslaal1"));
+}
+
 // ---- The rap group ----
 
 TEST(Group, FoundingAtThePriceRaisesFameAndTheWeeklyIncome) {
