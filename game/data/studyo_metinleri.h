@@ -36,10 +36,8 @@ inline constexpr TextPair kEkstra{"Klip", "Video"};
 inline constexpr TextPair kSarkiSayisiSecici{"Şarkı sayısı", "Songs"};
 inline constexpr TextPair kProduksiyon{"Prodüksiyon", "Production"};
 inline constexpr TextPair kFeatBaslik{"Feat", "Feat"};
-inline constexpr TextPair kFeatSifirla{"Sıfırla", "Reset"};
 inline constexpr TextPair kSarkiAdi{"Şarkının adı", "Song title"};
 inline constexpr TextPair kAlbumAdi{"Albümün adı", "Album title"};
-inline constexpr TextPair kIsimsiz{"(isimsiz)", "(untitled)"};
 inline constexpr TextPair kToplam{"Toplam", "Total"};
 inline constexpr TextPair kYayinla{"Yayınla ▶", "Release ▶"};
 inline constexpr TextPair kYayinIpucu{"Yayın bir hafta sürer ve haftalık gelirini öder.",

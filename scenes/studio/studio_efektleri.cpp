@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/anahtarlar.h"
+#include "game/data/muzik_tablolari.h"
 #include "game/data/studyo_metinleri.h"
 #include "game/data/tutar.h"
 #include "game/music/album.h"
@@ -82,7 +83,25 @@ void featFiyati::update() {
   const int32_t dil = app().store().get(key::dil);
   const rt::Object& page = object();
   if (const muzikYapim* s = page.get<muzikYapim>()) muzik::yaz(fiyat, tutar(s->fiat4, dil));
-  else if (const album* a = page.get<album>()) muzik::yaz(fiyat, tutar(a->fiat3, dil));
+  else if (const album* a = page.get<album>()) {
+    muzik::yaz(fiyat, tutar(a->fiat3, dil));
+    // The cover's "ft. " line only when someone is on the album.
+    muzik::goster(a->featatilan, !muzik::metni(a->featIsim).empty());
+  }
+}
+
+egitimDurumu::egitimDurumu() : Controller("egitimDurumu") {
+  field_list("para", para);
+  field_list("elmas", elmas);
+}
+
+void egitimDurumu::update() {
+  const rt::PrefStore& st = app().store();
+  const int32_t kasa = st.get(key::para), elmaslar = st.get(key::diamond);
+  for (std::size_t i = 0; i < muzik::kEgitimler.size() && i < para.size() && i < elmas.size(); ++i) {
+    if (para[i] && para[i]->button) para[i]->button->interactable = kasa >= muzik::kEgitimler[i].para;
+    if (elmas[i] && elmas[i]->button) elmas[i]->button->interactable = elmaslar >= muzik::kEgitimler[i].elmas;
+  }
 }
 
 void magazaYonu::update() {

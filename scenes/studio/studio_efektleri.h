@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "runtime/scene/controller.h"
 
@@ -35,13 +36,24 @@ class dissHedefi : public rt::Controller {
 };
 
 // The feat's price on a studio page, which the studio counts in its total: `fiat4` of the song
-// studio or `fiat3` of the album studio on the page this helper sits on.
+// studio or `fiat3` of the album studio on the page this helper sits on; on the album's cover the
+// "ft. " line is hidden while no MC is on it.
 class featFiyati : public rt::Controller {
  public:
   featFiyati();
   void update() override;
 
   rt::Object* fiyat = nullptr;
+};
+
+// The training buttons look pressable only while the balance covers their price; a press with
+// too little would do nothing.
+class egitimDurumu : public rt::Controller {
+ public:
+  egitimDurumu();
+  void update() override;
+
+  std::vector<rt::Object*> para, elmas;  // item 1 to 6
 };
 
 // Opens the shop as the shop tab does when a studio shows it. Its button, never pressed and

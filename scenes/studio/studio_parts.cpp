@@ -88,7 +88,8 @@ rt::Object& sonuc_paneli(Sekme& s, std::string name, TextPair title, const std::
   ek = in.cut_top(ek_h, 8);
   ui::button(panel, name + "Tamam", in.cut_bottom(62), close(dil), {Action::hide(&panel)});
   ui::label(panel, name + "NeDegisti", in.cut_top(26, 4), m::kNeDegisti(dil), {TextStyle::caption, Tone::muted, Align::left});
-  helper.bind("degisim", ui::label(panel, name + "Degisim", in.inset(0, 0, 0, 8), "",
+  // Sized for its longest list, six lines, so that it sits under its caption.
+  helper.bind("degisim", ui::label(panel, name + "Degisim", in.cut_top(140), "",
                                    {TextStyle::body, Tone::normal, Align::left}));
   return panel;
 }

@@ -625,6 +625,23 @@ TEST(Trainings, TheButtonsPassTheirItems) {
   EXPECT_EQ(st.get_int("para"), 0);
 }
 
+TEST(Trainings, AButtonLooksPressableOnlyWhileTheBalanceCoversItsPrice) {
+  Studio s(1);
+  s.press("studyogiris/yetenekGiris");
+  rt::PrefStore& st = s.g.store();
+  const std::string page = std::string(music_testing::kStudyo) + "/yetenekSayfa/";
+  st.set_int("para", 149999);
+  st.set_int("diamond", 29);
+  s.g.frames(1);
+  EXPECT_TRUE(s.g.pressable(page + "paraylaAl4"));
+  EXPECT_FALSE(s.g.pressable(page + "paraylaAl5"));
+  EXPECT_TRUE(s.g.pressable(page + "elmaslaal5"));
+  EXPECT_FALSE(s.g.pressable(page + "elmaslaal6"));
+  s.press("yetenekSayfa/elmaslaal5");
+  s.g.frames(1);
+  EXPECT_FALSE(s.g.pressable(page + "elmaslaal1"));
+}
+
 // ---- The rap group ----
 
 TEST(Group, FoundingAtThePriceRaisesFameAndTheWeeklyIncome) {
@@ -695,6 +712,61 @@ TEST(Group, ACareerResetBringsTheFormBackWithoutARestart) {
 }
 
 // ---- The roster ----
+
+// The text that a button's first call passes, or "" when it calls nothing with text.
+std::string passed(const rt::Object& o, const std::string& op) {
+  if (!o.button) return "";
+  for (const rt::Action& a : o.button->actions) {
+    if (a.kind == rt::Action::Kind::call && a.op == op && a.arg == rt::ArgKind::text) return a.text_arg;
+  }
+  return "";
+}
+
+// Every row of the pickers, the target list and the member buttons passes its MC's exact name,
+// and the name it shows is the one it passes, in both scenes.
+TEST(Roster, EveryButtonPassesItsMcsExactName) {
+  namespace mc = ritmora::mc;
+  for (int dil : {1, 2}) {
+    SCOPED_TRACE(dil);
+    Studio s(dil);
+    const std::string st = "oyunMain/studio1/";
+    for (const mc::Feat& f : mc::kSarkiFeatleri) {
+      const std::string n = std::to_string(f.mc);
+      EXPECT_EQ(passed(s.g.at(st + "studyo/mcSecim/mcSecimListe/mcSecimMc" + n), "featAt"), name_of(f.mc));
+      EXPECT_EQ(s.g.text(st + "studyo/mcSecim/mcSecimListe/mcSecimMc" + n + "/mcSecimAd" + n), name_of(f.mc));
+    }
+    for (const mc::Feat& f : mc::kAlbumFeatleri) {
+      const std::string n = std::to_string(f.mc);
+      EXPECT_EQ(passed(s.g.at(st + "albumStudyo/albumMcSecim/albumMcSecimListe/albumMcSecimMc" + n), "featAt"),
+                name_of(f.mc));
+    }
+    EXPECT_EQ(passed(s.g.at(st + "studyo/mcSecim/mcSecimYok"), "featAt"), "YOK");
+    EXPECT_EQ(passed(s.g.at(st + "albumStudyo/albumMcSecim/albumMcSecimYok"), "featAt"), "YOK");
+    for (std::size_t i = 0; i < mc::kDissHedefleri.size(); ++i) {
+      const std::string n = std::to_string(i + 1);
+      const std::string path = st + "disssayfa/dissHedefListesi/dissHedef" + n;
+      EXPECT_EQ(passed(s.g.at(path), "isim"), std::string(mc::kDissHedefleri[i].ad()));
+      EXPECT_EQ(s.g.text(path + "/dissHedefAd" + n), std::string(mc::kDissHedefleri[i].ad()));
+    }
+    for (int n : mc::kGrupUyeleri) {
+      EXPECT_EQ(passed(s.g.at(st + "grupSayfa/giris/grupUyeListesi/uye" + std::to_string(n)), "featAt"), name_of(n));
+    }
+  }
+}
+
+TEST(Roster, ThePickersShowThePriceThatAPickSets) {
+  for (int dil : {1, 2}) {
+    SCOPED_TRACE(dil);
+    Studio s(dil);
+    muzikYapim& m = s.open<muzikYapim>("sarkiGiris");
+    for (int n : {1, 18, 40, 54}) {
+      m.featAt(name_of(n));
+      s.g.frames(1);
+      const std::string i = std::to_string(n);
+      EXPECT_EQ(s.text("studyo/mcSecim/mcSecimListe/mcSecimMc" + i + "/mcSecimFiyat" + i), s.text("studyo/featFiyat"));
+    }
+  }
+}
 
 TEST(Roster, NamesAreUniqueUpperCaseAndTheTablesKnowTheirMcs) {
   std::set<std::string_view> seen(ritmora::mc::kIsimler.begin(), ritmora::mc::kIsimler.end());
