@@ -1,6 +1,7 @@
 #include "game/music/diss.h"
 
 #include "game/core/anahtarlar.h"
+#include "game/core/gecmis.h"
 #include "game/data/mc_listesi.h"
 #include "game/data/tutar.h"
 #include "game/music/secici.h"
@@ -134,6 +135,8 @@ void diss::dissOlustur() {
     return;
   }
   if (!sec) return;
+  // Only the first diss shows in the keys; the later ones go into the history from here.
+  gecmis::isaretle(app(), gecmis::kDiss);
   goster(disssayfa, false);
   goster(studyogiris, true);
   goster(studyo, false);

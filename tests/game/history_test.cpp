@@ -9,9 +9,12 @@
 #include "game/core/gecmis.h"
 #include "game/core/gecmisSayfasi.h"
 #include "game/contests/onlineGenel.h"
+#include "game/data/mc_listesi.h"
+#include "game/music/diss.h"
 #include "game/minigames/dj.h"
 #include "game/minigames/piano.h"
 #include "tests/game/game_fixture.h"
+#include "tests/game/music_fixture.h"
 
 namespace {
 
@@ -135,6 +138,21 @@ TEST_F(Recorder, ConcertsAndBattlesWonMarkTheirWeeks) {
   EXPECT_EQ(r[0].olaylar, g::kKonser);
   EXPECT_EQ(r[1].olaylar, 0);
   EXPECT_EQ(r[2].olaylar, g::kSavas | g::kKonser);
+}
+
+// A diss after the first shows in no key: the diss page marks its week.
+TEST(HistoryMarks, ALaterDissMarksItsWeek) {
+  music_testing::Studio s(1);
+  auto& d = s.open<ritmora::diss>("dissGiris");
+  s.g.store().set_int("ilkdiss", 0);
+  s.g.store().set_int("para", 1000000);
+  d.isim(std::string(ritmora::mc::isim(19)));
+  s.g.frames(1);
+  d.dissOlustur();
+  s.g.frames(1);
+  const auto r = g::oku(s.g.store().get_string("gecmis"));
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].olaylar, g::kDiss);
 }
 
 TEST_F(Recorder, AResetDeletesTheRecordAndANewCareerStartsItsOwn) {
