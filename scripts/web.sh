@@ -22,6 +22,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# `bash scripts/web.sh setup` only installs them (CI does, so the browser test runs there).
+if [ "${1:-}" = "setup" ]; then
+  exit 0
+fi
+
 if [ "${1:-}" = "test" ]; then
   # The ordinary build's driver is the reference the page's pictures are compared with.
   bash scripts/setup.sh
