@@ -347,6 +347,27 @@ TEST(HorseRace, ResultTextsFollowTheLanguageAndAnotherDilLeavesThemButPays) {
   }
 }
 
+TEST(HorseRace, AWinOnABalanceNearTheTopWrapsAround) {
+  Game g;
+  start_career(g);
+  open_game(g, "atyarisi");
+  Race r{g};
+  g.press(r.path("bahisSol"));  // 10000000
+  g.store().set_int("para", INT32_MAX - 5);
+  g.store().set_int("pasifgelir", 0);
+  g.frames(1);
+  r.speeds(0.7f, 0.7f, 0.7f, 1.2f);
+  r.back(4);
+  EXPECT_EQ(r.para(), INT32_MAX - 5 - 10000000);
+  r.run_to_finish();
+  // The result comes in the timers after the frame handlers, so the hub has not floored it yet.
+  for (int n = 0; n < 200 && r.s().sonucBekleniyor; ++n) g.frames(1);
+  const int64_t expected = static_cast<int64_t>(INT32_MAX) - 5 - 10000000 + 40000000 - (int64_t{1} << 32);
+  EXPECT_EQ(r.para(), static_cast<int32_t>(expected));
+  g.frames(1);
+  EXPECT_EQ(g.text(r.path("sonuctext")), "40000000 kazandin ! ");
+}
+
 TEST(HorseRace, TheBetWrapsAtBothEndsAndOutlivesThePanel) {
   Game g;
   start_career(g);
