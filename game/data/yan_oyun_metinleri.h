@@ -30,8 +30,9 @@ inline constexpr TextPair kBahisArtir{"▶", "▶"};
 inline constexpr TextPair kAtYarisiBaslik{"At Yarışı", "Horse Race"};
 inline constexpr TextPair kAtSec{"Bir ata oyna, yarış başlasın. Kazanırsa bahsin 4 katı senin.",
                                  "Back a horse and the race starts. If it wins, you get 4× your bet."};
-inline constexpr TextPair kYarisSuruyor{"Yarış sürüyor… Bahis ve atlar sonuç gelene kadar kilitli.",
-                                        "The race is on… Bet and horses are locked until the result."};
+// "#" stands for the number of the horse the player backed.
+inline constexpr TextPair kYarisSuruyor{"Yarış sürüyor, # numaralı ata oynadın. Bahis ve atlar sonuç gelene kadar kilitli.",
+                                        "The race is on, you backed horse #. Bet and horses are locked until the result."};
 inline constexpr TextPair kAtParaYetmiyor{"Bu bahse paran yetmiyor. Bahsi düşür.",
                                           "You cannot cover this bet. Lower it."};
 

@@ -40,6 +40,14 @@ void atScriptTemel::update() {
   if (s.baslangic) o.set_position(hareket1);
 }
 
+// Horses only move while they are seen, so a race that ended with the screen closed left them
+// where they stopped; back on the screen with nothing running or pending, they wait on the line.
+void atScriptTemel::on_shown() {
+  const AtYarisiSureci& s = atYarisiSureci(app());
+  if (s.yarisNo != 0 && !s.oyunbasladi && !s.sonucBekleniyor)
+    object().set_position(kBaslangic[static_cast<std::size_t>(at_ - 1)]);
+}
+
 void atScriptTemel::oyunbitir() {
   AtYarisiSureci& s = atYarisiSureci(app());
   s.baslangic = true;

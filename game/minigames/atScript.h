@@ -25,6 +25,7 @@ class atScriptTemel : public rt::Controller {
 
   void start() override;
   void update() override;
+  void on_shown() override;
   void oyunbitir();
   void baslangicKapa();
 

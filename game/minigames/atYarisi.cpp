@@ -122,7 +122,13 @@ void atYarisi::update() {
   const bool kilit = kilitli();
   set_pressable(oklar, !kilit);
   set_pressable(atlar, !kilit && para >= s.para);
-  set_text(ipucu, kilit ? m::kYarisSuruyor(dil) : para < s.para ? m::kAtParaYetmiyor(dil) : m::kAtSec(dil));
+  if (kilit) {
+    std::string t(m::kYarisSuruyor(dil));
+    if (auto at = t.find('#'); at != std::string::npos) t.replace(at, 1, std::to_string(s.oynananAt));
+    set_text(ipucu, t);
+  } else {
+    set_text(ipucu, para < s.para ? m::kAtParaYetmiyor(dil) : m::kAtSec(dil));
+  }
 }
 
 }  // namespace ritmora

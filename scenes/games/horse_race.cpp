@@ -110,7 +110,7 @@ rt::Object& build_horse_race(HubContext& ctx) {
     atlar.push_back(&b);
   }
   race.bind_list("atlar", atlar);
-  race.bind("ipucu", ui::label(panel, "atIpucu", body, "", {TextStyle::caption, Tone::muted}));
+  race.bind("ipucu", ui::label(panel, "atIpucu", body.cut_top(44), "", {TextStyle::caption, Tone::muted}));
   return panel;
 }
 

@@ -294,6 +294,30 @@ TEST(HorseRace, ABetAboveTheMoneyAndPressesDuringTheRaceChangeNothing) {
   EXPECT_NEAR(r.horse(1).y, -0.628f + 0.012f, 1e-5);
 }
 
+TEST(HorseRace, ARaceSettledWithTheScreenClosedPaysAndTheHorsesWaitOnTheLine) {
+  Game g;
+  start_career(g);
+  open_game(g, "atyarisi");
+  Race r{g};
+  g.store().set_int("para", 1000);
+  g.store().set_int("pasifgelir", 0);
+  g.frames(1);
+  r.speeds(1.2f, 0.7f, 0.7f, 0.7f);
+  r.back(1);
+  r.run_to_finish();
+  // Closed in the 1.5 seconds before the result: the result still comes.
+  g.press(r.path("atYarisiEkranKapat"));
+  g.wait(3.0f);
+  EXPECT_EQ(r.para(), 2500);
+  EXPECT_FALSE(r.s().baslangic);
+  EXPECT_GE(r.horse(1).y, 2.88f);  // not seen, not moved
+  g.press("oyunMain/oyunlar/atyarisiKart/atyarisiGiris");
+  g.frames(1);
+  for (int at = 1; at <= 4; ++at)
+    EXPECT_FLOAT_EQ(r.horse(at).y, atScriptTemel::kBaslangic[static_cast<std::size_t>(at - 1)].y) << at;
+  EXPECT_EQ(g.text(r.path("sonuctext")), "2000 kazandin ! ");
+}
+
 TEST(HorseRace, ResultTextsFollowTheLanguageAndAnotherDilLeavesThemButPays) {
   struct Case {
     int32_t dil_at_result;
@@ -321,6 +345,27 @@ TEST(HorseRace, ResultTextsFollowTheLanguageAndAnotherDilLeavesThemButPays) {
     EXPECT_EQ(r.s().sonuc, c.text);
     EXPECT_EQ(r.para(), c.win ? 2500 : 500);
   }
+}
+
+TEST(HorseRace, AWinOnABalanceNearTheTopWrapsAround) {
+  Game g;
+  start_career(g);
+  open_game(g, "atyarisi");
+  Race r{g};
+  g.press(r.path("bahisSol"));  // 10000000
+  g.store().set_int("para", INT32_MAX - 5);
+  g.store().set_int("pasifgelir", 0);
+  g.frames(1);
+  r.speeds(0.7f, 0.7f, 0.7f, 1.2f);
+  r.back(4);
+  EXPECT_EQ(r.para(), INT32_MAX - 5 - 10000000);
+  r.run_to_finish();
+  // The result comes in the timers after the frame handlers, so the hub has not floored it yet.
+  for (int n = 0; n < 200 && r.s().sonucBekleniyor; ++n) g.frames(1);
+  const int64_t expected = static_cast<int64_t>(INT32_MAX) - 5 - 10000000 + 40000000 - (int64_t{1} << 32);
+  EXPECT_EQ(r.para(), static_cast<int32_t>(expected));
+  g.frames(1);
+  EXPECT_EQ(g.text(r.path("sonuctext")), "40000000 kazandin ! ");
 }
 
 TEST(HorseRace, TheBetWrapsAtBothEndsAndOutlivesThePanel) {
