@@ -90,16 +90,15 @@ void add_side_game_slots(std::vector<SheetSlot>& slots) {
     ++k;
   }
   slots.push_back({"cark", {460, 622, 72, 72}});
-  // The rest in the narrow margins beside the logo: the track's pieces and the pointer on the
-  // left, the colour chips on the right.
-  slots.push_back({"pist_zemin", {3, 10, 34, 37}});
-  slots.push_back({"pist_serit", {16, 52, 8, 40}});
-  slots.push_back({"cark_ok", {6, 98, 28, 35}});
-  slots.push_back({"pist_kapi", {2, 142, 36, 7}});
-  slots.push_back({"pist_bitis", {2, 156, 36, 7}});
+  // The rest along the bottom edge.
+  slots.push_back({"pist_zemin", {6, 930, 26, 28}});
+  slots.push_back({"pist_serit", {36, 930, 6, 28}});
+  slots.push_back({"pist_kapi", {48, 930, 140, 28}});
+  slots.push_back({"pist_bitis", {194, 930, 140, 28}});
+  slots.push_back({"cark_ok", {340, 930, 22, 28}});
   k = 0;
   for (const char* chip : {"renk_mor", "renk_kirmizi", "renk_turuncu", "renk_sari"}) {
-    slots.push_back({chip, {505.0f, 14.0f + static_cast<float>(k) * 42, 32, 32}});
+    slots.push_back({chip, {368.0f + static_cast<float>(k) * 32, 930, 28, 28}});
     ++k;
   }
 }
