@@ -21,7 +21,7 @@ inline constexpr TextPair kYanlis{"Yanlış cevap", "Wrong answer"};
 inline constexpr TextPair kYanlisMetni{"Kaybın yok. Aynı soruyu dilediğin kadar yeniden deneyebilirsin.",
                                        "Nothing lost. You can try the same question again as often as you like."};
 inline constexpr TextPair kTekrarDene{"Tekrar Dene", "Try Again"};
-inline constexpr TextPair kKapat{"Kapat", "Close"};
+inline constexpr TextPair kBilgiKapat{"Kapat", "Close"};
 inline constexpr TextPair kSonBaslik{"Tebrikler!", "Congratulations!"};
 inline constexpr TextPair kSonMetni{"Kırk sorunun hepsini bildin. Rap bilgin tescillendi!",
                                     "You answered all forty questions. Your rap knowledge is certified!"};

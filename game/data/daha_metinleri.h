@@ -62,7 +62,7 @@ inline constexpr TextPair kDigerOyun{"Diğer oyunumuz", "Our other game"};
 inline constexpr TextPair kOyVer{"Oyunu puanla", "Rate the game"};
 inline constexpr TextPair kMasaustu{"Masaüstü sürümü", "Desktop edition"};
 
-inline constexpr TextPair kAyarlar{"Ayarlar", "Settings"};
+inline constexpr TextPair kAyarlarSekme{"Ayarlar", "Settings"};
 inline constexpr TextPair kSes{"Ses", "Sound"};
 inline constexpr TextPair kMuzik{"Müzik", "Music"};
 inline constexpr TextPair kKapali{"Kapalı", "Off"};

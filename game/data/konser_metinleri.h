@@ -29,15 +29,15 @@ inline constexpr TextPair kKonserIpucu{"Konserin kazancını topladığında bir
 inline constexpr TextPair kSure{"Süre", "Time"};
 inline constexpr TextPair kHaftalik{"Haftalık gelir", "Weekly income"};
 inline constexpr TextPair kBasla{"Başla", "Start"};
-inline constexpr TextPair kGeri{"Geri", "Back"};
+inline constexpr TextPair kKonserGeri{"Geri", "Back"};
 inline constexpr TextPair kKazanc{"Kazancın", "Your pay"};
 inline constexpr TextPair kUcKatBaslik{"Videoyla 3 katı:", "3× with a video:"};
 inline constexpr TextPair kUcKatVideo{"▶ 3 Kat · Video (yakında)", "▶ 3× · Video (soon)"};
 inline constexpr TextPair kDevamVideo{"▶ Video izle, devam et (yakında)", "▶ Watch a video to go on (soon)"};
 inline constexpr TextPair kDevamEt{"Kaldığın yerden devam", "Carry on where you were"};
 inline constexpr TextPair kToplaHafta{"Topla · hafta geçer", "Collect · a week passes"};
-inline constexpr TextPair kKazandin{"Muhteşem konser!", "What a show!"};
-inline constexpr TextPair kKaybettin{"Yine de sahne parası senin", "Still, the stage fee is yours"};
+inline constexpr TextPair kKonserKazandin{"Muhteşem konser!", "What a show!"};
+inline constexpr TextPair kKonserKaybettin{"Yine de sahne parası senin", "Still, the stage fee is yours"};
 
 // The DJ set.
 inline constexpr TextPair kDjBaslik{"DJ Seti", "DJ Set"};
@@ -49,7 +49,7 @@ inline constexpr TextPair kDurdur{"■ Durdur", "■ Stop"};
 inline constexpr TextPair kDjBitti{"Set yarıda kaldı!", "The set fell apart!"};
 inline constexpr TextPair kDjBittiMetni{"Bir pad yandı ya da müziği durdurdun. Kalabalık hâlâ bekliyor.",
                                         "A pad burnt out or you stopped the music. The crowd is still waiting."};
-inline constexpr TextPair kVazgec{"Vazgeç, kazancı al", "Give up, take the pay"};
+inline constexpr TextPair kVazgecKazanciAl{"Vazgeç, kazancı al", "Give up, take the pay"};
 
 // The piano concert.
 inline constexpr TextPair kPianoBaslik{"Piyano Konseri", "Piano Concert"};

@@ -7,7 +7,7 @@ namespace ritmora::metin {
 
 // What a video button says while it cannot play yet, and after a video that ended early.
 inline constexpr TextPair kVideoYukleniyor{"Video yükleniyor…", "Loading video…"};
-inline constexpr TextPair kVideoYok{"Video yok · tekrar dene", "No video · try again"};
+inline constexpr TextPair kVideoGelmedi{"Video yok · tekrar dene", "No video · try again"};
 inline constexpr TextPair kVideoYarida{"Yarıda kaldı · ödül yok", "Ended early · no reward"};
 
 // The week card's video and the hub's bonus video, once the ads are in.

@@ -21,12 +21,12 @@ inline constexpr TextPair kRakipAraniyor{"Rakip aranıyor…", "Searching for an
 inline constexpr TextPair kAramaIpucu{"Çevrimiçi bir MC seninle atışmaya hazırlanıyor.",
                                       "An online MC is getting ready to battle you."};
 inline constexpr TextPair kSaniye{"sn", "s"};
-inline constexpr TextPair kVazgec{"Vazgeç", "Cancel"};
+inline constexpr TextPair kAramaVazgec{"Vazgeç", "Cancel"};
 
 // The stage.
 inline constexpr TextPair kSen{"Sen", "You"};
 inline constexpr TextPair kKalanRaunt{"Kalan raunt", "Rounds left"};
-inline constexpr TextPair kSure{"Süre", "Time"};
+inline constexpr TextPair kSavasSure{"Süre", "Time"};
 inline constexpr TextPair kSozunuSec{"Sözünü seç!", "Pick your line!"};
 inline constexpr TextPair kRakipAtiyor{"Rakip cevap veriyor…", "Your opponent fires back…"};
 inline constexpr TextPair kPuanKazandi{"puan", "points"};
@@ -41,10 +41,10 @@ inline constexpr TextPair kSkor{"Skor", "Score"};
 inline constexpr TextPair kOdul{"Ödül", "Prize"};
 inline constexpr TextPair kOdulTopla{"Ödülü Topla", "Collect the Prize"};
 inline constexpr TextPair kToplandi{"Toplandı ✓", "Collected ✓"};
-inline constexpr TextPair kUcKatVideo{"▶ 3 Kat · Video (yakında)", "▶ 3× · Video (soon)"};
+inline constexpr TextPair kOdulUcKatVideo{"▶ 3 Kat · Video (yakında)", "▶ 3× · Video (soon)"};
 // Under the video button until the prize is collected: a video may triple it first, and the way
 // on is the collect button.
-inline constexpr TextPair kVideoYok{"Video ödülü üçe katlar. Devam etmek için ödülünü topla.",
+inline constexpr TextPair kSavasVideoNotu{"Video ödülü üçe katlar. Devam etmek için ödülünü topla.",
                                     "A video triples the prize. Collect your prize to go on."};
 inline constexpr TextPair kYeniSavas{"Yeni Savaş", "New Battle"};
 inline constexpr TextPair kLobiyeDon{"Lobiye Dön", "Back to Lobby"};

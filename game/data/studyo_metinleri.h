@@ -25,7 +25,7 @@ inline constexpr TextPair kYetenekAciklama{"Flow, flex, kafiye, lirik ve pasif g
 inline constexpr TextPair kGrupKart{"Rap Grubu", "Rap Group"};
 inline constexpr TextPair kGrupAciklama{"Grubunu kur: şöhret ve her hafta ek gelir.",
                                         "Found your group: fame and extra income every week."};
-inline constexpr TextPair kGeri{"‹ Geri", "‹ Back"};
+inline constexpr TextPair kStudyoGeri{"‹ Geri", "‹ Back"};
 
 // The song and album studios.
 inline constexpr TextPair kSarkiStudyosu{"Şarkı Stüdyosu", "Song Studio"};
@@ -46,14 +46,14 @@ inline constexpr TextPair kYayinIpucu{"Yayın bir hafta sürer ve haftalık geli
 // The MC picker.
 inline constexpr TextPair kMcSec{"Feat için MC seç", "Pick an MC to feature"};
 inline constexpr TextPair kFeatYokButon{"Feat yok", "No feat"};
-inline constexpr TextPair kKapat{"Kapat", "Close"};
+inline constexpr TextPair kStudyoKapat{"Kapat", "Close"};
 
 // The release result panels.
 inline constexpr TextPair kSarkiYayinda{"Şarkın yayında!", "Your song is out!"};
 inline constexpr TextPair kAlbumYayinda{"Albümün yayında!", "Your album is out!"};
 inline constexpr TextPair kDissYayinda{"Diss yayında!", "Your diss is out!"};
 inline constexpr TextPair kHarika{"Harika!", "Great!"};
-inline constexpr TextPair kDevam{"Devam", "Continue"};
+inline constexpr TextPair kStudyoDevam{"Devam", "Continue"};
 inline constexpr TextPair kNeDegisti{"Ne değişti?", "What changed?"};
 inline constexpr TextPair kDegisimPara{"Para", "Money"};
 inline constexpr TextPair kDegisimTakipci{"Takipçi", "Followers"};

@@ -112,7 +112,7 @@ void VideoDugmesi::yaz() {
   rt::Button& b = *button_->button;
   std::string_view text = noticed_                  ? metin::kVideoYarida(dil_)
                           : durum_ == Durum::hazir  ? std::string_view(hazir_)
-                          : durum_ == Durum::yok    ? metin::kVideoYok(dil_)
+                          : durum_ == Durum::yok    ? metin::kVideoGelmedi(dil_)
                                                     : metin::kVideoYukleniyor(dil_);
   if (b.caption != text) b.caption = std::string(text);
   // A failed load can be asked again by pressing; only a load under way makes the button wait.

@@ -134,9 +134,9 @@ rt::Object& build_dj_screen(HubContext& ctx, std::vector<Action>& acilis) {
   rt::Object& card = ui::panel(result, "djKazancKart", rc, PanelStyle::card);
   ui::Box rb = rc.inset(24, 20);
   ui::Box title = rb.cut_top(50, 6);
-  rt::Object& won = ui::label(card, "gameover1", title, m::kKazandin(dil), {TextStyle::title, Tone::accent});
+  rt::Object& won = ui::label(card, "gameover1", title, m::kKonserKazandin(dil), {TextStyle::title, Tone::accent});
   won.hide();
-  rt::Object& lost = ui::label(card, "djKayipBaslik", title, m::kKaybettin(dil), {TextStyle::heading, Tone::accent});
+  rt::Object& lost = ui::label(card, "djKayipBaslik", title, m::kKonserKaybettin(dil), {TextStyle::heading, Tone::accent});
   lost.hide();
   ui::label(card, "djKazancBaslik", rb.cut_top(24), m::kKazanc(dil), {TextStyle::small, Tone::muted});
   ui::label(card, "kazanctext", rb.cut_top(76, 6), "0", {TextStyle::huge, Tone::gold});
@@ -151,7 +151,7 @@ rt::Object& build_dj_screen(HubContext& ctx, std::vector<Action>& acilis) {
   rt::Object& collect = ui::button(card, "djTopla", rb.cut_top(76), m::kToplaHafta(dil), ctx.paid(std::move(toplama)));
   kilit.bind_list("toplaButonlari", {&collect});
 
-  ui::button(part1, "djVazgec", ob.cut_top(64), m::kVazgec(dil),
+  ui::button(part1, "djVazgec", ob.cut_top(64), m::kVazgecKazanciAl(dil),
              {Action::call(&over_ctl, "vazgec"), Action::call(&oyun, "randomkazanlose"), Action::show(&lost),
               Action::hide(&over)},
              ButtonStyle::ghost);
@@ -165,7 +165,7 @@ rt::Object& build_dj_screen(HubContext& ctx, std::vector<Action>& acilis) {
   auto [back, go] = sb.cut_bottom(76).split(0.35f, 12);
   std::vector<Action> geri{Action::hide(&screen)};
   for (Action& a : hub_ustu(true)) geri.push_back(std::move(a));
-  ui::button(sk, "djGeri", back, m::kGeri(dil), std::move(geri), ButtonStyle::secondary);
+  ui::button(sk, "djGeri", back, m::kKonserGeri(dil), std::move(geri), ButtonStyle::secondary);
   ui::button(sk, "djBasla", go, m::kBasla(dil),
              {Action::hide(&start), Action::hide(&won), Action::hide(&lost), Action::hide(&result), Action::hide(&over),
               Action::hide(&cont), Action::show(&part1), Action::call(&oyun, "sifirla"), Action::call(&oyun, "start"),

@@ -107,9 +107,9 @@ rt::Object& build_piano_screen(HubContext& ctx, std::vector<Action>& acilis) {
   rt::Object& card = ui::panel(result, "pianoKazancKart", rc, PanelStyle::card);
   ui::Box rb = rc.inset(24, 20);
   ui::Box heading = rb.cut_top(50, 6);
-  rt::Object& won = ui::label(card, "go1", heading, m::kKazandin(dil), {TextStyle::title, Tone::accent});
+  rt::Object& won = ui::label(card, "go1", heading, m::kKonserKazandin(dil), {TextStyle::title, Tone::accent});
   won.hide();
-  rt::Object& lost = ui::label(card, "pianoKayipBaslik", heading, m::kKaybettin(dil), {TextStyle::heading, Tone::accent});
+  rt::Object& lost = ui::label(card, "pianoKayipBaslik", heading, m::kKonserKaybettin(dil), {TextStyle::heading, Tone::accent});
   lost.hide();
   ui::label(card, "pianoKazancBaslik", rb.cut_top(24), m::kKazanc(dil), {TextStyle::small, Tone::muted});
   ui::label(card, "kazantext", rb.cut_top(76, 6), "0", {TextStyle::huge, Tone::gold});
@@ -137,7 +137,7 @@ rt::Object& build_piano_screen(HubContext& ctx, std::vector<Action>& acilis) {
   auto [back, go] = sb.cut_bottom(76).split(0.35f, 12);
   std::vector<Action> geri{Action::hide(&screen)};
   for (Action& a : hub_ustu(true)) geri.push_back(std::move(a));
-  ui::button(sk, "pianoGeri", back, m::kGeri(dil), std::move(geri), ButtonStyle::secondary);
+  ui::button(sk, "pianoGeri", back, m::kKonserGeri(dil), std::move(geri), ButtonStyle::secondary);
   ui::button(sk, "pianoBasla", go, m::kBasla(dil),
              {Action::hide(&start), Action::hide(&won), Action::hide(&lost), Action::hide(&result), Action::hide(&over),
               Action::hide(&cont), Action::call(&oyun, "baslat"), Action::call(&kilit, "ac")});

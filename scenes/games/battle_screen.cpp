@@ -210,7 +210,7 @@ struct Builder {
     ui::label(p, "aramaSaniye", unit, m::kSaniye(dil), {TextStyle::heading, Tone::muted, Align::left});
     ui::label(p, "aramaIpucu", in.cut_top(50, 10), m::kAramaIpucu(dil), {TextStyle::body, Tone::muted});
     // Leaving the search stops it; the counter starts again from zero next time.
-    ui::button(p, "aramaVazgec", in.cut_bottom(52).centred(220, 52), m::kVazgec(dil), {Action::hide(&p)},
+    ui::button(p, "aramaVazgec", in.cut_bottom(52).centred(220, 52), m::kAramaVazgec(dil), {Action::hide(&p)},
                ButtonStyle::secondary);
   }
 
@@ -269,7 +269,7 @@ struct Builder {
     ui::label(me_turn, "sozunuSec", head.cut_left(head.w * 0.6f), m::kSozunuSec(dil),
               {TextStyle::heading, Tone::accent, Align::left});
     put("kalansuretext", ui::label(me_turn, "kalansuretext", head.cut_right(44), "", {TextStyle::number, Tone::gold, Align::right}));
-    ui::label(me_turn, "sureBaslik", head, m::kSure(dil), {TextStyle::caption, Tone::muted, Align::right});
+    ui::label(me_turn, "sureBaslik", head, m::kSavasSure(dil), {TextStyle::caption, Tone::muted, Align::right});
     const auto picks = in.rows(tablo::kSozSecenegi, 6);
     const char* soz[4] = {"soz1", "soz2", "soz3", "soz4"};
     for (int i = 0; i < tablo::kSozSecenegi; ++i) {
@@ -299,10 +299,10 @@ struct Builder {
     put("odultext", ui::label(g, "odultext", in.cut_top(46, 6), "", {TextStyle::huge, Tone::gold}));
     collect_button_slot(g, in.cut_top(56, 8), collect);
     // The video that triples the prize comes with the advertising hooks; until then it says so.
-    rt::Object& video = ui::button(g, "odulVideo", in.cut_top(44, 4), m::kUcKatVideo(dil),
+    rt::Object& video = ui::button(g, "odulVideo", in.cut_top(44, 4), m::kOdulUcKatVideo(dil),
                                    {Action::call(&ctx.hub, "rewardbutontip", 6)}, ButtonStyle::secondary);
     video.button->interactable = false;
-    rt::Object& video_note = ui::label(g, "videoYok", in.cut_top(20), m::kVideoYok(dil), {TextStyle::caption, Tone::muted});
+    rt::Object& video_note = ui::label(g, "videoYok", in.cut_top(20), m::kSavasVideoNotu(dil), {TextStyle::caption, Tone::muted});
     // The way on opens once the prize is in the player's pocket.
     auto [again, back] = in.cut_bottom(52).split(0.5f, 10);
     rt::Object& yeni = ui::button(g, "yeniSavas", again, m::kYeniSavas(dil),

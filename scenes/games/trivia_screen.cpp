@@ -88,7 +88,7 @@ rt::Object& build_trivia_screen(HubContext& ctx) {
     ui::label(p, std::string(name) + "Metin", in.cut_top(70, 6), text, {TextStyle::body, Tone::normal});
     auto [next, close] = in.cut_bottom(60).split(0.6f, 10);
     ui::button(p, std::string(name) + "Devam", next, go(dil), {Action::hide(&p), Action::hide(&giris), Action::show(&oyun)});
-    ui::button(p, std::string(name) + "Kapat", close, m::kKapat(dil), {Action::hide(&p)}, ButtonStyle::ghost);
+    ui::button(p, std::string(name) + "Kapat", close, m::kBilgiKapat(dil), {Action::hide(&p)}, ButtonStyle::ghost);
     return p;
   };
   note("win", m::kDogru, Tone::good, prize, m::kSonrakiSoru);

@@ -60,7 +60,7 @@ rt::Object& diss_sayfasi(Sekme& s) {
 
   rt::Controller* ozet = nullptr;
   ui::Box ek;
-  rt::Object& sonu = sonuc_paneli(s, "oyunsonu", m::kDissYayinda, "sonuc2", 110, 52, m::kDevam, ozet, ek);
+  rt::Object& sonu = sonuc_paneli(s, "oyunsonu", m::kDissYayinda, "sonuc2", 110, 52, m::kStudyoDevam, ozet, ek);
   auto [who, outcome] = ek.split(0.5f, 10);
   c.bind("sonuc1", ui::label(sonu, "sonuc1", who, "", {TextStyle::heading, Tone::accent, Align::left, false}));
   c.bind("sonuc2", *sonu.child("sonuc2"));

@@ -23,7 +23,7 @@ rt::Object& sayfa(Sekme& s, std::string name, TextPair title, ui::Box& icerik) {
   page.hide();
   icerik = s.alan;
   ui::Box head = icerik.cut_top(40, 8);
-  ui::button(page, name + "Geri", head.cut_left(96, 12), m::kGeri(s.dil()), {Action::hide(&page), Action::show(&s.giris)},
+  ui::button(page, name + "Geri", head.cut_left(96, 12), m::kStudyoGeri(s.dil()), {Action::hide(&page), Action::show(&s.giris)},
              ButtonStyle::ghost);
   ui::label(page, name + "Baslik", head, title(s.dil()), {TextStyle::heading, Tone::accent, Align::left});
   return page;
@@ -58,7 +58,7 @@ rt::Object& mc_secici(rt::Object& page, rt::Controller& c, std::string name, ui:
   auto [none, close] = in.cut_bottom(50, 8).split(0.5f, 10);
   ui::button(picker, name + "Yok", none, m::kFeatYokButon(dil),
              {Action::call(&c, "featAt", std::string(muzik::kFeatYok)), Action::hide(&picker)}, ButtonStyle::secondary);
-  ui::button(picker, name + "Kapat", close, m::kKapat(dil), {Action::hide(&picker)}, ButtonStyle::ghost);
+  ui::button(picker, name + "Kapat", close, m::kStudyoKapat(dil), {Action::hide(&picker)}, ButtonStyle::ghost);
   ui::ScrollList list = ui::scroll_list(picker, name + "Liste", in, 6, 4);
   for (const mc::Feat& f : feats) {
     const std::string n = std::to_string(f.mc);
