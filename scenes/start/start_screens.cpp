@@ -186,6 +186,7 @@ void build_dialogs(rt::Object& root, int dil, karakter& k, rt::Object& hub) {
       if (rt::Object* b = card.child("ayarSessiz")) buttons.push_back(b);
       s->bind_list("dugmeler", buttons);
       if (rt::Object* icon = hub.find_path("dahasekme/ayarSayfa/SoundButton/Button")) s->bind("sesIkonu", *icon);
+      if (rt::Object* knob = hub.find_path("dahasekme/ayarSayfa/SoundButton/Slider")) s->bind("sesKaydirici", *knob);
     }
   }
 }

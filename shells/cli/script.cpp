@@ -548,6 +548,18 @@ void Runner::cmd_expect() {
     if (!o.animator) throw ScriptError(arg(2).text + " has no animator");
     bool v = o.animator->get_bool(arg(3).text);
     check(v == parse_flag(arg(4).text), arg(4).text, v ? "true" : "false");
+  } else if (what == "toggle") {
+    arity(3);
+    rt::Object& o = object(arg(2).text);
+    if (!o.toggle) throw ScriptError(arg(2).text + " is not a toggle");
+    if (arg(3).text != "on" && arg(3).text != "off") throw ScriptError("expect toggle takes on or off");
+    check(o.toggle->on == (arg(3).text == "on"), arg(3).text, o.toggle->on ? "on" : "off");
+  } else if (what == "slider") {
+    arity(3);
+    rt::Object& o = object(arg(2).text);
+    if (!o.slider) throw ScriptError(arg(2).text + " is not a slider");
+    const double want = parse_number(arg(3).text);
+    check(std::abs(o.slider->value() - want) <= 0.001, format_float(want), format_float(o.slider->value()));
   } else if (what == "played") {
     arity(3);
     int n = s_.audio().plays(arg(2).text);
