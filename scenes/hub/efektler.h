@@ -88,4 +88,19 @@ class kilitGostergesi : public rt::Controller {
   bool ilk_ = true;
 };
 
+// The week card's words as the week's pay stands: none yet, waiting (and lost if the week is
+// passed first), or collected.
+class haftaKartiYazisi : public rt::Controller {
+ public:
+  explicit haftaKartiYazisi(int dil) : Controller("haftaKartiYazisi"), dil_(dil) {}
+  void update() override;
+  rt::Object* baslik = nullptr;  // the card's heading
+  rt::Object* ipucu = nullptr;   // the hint under the next-week button
+  rt::Object* gec = nullptr;     // the next-week button
+
+ private:
+  int dil_;
+  int durum_ = -1;
+};
+
 }  // namespace ritmora

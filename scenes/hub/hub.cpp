@@ -7,7 +7,9 @@
 #include "game/core/karakter.h"
 #include "game/core/mainScene.h"
 #include "game/core/surec.h"
+#include "game/data/cekirdek_tablolari.h"
 #include "game/data/hub_metinleri.h"
+#include "game/data/tutar.h"
 #include "runtime/app/app.h"
 #include "scenes/hub/efektler.h"
 #include "scenes/hub/tabs.h"
@@ -123,11 +125,16 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
                                  {Action::call(&ms, "rewardbutontip", 7)}, ButtonStyle::secondary);
   video.button->interactable = false;
 
-  ui::button(home, "haftaGec", {16, 582, 508, 84}, m::kSonrakiHafta(dil),
-             {Action::call(&ms, "haftaGec"), Action::show("oyunMain/haftaSahne"), Action::call(&kilit, "ac")});
-  ui::label(home, "haftaIpucu", {24, 670, 492, 44}, m::kHaftaIpucu(dil), {TextStyle::caption, Tone::muted});
+  rt::Object& next = ui::button(home, "haftaGec", {16, 582, 508, 84}, m::kSonrakiHafta(dil),
+                                {Action::call(&ms, "haftaGec"), Action::show("oyunMain/haftaSahne"), Action::call(&kilit, "ac")});
+  rt::Object& hint = ui::label(home, "haftaIpucu", {24, 670, 492, 44}, m::kHaftaIpucu(dil), {TextStyle::caption, Tone::muted});
+  auto& words = home.add_controller<haftaKartiYazisi>(dil);
+  words.baslik = card.child("bekleyenBaslik");
+  words.ipucu = &hint;
+  words.gec = &next;
 
-  rt::Object& odul = ui::button(home, "odulAlButon", {16, 720, 508, 48}, m::kVideoPara(dil),
+  rt::Object& odul = ui::button(home, "odulAlButon", {16, 720, 508, 48},
+                                std::string(m::kVideoParaBas(dil)) + tutar(tablo::kParaVer, dil) + std::string(m::kVideoParaSon(dil)),
                                 paying.paid({Action::call(&ms, "odulVer")}), ButtonStyle::secondary);
   odul.button->interactable = false;
   ms.bind("odulAlButon", odul);
