@@ -152,4 +152,29 @@ void haftaKartiYazisi::update() {
   yaz(ipucu, durum == 1 ? metin::kToplamadanGecme(dil_) : durum == 2 ? metin::kToplandiIpucu(dil_) : metin::kHaftaIpucu(dil_));
 }
 
+void sikiListe::update() {
+  float y = ust_;
+  for (const Satir& row : satirlar) {
+    if (row.nesneler.empty() || !row.nesneler.front() || !row.nesneler.front()->shown()) continue;
+    y += row.once;
+    for (rt::Object* o : row.nesneler) {
+      if (!o) continue;
+      const rt::PixelRect r = o->pixel_rect();
+      if (r.y != y) o->place({r.x, y, r.w, r.h});
+    }
+    y += row.yukseklik;
+  }
+}
+
+void bonusYazisi::update() {
+  const rt::PrefStore& st = app().store();
+  for (const Satir& s : satirlar) {
+    if (!s.dugme || !s.dugme->button) continue;
+    const int32_t v = st.get(s.anahtar);
+    const bool paid = s.sifirDisiOdendi ? v != 0 : v == 1;
+    const std::string& want = paid ? s.duz : s.bonuslu;
+    if (s.dugme->button->caption != want) s.dugme->button->caption = want;
+  }
+}
+
 }  // namespace ritmora

@@ -538,6 +538,18 @@ void Runner::cmd_expect() {
     double x = parse_number(arg(3).text), y = parse_number(arg(4).text);
     check(std::abs(p.x - x) <= 0.001 && std::abs(p.y - y) <= 0.001, format_float(x) + " " + format_float(y),
           format_float(p.x) + " " + format_float(p.y));
+  } else if (what == "rect") {
+    arity(6);
+    const rt::PixelRect r = object(arg(2).text).pixel_rect();
+    const double want[4] = {parse_number(arg(3).text), parse_number(arg(4).text), parse_number(arg(5).text),
+                            parse_number(arg(6).text)};
+    const double have[4] = {r.x, r.y, r.w, r.h};
+    bool same = true;
+    for (int i = 0; i < 4; ++i) same = same && std::abs(want[i] - have[i]) <= 0.5;
+    auto show = [](const double* v) {
+      return format_float(v[0]) + " " + format_float(v[1]) + " " + format_float(v[2]) + " " + format_float(v[3]);
+    };
+    check(same, show(want), show(have));
   } else if (what == "rotation") {
     arity(3);
     double r = object(arg(2).text).rotation(), want = parse_number(arg(3).text);
