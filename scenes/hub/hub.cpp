@@ -206,6 +206,7 @@ void build_tabs(rt::Scene& scene, rt::Object& hub, mainScene& ms, karakter& k, i
     buttons.push_back(&ui::button(bar, tab.id + "Sekme", r, tab.caption(dil), tab.open_actions(ms, *panels[i]),
                                   ButtonStyle::tab));
   }
+  ui::one_size_captions(buttons);
   highlight.bind_list("sekmeler", buttons);
   highlight.bind_list("paneller", panels);
 }

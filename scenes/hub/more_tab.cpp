@@ -283,6 +283,7 @@ void build_more_tab(HubContext& ctx) {
                                    {area.x + 12 + i * (w + gap), area.y + 8, w, 42}, list[i].caption(dil),
                                    std::move(actions), ButtonStyle::tab));
   }
+  ui::one_size_captions(switches);
   // The open page's switch is marked, as the hub marks its open tab.
   auto& mark = ui::group(ctx.panel, "dahaSekmeVurgusu").add_controller<sekmeVurgusu>();
   mark.bind_list("sekmeler", switches);

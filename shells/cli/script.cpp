@@ -520,8 +520,18 @@ void Runner::cmd_expect() {
     std::string found;
     if (o.label) found = o.label->text;
     else if (o.input) found = o.input->text;
-    else if (o.button) found = o.button->caption;
-    else throw ScriptError(arg(2).text + " has no text");
+    else if (o.button) {
+      // A button without a caption of its own shows its child label's.
+      found = o.button->caption;
+      if (found.empty()) {
+        for (const auto& c : o.children()) {
+          if (c->label) {
+            found = c->label->text;
+            break;
+          }
+        }
+      }
+    } else throw ScriptError(arg(2).text + " has no text");
     check(found == text_arg(3), quote(text_arg(3)), quote(found));
   } else if (what == "value") {
     arity(3);
