@@ -69,8 +69,8 @@ void build_header(rt::Object& hub, mainScene& ms, int dil) {
   ui::label(h, "haftaBaslik", {250, 52, 70, 26}, m::kHaftaKisa(dil), {TextStyle::small, Tone::muted, Align::left});
   ms.bind("hafta", ui::label(h, "hafta", {322, 52, 90, 26}, "", {TextStyle::body, Tone::accent, Align::left}));
 
-  ui::label(h, "paraBaslik", {138, 88, 60, 34}, m::kPara(dil), {TextStyle::small, Tone::muted, Align::left});
-  ms.bind("para", ui::label(h, "para", {196, 80, 196, 46}, "", {TextStyle::title, Tone::gold, Align::left}));
+  ui::label(h, "paraBaslik", {138, 88, 64, 34}, m::kPara(dil), {TextStyle::small, Tone::muted, Align::left});
+  ms.bind("para", ui::label(h, "para", {206, 80, 188, 46}, "", {TextStyle::title, Tone::gold, Align::left}));
   ui::label(h, "elmasIsareti", {400, 84, 28, 40}, "◆", {TextStyle::heading, Tone::accent});
   ms.bind("diamond", ui::label(h, "diamond", {430, 80, 96, 46}, "", {TextStyle::title, Tone::accent, Align::left}));
 

@@ -37,4 +37,21 @@ TEST(TabCaptions, ARowSharesOneSizeAndEveryCaptionFitsOnOneLine) {
   }
 }
 
+// A caption on the same line as its figure leaves a space before it, in both languages.
+TEST(HeaderCaptions, LeaveASpaceBeforeTheirFigure) {
+  rt::TextEngine fonts;
+  ASSERT_TRUE(fonts.ok()) << fonts.error();
+  for (const char* scene : {"trAndroid", "engAndroid"}) {
+    Game g(scene);
+    for (const char* field : {"age", "hafta", "para"}) {
+      SCOPED_TRACE(std::string(scene) + " " + field);
+      const rt::Object& caption = g.at(std::string("oyunMain/ustBilgi/") + field + "Baslik");
+      const rt::Object& figure = g.at(std::string("oyunMain/ustBilgi/") + field);
+      const rt::TypeSize& ts = rt::default_theme().type_size(caption.label->style);
+      const float end = caption.pixel_rect().x + fonts.measure(caption.label->text, ts.size, ts.bold);
+      EXPECT_GE(figure.pixel_rect().x - end, 4.0f) << "\"" << caption.label->text << "\"";
+    }
+  }
+}
+
 }  // namespace
