@@ -210,4 +210,8 @@ void Object::set_scene(Scene* s) {
   for (auto& c : children_) c->set_scene(s);
 }
 
+void set_label_text(Object* o, std::string_view text) {
+  if (o && o->label && o->label->text != text) o->label->text = std::string(text);
+}
+
 }  // namespace rt

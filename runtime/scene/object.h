@@ -150,4 +150,8 @@ class Object {
   float rotation_ = 0;
 };
 
+// Sets the text of an object's label: nothing when the object or its label is missing, and no
+// write when the label already reads so.
+void set_label_text(Object* o, std::string_view text);
+
 }  // namespace rt
