@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "shells/cli/driver.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -16,12 +17,9 @@ struct ScriptRun {
 };
 
 ScriptRun run(const std::string& script) {
-  static int n = 0;
+  testing_support::TempFolder dir("driver-test");
   ritmora::cli::Options o;
-  o.data_dir = (std::filesystem::temp_directory_path() / ("ritmora-driver-test-" + std::to_string(getpid()) + "-" +
-                                                          std::to_string(++n)))
-                   .string();
-  std::filesystem::remove_all(o.data_dir);
+  o.data_dir = dir.str();
   o.scene = "testbed";
   ritmora::cli::Session s(o);
   std::istringstream in(script);
@@ -93,9 +91,7 @@ TEST(Driver, TextsCarryBytesWrittenInHex) {
 
 // The command line refuses what it cannot mean, before any frame runs.
 TEST(Driver, TheCommandLineRefusesABadFrameTimeAndAFolderAsScript) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("ritmora-driver-cmd-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
+  testing_support::TempFolder dir("driver-cmd");
   const std::string script = (dir / "one_second.rit").string();
   std::ofstream(script) << "wait 1\n";
   struct Case {
@@ -104,7 +100,7 @@ TEST(Driver, TheCommandLineRefusesABadFrameTimeAndAFolderAsScript) {
   };
   for (const Case& c : {Case{{"--dt", "0.5", script}, 0}, Case{{"--dt", "1e-30", script}, 2},
                         Case{{"--dt", "nan", script}, 2}, Case{{"--dt", "1e300", script}, 2},
-                        Case{{"--dt", "-0.5", script}, 2}, Case{{dir.string()}, 2}}) {
+                        Case{{"--dt", "-0.5", script}, 2}, Case{{dir.str()}, 2}}) {
     std::vector<std::string> words{"ritmora-cli", "--data-dir", (dir / "data").string(), "--scene", "testbed"};
     words.insert(words.end(), c.args.begin(), c.args.end());
     std::vector<char*> argv;
@@ -115,7 +111,6 @@ TEST(Driver, TheCommandLineRefusesABadFrameTimeAndAFolderAsScript) {
     EXPECT_EQ(code, c.code) << c.args[0] << " " << c.args.back() << ": " << err;
     EXPECT_EQ(err.empty(), c.code == 0) << err;
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST(Driver, GetPrintsKindAndValue) {

@@ -19,6 +19,7 @@
 #include "runtime/services/log.h"
 #include "runtime/store/pref_store.h"
 #include "runtime/store/sqlite_backend.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using rt::PrefStore;
@@ -26,25 +27,7 @@ using rt::PrefStore;
 namespace {
 
 // A fresh folder per test, removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    static std::atomic<int> counter{0};
-    path_ = fs::temp_directory_path() /
-            ("ritmora-store-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  std::string str() const { return path_.string(); }
-  fs::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  fs::path path_;
-};
+using TempDir = testing_support::TempFolder;
 
 std::string read_file(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
