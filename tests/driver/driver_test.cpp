@@ -113,6 +113,22 @@ TEST(Driver, TheCommandLineRefusesABadFrameTimeAndAFolderAsScript) {
   }
 }
 
+TEST(SceneCheck, NamesASpriteTheLibraryLacksAndPassesTheGameScenes) {
+  testing_support::TempFolder dir("scene-check");
+  ritmora::cli::Options o;
+  o.data_dir = dir.str();
+  o.scene = "testbed";
+  ritmora::cli::Session s(o);
+  EXPECT_TRUE(ritmora::cli::scene_problems(s.app()).empty());
+  s.app().scene().root().add("bozuk").place({0, 0, 10, 10}).add_image("boyle_bir_resim_yok");
+  const auto problems = ritmora::cli::scene_problems(s.app());
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("bozuk names the sprite \"boyle_bir_resim_yok\""), std::string::npos) << problems[0];
+
+  std::ostringstream err;
+  EXPECT_EQ(ritmora::cli::check_scenes(s, err), 0) << err.str();
+}
+
 TEST(Driver, GetPrintsKindAndValue) {
   ScriptRun r = run("set int söhret 35\nset str isim \"Ece\"\nget söhret\nget isim\nget yok\nget sayac.count\n");
   EXPECT_EQ(r.code, 0) << r.err;
