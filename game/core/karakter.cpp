@@ -166,6 +166,8 @@ void karakter::cinsiyetdegis() {
 
 void karakter::karakterOlusum() {
   auto& store = app().store();
+  // The name as it stands now, also when it was typed in the frame of the press.
+  if (inputField && inputField->input) isim = inputField->input->text;
   store.set(anahtar::isim, isim);
   store.set(anahtar::yas, yas);
   store.set(anahtar::karakter1, 1);
@@ -177,6 +179,7 @@ void karakter::karakterOlusum() {
 
 void karakter::newkarakter() {
   auto& store = app().store();
+  if (inputField && inputField->input) isim = inputField->input->text;
   store.set(anahtar::isim, isim);
   store.set(anahtar::yas, yas);
   store.set(anahtar::resim, surec(app()).picNum);
