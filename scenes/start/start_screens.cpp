@@ -11,6 +11,7 @@
 #include "scenes/art/portraits.h"
 #include "scenes/start/giris_kontrol.h"
 #include "scenes/ui/kit.h"
+#include "scenes/ui/layout.h"
 
 namespace ritmora::start {
 
@@ -65,15 +66,18 @@ void build_creation(rt::Object& root, int dil, karakter& k) {
   kur.add_controller<resimkayit>();
   auto& secici = *kur.get<portreSecici>();
 
-  ui::label(kur, "kurulumBaslik", {20, 26, 500, 50}, m::kOlusturBaslik(dil), {TextStyle::title, Tone::normal});
-  ui::label(kur, "gorunum", {20, 80, 500, 28}, m::kGorunum(dil), {TextStyle::small, Tone::muted});
+  const ui::Box screen = ui::kEkran;
+  ui::label(kur, "kurulumBaslik", screen.at(20, 26, 500, 50), m::kOlusturBaslik(dil), {TextStyle::title, Tone::normal});
+  ui::label(kur, "gorunum", screen.at(20, 80, 500, 28), m::kGorunum(dil), {TextStyle::small, Tone::muted});
 
-  // The portraits, one shown at a time, stepped by the arrows within the chosen sex's set.
-  ui::backdrop(kur, "portreCerceve", {125, 116, 290, 290}, PanelStyle::accent);
+  // The portraits, one shown at a time in the frame, stepped by the arrows beside it within the
+  // chosen sex's set; the count under it.
+  const ui::Box frame = screen.at(125, 116, 290, 290);
+  ui::backdrop(kur, "portreCerceve", frame, PanelStyle::accent);
   rt::Object* first_man = nullptr;
   rt::Object* first_woman = nullptr;
   for (int n = 1; n <= tablo::kPortreSayisi; ++n) {
-    rt::Object& p = ui::image(kur, "pic" + std::to_string(n), {135, 126, 270, 270}, "portrait" + std::to_string(n));
+    rt::Object& p = ui::image(kur, "pic" + std::to_string(n), frame.inset(10), "portrait" + std::to_string(n));
     p.tag(n <= kSonErkek ? "resimerkek" : "resimkiz");
     if (n == 1) first_man = &p;
     if (n == kSonErkek + 1) first_woman = &p;
@@ -81,30 +85,40 @@ void build_creation(rt::Object& root, int dil, karakter& k) {
   }
   k.bind("erkekilk", *first_man);
   k.bind("kizilk", *first_woman);
-  ui::button(kur, "portreGeri", {36, 216, 76, 90}, "◀", {Action::call(&secici, "geri")}, ButtonStyle::secondary);
-  ui::button(kur, "portreIleri", {428, 216, 76, 90}, "▶", {Action::call(&secici, "ileri")}, ButtonStyle::secondary);
-  ui::label(kur, "portreSayac", {170, 410, 200, 26}, "", {TextStyle::caption, Tone::muted});
+  const float arrow_w = 76, arrow_h = 90, arrow_gap = 13;
+  const float arrow_y = frame.y + (frame.h - arrow_h) / 2;
+  ui::button(kur, "portreGeri", {frame.x - arrow_gap - arrow_w, arrow_y, arrow_w, arrow_h}, "◀",
+             {Action::call(&secici, "geri")}, ButtonStyle::secondary);
+  ui::button(kur, "portreIleri", {frame.right() + arrow_gap, arrow_y, arrow_w, arrow_h}, "▶",
+             {Action::call(&secici, "ileri")}, ButtonStyle::secondary);
+  ui::label(kur, "portreSayac", {frame.x + 45, frame.bottom() + 4, 200, 26}, "", {TextStyle::caption, Tone::muted});
 
   // Sex: the indicator and its label; the switch first changes the portrait set, then the sex.
-  rt::Object& erkek1 = ui::label(kur, "erkek1", {40, 446, 64, 64}, "♂", {TextStyle::title, Tone::accent});
+  ui::Box sex = screen.at(40, 446, 464, 64);
+  const ui::Box sign = sex.cut_left(64, 4);
+  const ui::Box sex_name = sex.cut_left(146, 4);
+  rt::Object& erkek1 = ui::label(kur, "erkek1", sign, "♂", {TextStyle::title, Tone::accent});
   erkek1.add("erkek");
-  rt::Object& kiz1 = ui::label(kur, "kiz1", {40, 446, 64, 64}, "♀", {TextStyle::title, Tone::accent});
+  rt::Object& kiz1 = ui::label(kur, "kiz1", sign, "♀", {TextStyle::title, Tone::accent});
   kiz1.add("kiz");
   kiz1.hide();
-  ui::label(kur, "cins", {108, 446, 146, 64}, "", {TextStyle::heading, Tone::normal, rt::Align::left});
-  ui::button(kur, "cinsiyetButon", {258, 450, 246, 56}, m::kCinsiyetDegistir(dil),
+  ui::label(kur, "cins", sex_name, "", {TextStyle::heading, Tone::normal, rt::Align::left});
+  ui::button(kur, "cinsiyetButon", sex.inset(0, 4), m::kCinsiyetDegistir(dil),
              {Action::call(&k, "cinsiyetdegis"), Action::call(&k, "cinsiyet")}, ButtonStyle::secondary);
 
-  ui::label(kur, "sahneAdi", {40, 528, 460, 26}, m::kSahneAdi(dil), {TextStyle::small, Tone::muted, rt::Align::left});
-  ui::input(kur, "inputField", {40, 558, 460, 58}, {40, 614, 460, 20}, m::kAdYaz(dil), kAdUzunlugu, dil);
-
-  ui::label(kur, "yasBaslik", {40, 636, 460, 26}, m::kYasin(dil), {TextStyle::small, Tone::muted, rt::Align::left});
-  ui::button(kur, "yasAzaltButon", {40, 666, 90, 66}, "−", {Action::call(&k, "yasAzalt")}, ButtonStyle::secondary);
-  ui::label(kur, "yasim", {140, 666, 260, 66}, "", {TextStyle::heading, Tone::normal});
-  ui::button(kur, "yasArtirButon", {410, 666, 90, 66}, "+", {Action::call(&k, "yasArtir")}, ButtonStyle::secondary);
-
-  ui::button(kur, "olustur", {40, 764, 460, 86}, m::kKariyereBasla(dil), {Action::call(&k, "karakterOlusum")});
-  ui::button(kur, "kurulumGeri", {40, 864, 460, 56}, m::kGeri(dil), {Action::hide(&secim)}, ButtonStyle::ghost);
+  // The form, top to bottom: the name with the line that says what it refused, the age, and the
+  // two buttons.
+  ui::Box form = screen.at(40, 528, 460, 392);
+  ui::label(kur, "sahneAdi", form.cut_top(26, 4), m::kSahneAdi(dil), {TextStyle::small, Tone::muted, rt::Align::left});
+  const ui::Box name = form.cut_top(56);
+  ui::input(kur, "inputField", name, form.cut_top(20, 2), m::kAdYaz(dil), kAdUzunlugu, dil);
+  ui::label(kur, "yasBaslik", form.cut_top(26, 4), m::kYasin(dil), {TextStyle::small, Tone::muted, rt::Align::left});
+  ui::Box age = form.cut_top(66, 32);
+  ui::button(kur, "yasAzaltButon", age.cut_left(90, 10), "−", {Action::call(&k, "yasAzalt")}, ButtonStyle::secondary);
+  ui::button(kur, "yasArtirButon", age.cut_right(90, 10), "+", {Action::call(&k, "yasArtir")}, ButtonStyle::secondary);
+  ui::label(kur, "yasim", age, "", {TextStyle::heading, Tone::normal});
+  ui::button(kur, "olustur", form.cut_top(86, 14), m::kKariyereBasla(dil), {Action::call(&k, "karakterOlusum")});
+  ui::button(kur, "kurulumGeri", form.cut_top(56), m::kGeri(dil), {Action::hide(&secim)}, ButtonStyle::ghost);
 }
 
 // A confirmation: a dimmed screen and a card with the question, what it means, and two buttons.
