@@ -40,8 +40,9 @@ void build_start_screen(rt::Object& root, int dil, karakter& k) {
   ui::label(s, "slogan", {64, 222, 412, 64}, m::kSlogan(dil), {TextStyle::body, Tone::muted});
   // Three of the faces a career can have.
   const int faces[3] = {4, 14, 9};
+  const std::vector<ui::Box> showcase = ui::Box{60, 312, 420, 128}.columns(3, 18);
   for (int i = 0; i < 3; ++i) {
-    ui::image(s, "vitrin" + std::to_string(i + 1), {60 + i * 146.0f, 312, 128, 128}, "portrait" + std::to_string(faces[i]));
+    ui::image(s, "vitrin" + std::to_string(i + 1), showcase[i], "portrait" + std::to_string(faces[i]));
   }
   ui::label(s, "vitrinAlti", {24, 452, 492, 40}, m::kVitrin(dil), {TextStyle::caption, Tone::muted});
 
@@ -50,10 +51,11 @@ void build_start_screen(rt::Object& root, int dil, karakter& k) {
              ButtonStyle::secondary);
   ui::label(s, "kayitliKariyer", {60, 718, 420, 40}, "", {TextStyle::caption, Tone::muted});
 
-  ui::button(s, "sessizButon", {24, 830, 156, 58}, m::kSesAcik(dil), {Action::call(&k, "susturall")},
-                                ButtonStyle::secondary);
-  ui::button(s, "puanla", {192, 830, 156, 58}, m::kPuanla(dil), {Action::call(&k, "rateus")}, ButtonStyle::secondary);
-  ui::button(s, "ayarlarAc", {360, 830, 156, 58}, m::kAyarlar(dil), {Action::show(kAyarlar)}, ButtonStyle::secondary);
+  // Sound, rating and settings in one row along the foot.
+  const std::vector<ui::Box> foot = ui::Box{24, 830, 492, 58}.columns(3, 12);
+  ui::button(s, "sessizButon", foot[0], m::kSesAcik(dil), {Action::call(&k, "susturall")}, ButtonStyle::secondary);
+  ui::button(s, "puanla", foot[1], m::kPuanla(dil), {Action::call(&k, "rateus")}, ButtonStyle::secondary);
+  ui::button(s, "ayarlarAc", foot[2], m::kAyarlar(dil), {Action::show(kAyarlar)}, ButtonStyle::secondary);
   ui::label(s, "surum", {0, 904, 540, 30}, std::string("v") + ritmora::config::version, {TextStyle::caption, Tone::muted});
 }
 
@@ -126,12 +128,15 @@ rt::Object& confirmation(rt::Object& root, const char* name, int dil, TextPair s
                          std::vector<Action> on_yes) {
   rt::Object& o = ui::panel(root, name, ui::kEkran, PanelStyle::overlay);
   o.hide();
-  rt::Object& card = ui::dialog(o, std::string(name) + "Kart", {36, 290, 468, 380}, soru(dil));
-  ui::label(card, std::string(name) + "Metin", {60, 362, 420, 170}, aciklama(dil), {TextStyle::body, Tone::normal});
+  const ui::Box frame{36, 290, 468, 380};
+  rt::Object& card = ui::dialog(o, std::string(name) + "Kart", frame, soru(dil));
+  // Under the title: what it means, then yes and no side by side.
+  ui::Box body = frame.inset(24, 72, 24, 32);
+  ui::label(card, std::string(name) + "Metin", body.cut_top(170), aciklama(dil), {TextStyle::body, Tone::normal});
+  const auto [yes, no] = body.cut_bottom(74).split(0.5f, 12);
   on_yes.insert(on_yes.begin(), Action::hide(&o));
-  ui::button(card, std::string(name) + "Evet", {60, 564, 204, 74}, evet(dil), std::move(on_yes), ButtonStyle::danger);
-  ui::button(card, std::string(name) + "Hayir", {276, 564, 204, 74}, m::kVazgec(dil), {Action::hide(&o)},
-             ButtonStyle::secondary);
+  ui::button(card, std::string(name) + "Evet", yes, evet(dil), std::move(on_yes), ButtonStyle::danger);
+  ui::button(card, std::string(name) + "Hayir", no, m::kVazgec(dil), {Action::hide(&o)}, ButtonStyle::secondary);
   return o;
 }
 
@@ -159,20 +164,26 @@ void build_dialogs(rt::Object& root, int dil, karakter& k, rt::Object& hub) {
       first.push_back(std::move(a));
     return first;
   };
-  rt::Object& card = ui::dialog(ayar, "ayarKart", {36, 150, 468, 660}, m::kAyarlar(dil));
-  ui::label(card, "dilBaslik", {60, 222, 420, 26}, m::kDil(dil), {TextStyle::small, Tone::muted});
-  ui::button(card, "ayarTurkce", {60, 254, 204, 60}, m::kTurkce, {Action::call(&k, "dilsec", 1)},
+  const ui::Box frame{36, 150, 468, 660};
+  rt::Object& card = ui::dialog(ayar, "ayarKart", frame, m::kAyarlar(dil));
+  // Top to bottom: the language, sound and rating, the way back, then apart from them the two
+  // that erase, and the close button.
+  ui::Box body = frame.inset(24, 72, 24, 0);
+  ui::label(card, "dilBaslik", body.cut_top(26, 6), m::kDil(dil), {TextStyle::small, Tone::muted});
+  const auto [tr, en] = body.cut_top(60, 20).split(0.5f, 12);
+  ui::button(card, "ayarTurkce", tr, m::kTurkce, {Action::call(&k, "dilsec", 1)},
              dil == 1 ? ButtonStyle::primary : ButtonStyle::secondary);
-  ui::button(card, "ayarEnglish", {276, 254, 204, 60}, m::kEnglish, {Action::call(&k, "dilsec", 2)},
+  ui::button(card, "ayarEnglish", en, m::kEnglish, {Action::call(&k, "dilsec", 2)},
              dil == 2 ? ButtonStyle::primary : ButtonStyle::secondary);
-  ui::button(card, "ayarSessiz", {60, 334, 420, 60}, m::kSesAcik(dil), {Action::call(&k, "susturall")},
+  ui::button(card, "ayarSessiz", body.cut_top(60, 10), m::kSesAcik(dil), {Action::call(&k, "susturall")},
              ButtonStyle::secondary);
-  ui::button(card, "ayarPuanla", {60, 404, 420, 60}, m::kPuanla(dil), {Action::call(&k, "rateus")}, ButtonStyle::secondary);
-  ui::button(card, "anaMenuButon", {60, 474, 420, 60}, m::kAnaMenu(dil), back_to_start({}), ButtonStyle::secondary);
-  ui::button(card, "sifirlaButon", {60, 574, 420, 60}, m::kSifirla(dil), {Action::show(kSifirlaOnay)},
+  ui::button(card, "ayarPuanla", body.cut_top(60, 10), m::kPuanla(dil), {Action::call(&k, "rateus")},
+             ButtonStyle::secondary);
+  ui::button(card, "anaMenuButon", body.cut_top(60, 40), m::kAnaMenu(dil), back_to_start({}), ButtonStyle::secondary);
+  ui::button(card, "sifirlaButon", body.cut_top(60, 10), m::kSifirla(dil), {Action::show(kSifirlaOnay)},
              ButtonStyle::danger);
-  ui::button(card, "silButon", {60, 644, 420, 60}, m::kHepsiniSil(dil), {Action::show(kSilOnay)}, ButtonStyle::danger);
-  ui::button(card, "ayarKapat", {60, 724, 420, 60}, m::kKapat(dil), {Action::hide(&ayar)}, ButtonStyle::ghost);
+  ui::button(card, "silButon", body.cut_top(60, 20), m::kHepsiniSil(dil), {Action::show(kSilOnay)}, ButtonStyle::danger);
+  ui::button(card, "ayarKapat", body.cut_top(60), m::kKapat(dil), {Action::hide(&ayar)}, ButtonStyle::ghost);
 
   // After a reset or a wipe the player is back on the start screen with a fresh creation form; a
   // reset also builds the scene anew, so the new career sees nothing of the old one's screens.
