@@ -16,6 +16,7 @@
 #include "scenes/life/overlays.h"
 #include "scenes/start/start_screens.h"
 #include "scenes/ui/kit.h"
+#include "scenes/ui/layout.h"
 
 namespace ritmora {
 
@@ -108,32 +109,40 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
   rt::Object& home = ui::group(hub, "anaSayfa");
   ui::label(home, "buHafta", {20, 272, 240, 36}, m::kBuHafta(dil), {TextStyle::heading, Tone::normal, Align::left});
 
-  rt::Object& card = ui::panel(home, "haftaKarti", {16, 314, 508, 254}, PanelStyle::card);
-  ui::label(card, "bekleyenBaslik", {36, 328, 468, 24}, m::kBekleyenKazanc(dil), {TextStyle::small, Tone::muted});
+  // The week card, top to bottom: where the pay stands, the pay, what a video would make of it,
+  // and the two ways to take it.
+  const ui::Box frame{16, 314, 508, 254};
+  rt::Object& card = ui::panel(home, "haftaKarti", frame, PanelStyle::card);
+  ui::Box body = frame.inset(20, 14, 20, 20);
+  ui::label(card, "bekleyenBaslik", body.cut_top(24), m::kBekleyenKazanc(dil), {TextStyle::small, Tone::muted});
   ms.bind("haftalikgelirtext",
-          ui::label(card, "haftalikgelirtext", {36, 352, 468, 66}, "", {TextStyle::huge, Tone::gold}));
-  ui::label(card, "dortKatBaslik", {36, 424, 250, 30}, m::kVideoylaDortKat(dil),
+          ui::label(card, "haftalikgelirtext", body.cut_top(66, 6), "", {TextStyle::huge, Tone::gold}));
+  ui::Box video_line = body.cut_top(30, 20);
+  ui::label(card, "dortKatBaslik", video_line.cut_left(250, 8), m::kVideoylaDortKat(dil),
             {TextStyle::small, Tone::muted, Align::right});
-  ms.bind("haftaodultext", ui::label(card, "haftaodultext", {294, 424, 210, 30}, "",
-                                     {TextStyle::number, Tone::gold, Align::left}));
-  rt::Object& collect = ui::button(card, "haftaTopla", {36, 474, 220, 74}, m::kTopla(dil),
+  ms.bind("haftaodultext", ui::label(card, "haftaodultext", video_line, "", {TextStyle::number, Tone::gold, Align::left}));
+  ui::Box take = body;
+  rt::Object& collect = ui::button(card, "haftaTopla", take.cut_left(220, 12), m::kTopla(dil),
                                    paying.paid({Action::call(&ms, "haftalikOdul"), Action::call(&kilit, "kapat")}));
   collect.button->interactable = collectable;
   kilit.bind("haftaTopla", collect);
   // The video that quadruples the pay comes with the advertising hooks.
-  rt::Object& video = ui::button(card, "haftaVideo", {268, 474, 236, 74}, m::kDortKatVideo(dil),
+  rt::Object& video = ui::button(card, "haftaVideo", take, m::kDortKatVideo(dil),
                                  {Action::call(&ms, "rewardbutontip", 7)}, ButtonStyle::secondary);
   video.button->interactable = false;
 
-  rt::Object& next = ui::button(home, "haftaGec", {16, 582, 508, 84}, m::kSonrakiHafta(dil),
+  // Under the card: the next week with its hint, the video reward, the snow switch.
+  ui::Box below{16, 582, 508, 238};
+  rt::Object& next = ui::button(home, "haftaGec", below.cut_top(84, 4), m::kSonrakiHafta(dil),
                                 {Action::call(&ms, "haftaGec"), Action::show("oyunMain/haftaSahne"), Action::call(&kilit, "ac")});
-  rt::Object& hint = ui::label(home, "haftaIpucu", {24, 670, 492, 44}, m::kHaftaIpucu(dil), {TextStyle::caption, Tone::muted});
+  rt::Object& hint = ui::label(home, "haftaIpucu", below.cut_top(44, 6).inset(8, 0), m::kHaftaIpucu(dil),
+                               {TextStyle::caption, Tone::muted});
   auto& words = home.add_controller<haftaKartiYazisi>(dil);
   words.baslik = card.child("bekleyenBaslik");
   words.ipucu = &hint;
   words.gec = &next;
 
-  rt::Object& odul = ui::button(home, "odulAlButon", {16, 720, 508, 48},
+  rt::Object& odul = ui::button(home, "odulAlButon", below.cut_top(48, 8),
                                 std::string(m::kVideoParaBas(dil)) + tutar(tablo::kParaVer, dil) + std::string(m::kVideoParaSon(dil)),
                                 paying.paid({Action::call(&ms, "odulVer")}), ButtonStyle::secondary);
   odul.button->interactable = false;
@@ -141,9 +150,10 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
 
   // One snow switch: the two buttons share a place and only the one that changes the snow
   // now is shown.
-  rt::Object& snow_on = ui::button(home, "karAcButon", {16, 776, 508, 44}, m::kKarYagsin(dil),
-                                   {Action::call(&ms, "karAc")}, ButtonStyle::ghost);
-  rt::Object& snow_off = ui::button(home, "karKapatButon", {16, 776, 508, 44}, m::kKariDurdur(dil),
+  const ui::Box snow = below.cut_top(44);
+  rt::Object& snow_on = ui::button(home, "karAcButon", snow, m::kKarYagsin(dil), {Action::call(&ms, "karAc")},
+                                   ButtonStyle::ghost);
+  rt::Object& snow_off = ui::button(home, "karKapatButon", snow, m::kKariDurdur(dil),
                                     {Action::call(&ms, "karKapat")}, ButtonStyle::ghost);
   snow_off.hide();
   snow_on.button->actions.push_back(Action::hide(&snow_on));
