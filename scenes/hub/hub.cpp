@@ -51,12 +51,13 @@ rt::Object& stat(rt::Object& parent, mainScene& ms, const char* field, rt::Pixel
 void build_header(rt::Object& hub, mainScene& ms, int dil) {
   rt::Object& h = ui::backdrop(hub, "ustBilgi", {0, 0, 540, 234}, PanelStyle::bar);
 
-  // The player's portrait: one picture per portrait, the stored one shown (Turkish scene).
-  ui::backdrop(h, "portreCercevesi", {12, 12, 114, 114}, PanelStyle::accent);
-  ui::label(h, "portreYok", {12, 12, 114, 114}, "♪", {TextStyle::huge, Tone::accent});
+  // The player's portrait: one picture per portrait, the stored one shown.
+  const ui::Box portrait{12, 12, 114, 114};
+  ui::backdrop(h, "portreCercevesi", portrait, PanelStyle::accent);
+  ui::label(h, "portreYok", portrait, "♪", {TextStyle::huge, Tone::accent});
   std::vector<rt::Object*> portraits;
   for (int n = 1; n <= mainScene::kResim; ++n) {
-    rt::Object& p = ui::image(h, "senResim" + std::to_string(n), {16, 16, 106, 106}, "portrait" + std::to_string(n));
+    rt::Object& p = ui::image(h, "senResim" + std::to_string(n), portrait.inset(4), "portrait" + std::to_string(n));
     p.tag("resimler");
     p.hide();
     portraits.push_back(&p);
@@ -65,24 +66,28 @@ void build_header(rt::Object& hub, mainScene& ms, int dil) {
 
   rt::Object& name = ui::label(h, "isim", {138, 10, 330, 40}, "", {TextStyle::heading, Tone::normal, Align::left});
   ms.bind("isim", name);
-  ui::label(h, "ageBaslik", {138, 52, 46, 26}, m::kYasKisa(dil), {TextStyle::small, Tone::muted, Align::left});
-  ms.bind("age", ui::label(h, "age", {186, 52, 56, 26}, "", {TextStyle::body, Tone::normal, Align::left}));
-  ui::label(h, "haftaBaslik", {250, 52, 70, 26}, m::kHaftaKisa(dil), {TextStyle::small, Tone::muted, Align::left});
-  ms.bind("hafta", ui::label(h, "hafta", {322, 52, 90, 26}, "", {TextStyle::body, Tone::accent, Align::left}));
+  // Beside the portrait: age and week on one line, then the money and the diamonds.
+  ui::Box line = ui::Box{138, 52, 274, 26};
+  ui::label(h, "ageBaslik", line.cut_left(46, 2), m::kYasKisa(dil), {TextStyle::small, Tone::muted, Align::left});
+  ms.bind("age", ui::label(h, "age", line.cut_left(56, 8), "", {TextStyle::body, Tone::normal, Align::left}));
+  ui::label(h, "haftaBaslik", line.cut_left(70, 2), m::kHaftaKisa(dil), {TextStyle::small, Tone::muted, Align::left});
+  ms.bind("hafta", ui::label(h, "hafta", line, "", {TextStyle::body, Tone::accent, Align::left}));
 
-  ui::label(h, "paraBaslik", {138, 88, 64, 34}, m::kPara(dil), {TextStyle::small, Tone::muted, Align::left});
-  ms.bind("para", ui::label(h, "para", {206, 80, 188, 46}, "", {TextStyle::title, Tone::gold, Align::left}));
-  ui::label(h, "elmasIsareti", {400, 84, 28, 40}, "◆", {TextStyle::heading, Tone::accent});
-  ms.bind("diamond", ui::label(h, "diamond", {430, 80, 96, 46}, "", {TextStyle::title, Tone::accent, Align::left}));
+  ui::Box money = ui::Box{138, 80, 388, 46};
+  ui::label(h, "paraBaslik", money.cut_left(64, 4).inset(0, 8, 0, 4), m::kPara(dil),
+            {TextStyle::small, Tone::muted, Align::left});
+  ms.bind("para", ui::label(h, "para", money.cut_left(188, 6), "", {TextStyle::title, Tone::gold, Align::left}));
+  ui::label(h, "elmasIsareti", money.cut_left(28, 2).inset(0, 4, 0, 2), "◆", {TextStyle::heading, Tone::accent});
+  ms.bind("diamond", ui::label(h, "diamond", money, "", {TextStyle::title, Tone::accent, Align::left}));
 
-  const float y1 = 134, y2 = 182, w = 168;
-  const float xs[3] = {12, 186, 360};
-  stat(h, ms, "söhret", {xs[0], y1, w, 46}, m::kSohret, dil, Tone::accent);
-  stat(h, ms, "mutluluk", {xs[1], y1, w, 46}, m::kMutluluk, dil, Tone::good);
-  stat(h, ms, "siralama", {xs[2], y1, w, 46}, m::kSiralama, dil);
-  stat(h, ms, "aylikDin", {xs[0], y2, w, 46}, m::kAylikDinleyici, dil);
-  stat(h, ms, "gelir", {xs[1], y2, w, 46}, m::kHaftalikGelir, dil, Tone::gold);
-  stat(h, ms, "pasifgelir", {xs[2], y2, w, 46}, m::kPasifGelir, dil, Tone::gold);
+  // Six figures under their captions, three to a row.
+  const std::vector<ui::Box> cells = ui::Box{12, 134, 516, 94}.grid(3, 2, 6, 2);
+  stat(h, ms, "söhret", cells[0], m::kSohret, dil, Tone::accent);
+  stat(h, ms, "mutluluk", cells[1], m::kMutluluk, dil, Tone::good);
+  stat(h, ms, "siralama", cells[2], m::kSiralama, dil);
+  stat(h, ms, "aylikDin", cells[3], m::kAylikDinleyici, dil);
+  stat(h, ms, "gelir", cells[4], m::kHaftalikGelir, dil, Tone::gold);
+  stat(h, ms, "pasifgelir", cells[5], m::kPasifGelir, dil, Tone::gold);
 
   // Settings, reachable from the hub too.
   ui::button(h, "hubAyarlar", {476, 10, 52, 52}, "⚙", {Action::show(start::kAyarlar)}, ButtonStyle::icon);
