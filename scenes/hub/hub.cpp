@@ -267,21 +267,28 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
   // The week going by: closes itself two seconds after the press.
   rt::Object& week = ui::panel(hub, "haftaSahne", ui::kEkran, PanelStyle::overlay);
   week.hide();
-  ui::backdrop(week, "haftaSahneKart", {50, 350, 440, 240}, PanelStyle::accent);
-  ui::label(week, "haftaSahneNota", {50, 366, 440, 70}, "♪ ♫ ♪", {TextStyle::title, Tone::accent});
-  ui::label(week, "haftaSahneBaslik", {70, 440, 400, 56}, m::kHaftaGecti(dil), {TextStyle::title, Tone::normal});
-  ui::label(week, "haftaSahneMetin", {70, 500, 400, 60}, m::kKazancHazir(dil), {TextStyle::body, Tone::gold});
+  const ui::Box week_card{50, 350, 440, 240};
+  ui::backdrop(week, "haftaSahneKart", week_card, PanelStyle::accent);
+  ui::Box week_body = week_card.inset(0, 16, 0, 0);
+  ui::label(week, "haftaSahneNota", week_body.cut_top(70, 4), "♪ ♫ ♪", {TextStyle::title, Tone::accent});
+  ui::label(week, "haftaSahneBaslik", week_body.cut_top(56, 4).inset(20, 0), m::kHaftaGecti(dil),
+            {TextStyle::title, Tone::normal});
+  ui::label(week, "haftaSahneMetin", week_body.cut_top(60).inset(20, 0), m::kKazancHazir(dil),
+            {TextStyle::body, Tone::gold});
   ms.bind("haftaSahne", week);
 
   // An offer is waiting (shown at fixed weeks in Turkish).
   rt::Object& offer = ui::panel(hub, "uyarilar", ui::kEkran, PanelStyle::overlay);
   offer.hide();
-  rt::Object& oc = ui::dialog(offer, "uyariKart", {36, 320, 468, 330}, m::kTeklifBaslik(dil));
-  ui::label(oc, "uyariMetni", {60, 392, 420, 130}, m::kTeklifMetni(dil), {TextStyle::body, Tone::normal});
+  const ui::Box offer_card{36, 320, 468, 330};
+  rt::Object& oc = ui::dialog(offer, "uyariKart", offer_card, m::kTeklifBaslik(dil));
+  ui::Box offer_body = offer_card.inset(24, 72, 24, 30);
+  ui::label(oc, "uyariMetni", offer_body.cut_top(130), m::kTeklifMetni(dil), {TextStyle::body, Tone::normal});
+  ui::Box offer_buttons = offer_body.cut_bottom(70);
   std::vector<Action> to_fans{Action::hide(&offer), Action::call(&ms, "sekmekapa")};
   if (fans) to_fans.push_back(Action::show(fans));
-  ui::button(oc, "uyariMesajlar", {60, 550, 240, 70}, m::kMesajlaraGit(dil), std::move(to_fans));
-  ui::button(oc, "uyariKapat", {312, 550, 168, 70}, m::kSonra(dil), {Action::hide(&offer)}, ButtonStyle::secondary);
+  ui::button(oc, "uyariMesajlar", offer_buttons.cut_left(240, 12), m::kMesajlaraGit(dil), std::move(to_fans));
+  ui::button(oc, "uyariKapat", offer_buttons, m::kSonra(dil), {Action::hide(&offer)}, ButtonStyle::secondary);
   ms.bind("uyarilar", offer);
 
   // The gossip panel that the week's gossip, the studios and the concerts share.
@@ -294,13 +301,20 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
   guide.hide();
   const int pages = static_cast<int>(m::kRehber.size());
   std::vector<rt::Object*> page_objects;
+  // Each page: its number and text under the title, back and forward along the foot.
+  const ui::Box guide_card{36, 250, 468, 460};
+  ui::Box guide_body = guide_card.inset(24, 66, 24, 36);
+  const ui::Box guide_no = guide_body.cut_top(24, 10);
+  const ui::Box guide_text = guide_body.cut_top(220);
+  ui::Box guide_foot = guide_body.cut_bottom(70);
+  const ui::Box guide_back = guide_foot.cut_left(130, 12);
+  const ui::Box guide_next = guide_foot;
   for (int i = 0; i < pages; ++i) {
-    rt::Object& pg = ui::dialog(guide, "rehberSayfa" + std::to_string(i + 1), {36, 250, 468, 460},
-                                m::kRehber[i].baslik(dil));
+    rt::Object& pg = ui::dialog(guide, "rehberSayfa" + std::to_string(i + 1), guide_card, m::kRehber[i].baslik(dil));
     if (i != 0) pg.hide();
-    ui::label(pg, "rehberNo" + std::to_string(i + 1), {60, 316, 420, 24},
-              std::to_string(i + 1) + " / " + std::to_string(pages), {TextStyle::caption, Tone::muted});
-    ui::label(pg, "rehberMetin" + std::to_string(i + 1), {60, 350, 420, 220}, m::kRehber[i].metin(dil),
+    ui::label(pg, "rehberNo" + std::to_string(i + 1), guide_no, std::to_string(i + 1) + " / " + std::to_string(pages),
+              {TextStyle::caption, Tone::muted});
+    ui::label(pg, "rehberMetin" + std::to_string(i + 1), guide_text, m::kRehber[i].metin(dil),
               {TextStyle::body, Tone::normal});
     page_objects.push_back(&pg);
   }
@@ -308,16 +322,16 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
     rt::Object& pg = *page_objects[i];
     std::string n = std::to_string(i + 1);
     if (i > 0) {
-      ui::button(pg, "rehberGeri" + n, {60, 604, 130, 70}, m::kGeriDon(dil),
+      ui::button(pg, "rehberGeri" + n, guide_back, m::kGeriDon(dil),
                  {Action::hide(&pg), Action::show(page_objects[i - 1])}, ButtonStyle::secondary);
     } else {
-      ui::button(pg, "rehberGec", {60, 604, 130, 70}, m::kGec(dil), {Action::call(&ms, "rehberbitir"), Action::hide(&guide)}, ButtonStyle::ghost);
+      ui::button(pg, "rehberGec", guide_back, m::kGec(dil), {Action::call(&ms, "rehberbitir"), Action::hide(&guide)}, ButtonStyle::ghost);
     }
     if (i + 1 < pages) {
-      ui::button(pg, "rehberIleri" + n, {202, 604, 278, 70}, m::kIleri(dil),
+      ui::button(pg, "rehberIleri" + n, guide_next, m::kIleri(dil),
                  {Action::hide(&pg), Action::show(page_objects[i + 1])});
     } else {
-      ui::button(pg, "rehberBitir", {202, 604, 278, 70}, m::kBaslayalim(dil), {Action::call(&ms, "rehberbitir"), Action::hide(&guide)});
+      ui::button(pg, "rehberBitir", guide_next, m::kBaslayalim(dil), {Action::call(&ms, "rehberbitir"), Action::hide(&guide)});
     }
   }
   ms.bind("rehber", guide);
