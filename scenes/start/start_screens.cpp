@@ -35,21 +35,24 @@ void build_start_screen(rt::Object& root, int dil, karakter& k) {
   rt::Object& s = ui::panel(root, "karaktersec", ui::kEkran, PanelStyle::screen);
   s.add_controller<kariyerKarti>();
 
-  ui::backdrop(s, "isik", {24, 60, 492, 450}, PanelStyle::accent);
-  ui::image(s, "logo", {105, 76, 330, 141}, "logo");
-  ui::label(s, "slogan", {64, 222, 412, 64}, m::kSlogan(dil), {TextStyle::body, Tone::muted});
-  // Three of the faces a career can have.
+  // The lit card: the logo, the slogan, three of the faces a career can have, a line under them.
+  const ui::Box light{24, 60, 492, 450};
+  ui::backdrop(s, "isik", light, PanelStyle::accent);
+  ui::image(s, "logo", light.at(81, 16, 330, 141), "logo");
+  ui::label(s, "slogan", light.at(40, 162, 412, 64), m::kSlogan(dil), {TextStyle::body, Tone::muted});
   const int faces[3] = {4, 14, 9};
-  const std::vector<ui::Box> showcase = ui::Box{60, 312, 420, 128}.columns(3, 18);
+  const std::vector<ui::Box> showcase = light.at(36, 252, 420, 128).columns(3, 18);
   for (int i = 0; i < 3; ++i) {
     ui::image(s, "vitrin" + std::to_string(i + 1), showcase[i], "portrait" + std::to_string(faces[i]));
   }
-  ui::label(s, "vitrinAlti", {24, 452, 492, 40}, m::kVitrin(dil), {TextStyle::caption, Tone::muted});
+  ui::label(s, "vitrinAlti", light.at(0, 392, 492, 40), m::kVitrin(dil), {TextStyle::caption, Tone::muted});
 
-  ui::button(s, "baslat", {90, 540, 360, 88}, m::kOyna(dil), {Action::call(&k, "baslatoyunu")});
-  ui::button(s, "devam", {90, 644, 360, 68}, m::kDevam(dil), {Action::call(&k, "karakter1secim")},
+  // Play, continue, and what career there is to continue.
+  ui::Box choices{60, 540, 420, 218};
+  ui::button(s, "baslat", choices.cut_top(88, 16).inset(30, 0), m::kOyna(dil), {Action::call(&k, "baslatoyunu")});
+  ui::button(s, "devam", choices.cut_top(68, 6).inset(30, 0), m::kDevam(dil), {Action::call(&k, "karakter1secim")},
              ButtonStyle::secondary);
-  ui::label(s, "kayitliKariyer", {60, 718, 420, 40}, "", {TextStyle::caption, Tone::muted});
+  ui::label(s, "kayitliKariyer", choices.cut_top(40), "", {TextStyle::caption, Tone::muted});
 
   // Sound, rating and settings in one row along the foot.
   const std::vector<ui::Box> foot = ui::Box{24, 830, 492, 58}.columns(3, 12);
@@ -199,8 +202,9 @@ void build_dialogs(rt::Object& root, int dil, karakter& k, rt::Object& hub) {
   d.hide();
   ui::image(d, "dilLogo", {95, 150, 350, 150}, "logo");
   ui::label(d, "dilSecBaslik", {30, 330, 480, 60}, m::kDilBaslik, {TextStyle::heading, Tone::accent});
-  ui::button(d, "turkce", {90, 440, 360, 88}, m::kTurkce, {Action::call(&k, "dilsec", 1)});
-  ui::button(d, "english", {90, 548, 360, 88}, m::kEnglish, {Action::call(&k, "dilsec", 2)});
+  const std::vector<ui::Box> languages = ui::Box{90, 440, 360, 196}.rows(2, 20);
+  ui::button(d, "turkce", languages[0], m::kTurkce, {Action::call(&k, "dilsec", 1)});
+  ui::button(d, "english", languages[1], m::kEnglish, {Action::call(&k, "dilsec", 2)});
   ui::label(d, "dilAciklama", {40, 680, 460, 70}, m::kDilAciklama, {TextStyle::small, Tone::muted});
 
   // The mute buttons' captions follow the mute state.
