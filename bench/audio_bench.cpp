@@ -24,7 +24,7 @@ void BM_MakeGameSounds(benchmark::State& state) {
   state.counters["clips"] = static_cast<double>(clips);
   state.counters["MiB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);  // in the library
 }
-BENCHMARK(BM_MakeGameSounds)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MakeGameSounds)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A start with the cache in place: read the file and fill the library.
 void BM_LoadGameSoundsFromCache(benchmark::State& state) {
@@ -45,7 +45,7 @@ void BM_LoadGameSoundsFromCache(benchmark::State& state) {
       static_cast<double>(std::filesystem::file_size(scenes::sound_cache_path(dir))) / (1024.0 * 1024.0);
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_LoadGameSoundsFromCache)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadGameSoundsFromCache)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Each clip alone, to see where the start-up time goes.
 void BM_MakeOneSound(benchmark::State& state, std::string_view name) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/store/pref_store.h"
 
@@ -103,8 +104,11 @@ void BM_StoreCommitFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreCommitFrame);
 
-// One write made the naive way: its own transaction on a raw handle, same journal settings.
+// The yardstick of a frame's commit: the same upserts made on a raw handle in one transaction,
+// into a table of the store's shape holding as many keys, same journal settings. With 1 upsert,
+// a single write made the naive way.
 void BM_RawSqliteUpsertTransaction(benchmark::State& state) {
+  const int upserts = static_cast<int>(state.range(0));
   BenchDir dir("raw");
   sqlite3* db = nullptr;
   sqlite3_open((dir.str() + "/raw.db").c_str(), &db);
@@ -120,14 +124,25 @@ void BM_RawSqliteUpsertTransaction(benchmark::State& state) {
   sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES(?1, 0, ?2, NULL)", -1,
                      &upsert, nullptr);
   sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
-  int32_t v = 0;
-  for (auto _ : state) {
-    sqlite3_step(begin);
-    sqlite3_reset(begin);
-    sqlite3_bind_text(upsert, 1, kReadKey.data(), static_cast<int>(kReadKey.size()), SQLITE_STATIC);
-    sqlite3_bind_int(upsert, 2, ++v);
+  auto put = [&](const std::string& key, int32_t v) {
+    sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(upsert, 2, v);
     if (sqlite3_step(upsert) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
     sqlite3_reset(upsert);
+  };
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+  for (int i = 0; i < kKeys; ++i) put(key_name(i), i);
+  put(std::string(kReadKey), 12345);
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  // The keys BM_StoreCommitFrame changes.
+  std::vector<std::string> keys;
+  for (int k = 0; k < upserts; ++k) keys.push_back(upserts == 1 ? std::string(kReadKey) : key_name(k * 37));
+  int32_t v = 0;
+  for (auto _ : state) {
+    ++v;
+    sqlite3_step(begin);
+    sqlite3_reset(begin);
+    for (const std::string& key : keys) put(key, v);
     if (sqlite3_step(commit) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
     sqlite3_reset(commit);
   }
@@ -136,6 +151,6 @@ void BM_RawSqliteUpsertTransaction(benchmark::State& state) {
   sqlite3_finalize(commit);
   sqlite3_close(db);
 }
-BENCHMARK(BM_RawSqliteUpsertTransaction);
+BENCHMARK(BM_RawSqliteUpsertTransaction)->Arg(1)->Arg(5);
 
 }  // namespace

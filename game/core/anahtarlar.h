@@ -36,6 +36,8 @@ inline constexpr rt::IntKey dil{"dil"};
 inline constexpr rt::IntKey dilsecim{"dilsecim"};
 inline constexpr rt::IntKey sound_on{"sound_on"};
 inline constexpr rt::IntKey music_on{"music_on"};
+// Whether the full-screen ads between weeks are shown (1, the default) or turned off (0).
+inline constexpr rt::IntKey gecisReklami{"gecisReklami"};
 
 // ---- Character and time ----
 inline constexpr rt::TextKey isim{"isim"};
@@ -117,11 +119,15 @@ inline constexpr std::array<rt::IntKey, 3> freepaket{{{"freepaket1"}, {"freepake
 inline constexpr rt::IntKey bonus{"bonus"};
 inline constexpr rt::IntKey yarisma{"yarisma"};
 
+// ---- The career's history (read by the history page only) ----
+inline constexpr rt::TextKey gecmis{"gecmis"};
+
 // Who writes the defaults.
 inline constexpr std::string_view kKarakter = "karakter";
 inline constexpr std::string_view kMainScene = "mainScene";
 inline constexpr std::string_view kKariyer = "kariyer";
 inline constexpr std::string_view kSes = "SoundManager";
+inline constexpr std::string_view kReklam = "ReklamAyari";
 inline constexpr std::string_view kDiss = "diss";
 inline constexpr std::string_view kMagaza = "magaza";
 inline constexpr std::string_view kSirket = "sirket";
@@ -145,6 +151,7 @@ inline constexpr auto kAnahtarlar = [] {
       i(dilsecim, kalir),
       i(sound_on, 1, kSes, kalir),
       i(music_on, 1, kSes, kalir),
+      i(gecisReklami, 1, kReklam, kalir),
       // character and time
       t(isim, silinir),
       i(yas, silinir),
@@ -208,6 +215,8 @@ inline constexpr auto kAnahtarlar = [] {
       i(freepaket[0], kalir), i(freepaket[1], kalir), i(freepaket[2], kalir),
       i(bonus, kalir),
       i(yarisma, 1, kYarisma, kalir),
+      // the career's history
+      t(gecmis, silinir),
   });
 }();
 

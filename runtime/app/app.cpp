@@ -9,6 +9,10 @@ App::App(PrefStore& store, Services services) : store_(store), services_(service
   if (!services_.random || !services_.audio || !services_.device || !services_.log) {
     throw std::invalid_argument("App needs every service");
   }
+  if (!services_.ads) {
+    own_ads_ = std::make_unique<SimulatedAds>();
+    services_.ads = own_ads_.get();
+  }
 }
 
 App::~App() {
@@ -170,7 +174,8 @@ void App::frame(float dt) {
   // 4. Physics.
   step_physics(dt);
 
-  // 5. Delayed calls and routines that are due.
+  // 5. The advertising services' events, then delayed calls and routines that are due.
+  services_.ads->frame(*this, dt);
   run_timers(dt);
 
   // 6. Audio sources follow visibility.

@@ -9,7 +9,8 @@
 //   3. frame handlers in scene order, each run only if its object is still visible at its turn
 //      (a controller shown or created during this frame starts on the next one);
 //   4. physics: bodies move, swept collisions begin;
-//   5. timers: delayed calls and routines that are due, in the order they were made;
+//   5. timers: the advertising services' events, then delayed calls and routines that are due,
+//      in the order they were made;
 //   6. audio sources follow their objects' visibility (start when shown, stop when hidden);
 //   7. render, through the presenter when one is attached;
 //   8. end-of-frame routines;
@@ -32,6 +33,7 @@
 #include "runtime/render/framebuffer.h"
 #include "runtime/scene/controller.h"
 #include "runtime/scene/scene.h"
+#include "runtime/services/ads.h"
 #include "runtime/services/audio.h"
 #include "runtime/services/device.h"
 #include "runtime/services/log.h"
@@ -45,6 +47,7 @@ struct Services {
   Audio* audio = nullptr;
   Device* device = nullptr;
   Log* log = nullptr;
+  Ads* ads = nullptr;  // none: the App plays its own simulated ads
 };
 
 // Draws the visible tree each frame (the renderer) and holds the last drawn frame.
@@ -132,6 +135,7 @@ class App {
   Audio& audio() { return *services_.audio; }
   Device& device() { return *services_.device; }
   Log& log() { return *services_.log; }
+  Ads& ads() { return *services_.ads; }
 
   // Input from a shell, in design pixels. Queued and handled at the start of the next frame.
   void pointer_down(float px, float py);
@@ -202,6 +206,7 @@ class App {
 
   PrefStore& store_;
   Services services_;
+  std::unique_ptr<Ads> own_ads_;
   std::map<std::string, SceneBuilder, std::less<>> builders_;
   std::unique_ptr<Scene> scene_;
   std::string pending_load_;

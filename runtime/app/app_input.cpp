@@ -126,21 +126,28 @@ void App::handle_input(const InputEvent& e) {
       scroll_candidate_ = nullptr;
       drag_last_y_ = e.y;
       drag_start_y_ = e.y;
-      focused_input_ = (top && top->input) ? top : nullptr;
-      if (!top) {
-        // Nothing of the interface is there: a tap on the topmost collider under the finger.
+      {
+        // A collider drawn above whatever widget is under the finger (or with none there) takes
+        // the press as a tap: the topmost such collider, in draw order.
         Vec2 w = pixels_to_world({e.x, e.y});
         Object* tapped = nullptr;
+        bool above = top == nullptr;
         scene_->root().walk([&](Object& o) {
-          if (!o.collider || o.in_template() || o.is_template() || !o.visible()) return;
+          if (&o == top) above = true;
+          if (!above || !o.collider || o.in_template() || o.is_template() || !o.visible()) return;
           Vec3 p = o.position();
           float cx = p.x + o.collider->offset.x, cy = p.y + o.collider->offset.y;
           if (std::abs(w.x - cx) <= o.collider->size.x * 0.5f && std::abs(w.y - cy) <= o.collider->size.y * 0.5f)
             tapped = &o;
         });
-        if (tapped) tap(*tapped);
-        return;
+        if (tapped && tapped != top) {
+          focused_input_ = nullptr;
+          tap(*tapped);
+          return;
+        }
       }
+      focused_input_ = (top && top->input) ? top : nullptr;
+      if (!top) return;
       if (top->slider) {
         dragging_ = top;
         set_slider_from_x(*top, screen_rect(*top), e.x);

@@ -109,6 +109,10 @@ inline void quantise(const int v[4], int thr, int out[4]) {
 struct Edge {
   int64_t x0, y0, x1, y1;  // y0 < y1
   int dir;
+  // x at height y is x0 + step * ((y - y0) * run / (y1 - y0)), the division truncating as C++
+  // does; the sweep moves down 16 (one sub-row) at a time, adding whole and rest of 16 * run / (y1 - y0).
+  int64_t run = 0, whole = 0, rest = 0;
+  int step = 1;
 };
 
 Bitmap halve(const Bitmap& src) {
@@ -720,44 +724,70 @@ void Canvas::fill_contours(std::span<const std::vector<Vec2>> contours, const Pa
         std::swap(ay, by);
         dir = -1;
       }
-      edges.push_back({ax, ay, bx, by, dir});
+      Edge e{ax, ay, bx, by, dir};
+      e.step = bx >= ax ? 1 : -1;
+      e.run = bx >= ax ? bx - ax : ax - bx;
+      e.whole = e.run * (256 / kSub) / (by - ay);
+      e.rest = e.run * (256 / kSub) % (by - ay);
+      edges.push_back(e);
       top = std::min(top, ay);
       bottom = std::max(bottom, by);
     }
   }
   if (edges.empty()) return;
   std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
-  std::vector<const Edge*> row_edges;
-  std::vector<std::pair<int64_t, int>> hits;
-  int64_t row_of = INT64_MIN;
+  // The active edges: those that the sub-row crosses, kept in the order of their crossings. Sub-rows
+  // come from top to bottom, so edges join when the sweep reaches their top and leave past their
+  // bottom; from one sub-row to the next the order barely changes, so an insertion sort restores it.
+  std::vector<ActiveEdge>& active = active_;
+  auto edge = [&](const ActiveEdge& h) -> const Edge& { return edges[h.edge]; };
+  active.clear();
+  std::size_t next = 0;
   raster(static_cast<float>(floor_div(top, 256)), static_cast<float>(floor_div(bottom + 255, 256)), p,
          [&](int64_t y, auto& emit) {
-           const int64_t row = floor_div(y, 256);
-           if (row != row_of) {  // the edges that touch this pixel row
-             row_of = row;
-             row_edges.clear();
-             const int64_t ry0 = row * 256, ry1 = ry0 + 256;
-             for (const Edge& e : edges) {
-               if (e.y0 >= ry1) break;
-               if (e.y1 > ry0) row_edges.push_back(&e);
+           std::size_t kept = 0;
+           for (const ActiveEdge& h : active) {
+             if (y < edge(h).y1) active[kept++] = h;
+           }
+           active.resize(kept);
+           for (; next < edges.size() && edges[next].y0 <= y; ++next) {
+             if (y < edges[next].y1) active.push_back({0, 0, 0, INT64_MIN, edges[next].dir, static_cast<uint32_t>(next)});
+           }
+           for (ActiveEdge& h : active) {
+             const Edge& e = edge(h);
+             const int64_t dy = e.y1 - e.y0;
+             if (h.y == y - 256 / kSub) {
+               h.q += e.whole;
+               h.rem += e.rest;
+               if (h.rem >= dy) {
+                 h.rem -= dy;
+                 ++h.q;
+               }
+             } else {
+               const int64_t n = (y - e.y0) * e.run;
+               h.q = n / dy;
+               h.rem = n % dy;
              }
+             h.y = y;
+             h.x = e.x0 + e.step * h.q;
            }
-           hits.clear();
-           for (const Edge* e : row_edges) {
-             if (y < e->y0 || y >= e->y1) continue;
-             const int64_t x = e->x0 + (y - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0);
-             hits.emplace_back(x, e->dir);
+           if (active.size() < 2) return;
+           // By crossing, then direction: the order a sort of the crossings would give.
+           for (std::size_t i = 1; i < active.size(); ++i) {
+             const ActiveEdge h = active[i];
+             std::size_t j = i;
+             for (; j > 0 && (active[j - 1].x > h.x || (active[j - 1].x == h.x && active[j - 1].dir > h.dir)); --j)
+               active[j] = active[j - 1];
+             active[j] = h;
            }
-           if (hits.size() < 2) return;
-           std::sort(hits.begin(), hits.end());
            int winding = 0;
            int64_t start = 0;
-           for (const auto& [x, dir] : hits) {
+           for (const ActiveEdge& h : active) {
              const bool was = rule == FillRule::non_zero ? winding != 0 : (winding & 1) != 0;
-             winding += dir;
+             winding += h.dir;
              const bool now = rule == FillRule::non_zero ? winding != 0 : (winding & 1) != 0;
-             if (!was && now) start = x;
-             else if (was && !now) emit(start, x);
+             if (!was && now) start = h.x;
+             else if (was && !now) emit(start, h.x);
            }
          });
 }
@@ -787,6 +817,20 @@ void Canvas::polyline(std::span<const Vec2> points, float thickness, const Paint
   // Round joins; an open line gets round ends too, which keeps the look of a pen stroke.
   for (std::size_t i = 0; i < n; ++i) parts.push_back(circle_points(points[i], half));
   fill_contours(parts, p, FillRule::non_zero);
+}
+
+void Canvas::blit(const Bitmap& img, int x, int y) {
+  if (img.empty()) return;
+  const int x0 = std::max(x, clip_.x0), x1 = std::min(x + img.w, clip_.x1);
+  const int y0 = std::max(y, clip_.y0), y1 = std::min(y + img.h, clip_.y1);
+  for (int py = y0; py < y1; ++py) {
+    const uint8_t* s = img.pixel(x0 - x, py - y);
+    uint8_t* d = fb_->pixel(x0, py);
+    for (int px = x0; px < x1; ++px, s += 4, d += 4) {
+      if (s[3] == 255) std::memcpy(d, s, 4);
+      else if (s[3] != 0) blend(d, s[0], s[1], s[2], s[3]);
+    }
+  }
 }
 
 void Canvas::draw_mask(const uint8_t* mask, int w, int h, int stride, int x, int y, Color c) {

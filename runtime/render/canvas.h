@@ -105,6 +105,8 @@ class Canvas {
   // A picture stretched over `dst`, turned `degrees` counter-clockwise on screen about the centre
   // of `dst`, sampled bilinearly, its alpha times `opacity`.
   void draw_bitmap(const Bitmap& img, PixelRect dst, float degrees = 0, uint8_t opacity = 255);
+  // A picture blended as it is, pixel for pixel, its top-left at (x, y).
+  void blit(const Bitmap& img, int x, int y);
   // An 8-bit coverage mask (glyphs) blended in one colour with its top-left at (x, y).
   void draw_mask(const uint8_t* mask, int w, int h, int stride, int x, int y, Color c);
 
@@ -136,6 +138,15 @@ class Canvas {
   std::vector<int> cover_;  // per-pixel coverage of the row being filled
   std::vector<int> delta_;  // run starts and ends, summed across the row
   std::vector<int> row_;    // scratch for rectangles
+  // A polygon edge that the sub-row being filled crosses, and where.
+  struct ActiveEdge {
+    int64_t x;
+    int64_t q, rem;  // the edge's offset from its top x so far, and what the division left over
+    int64_t y;       // the sub-row x was worked out for
+    int dir;
+    uint32_t edge;
+  };
+  std::vector<ActiveEdge> active_;
 };
 
 // Sine and cosine of an angle in degrees, as 16.16 fixed point, the same on every machine.

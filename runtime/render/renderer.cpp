@@ -76,22 +76,49 @@ Renderer::~Renderer() = default;
 void Renderer::present(App& app) {
   ++presents_;
   items_.clear();
+  if (app.has_loaded_scene()) collect(app, app.scene().root());
+  // What lies under the last opaque panel over the whole frame cannot show: it is neither
+  // drawn nor part of the signature, so a change down there draws nothing.
+  first_item_ = 0;
+  int depth = 0;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const Item& it = items_[i];
+    if (it.kind == Item::Kind::push_clip) ++depth;
+    else if (it.kind == Item::Kind::pop_clip) --depth;
+    else if (depth == 0 && covers_frame(it)) first_item_ = i;
+  }
   Hasher h;
   h.u64(sprites_->version());
-  hash_ = h.h;
-  if (app.has_loaded_scene()) collect(app, app.scene().root());
-  if (valid_ && hash_ == last_signature_) return;
-  last_signature_ = hash_;
+  for (std::size_t i = first_item_; i < items_.size(); ++i) h.u64(items_[i].hash);
+  if (valid_ && h.h == last_signature_) return;
+  last_signature_ = h.h;
   valid_ = true;
   draw(app);
   ++draws_;
 }
 
+bool Renderer::covers_frame(const Item& item) const {
+  if (item.kind != Item::Kind::panel) return false;
+  const PixelRect r = item.rect;
+  const PanelLook& look = theme_.panel(item.object->panel->style);
+  return r.x <= 0 && r.y <= 0 && r.x + r.w >= static_cast<float>(fb_.width) && r.y + r.h >= static_cast<float>(fb_.height) &&
+         look.radius == 0 && look.top.a == 255 && look.bottom.a == 255;
+}
+
 void Renderer::collect(App& app, Object& o) {
   if (!o.shown() || o.removed() || o.is_template()) return;
-  Hasher h{hash_};
+  // Each item hashes what it draws; the frame's signature is made of the items' hashes.
+  Hasher h;
+  bool open = false;
+  auto finish = [&] {
+    if (open) items_.back().hash = h.h;
+    open = false;
+  };
   auto add = [&](Item::Kind kind, PixelRect r, int state = 0, float a = 0, float b = 0) {
+    finish();
     items_.push_back({kind, &o, r, state, a, b});
+    open = true;
+    h = Hasher{};
     h.u64(static_cast<uint64_t>(kind));
     h.rect(r);
     h.u64(static_cast<uint64_t>(state));
@@ -130,6 +157,12 @@ void Renderer::collect(App& app, Object& o) {
       const float span = s.max - s.min;
       add(Item::Kind::slider, r, 0, span != 0 ? std::clamp((s.value() - s.min) / span, 0.0f, 1.0f) : 0.0f);
     }
+    if (o.plot) {
+      add(Item::Kind::plot, r);
+      h.u64(o.plot->version);
+      h.u64(static_cast<uint64_t>(o.plot->tone) | static_cast<uint64_t>(o.plot->fill_below) << 8);
+      h.f(o.plot->thickness);
+    }
     if (o.input) {
       int state = 0;
       if (app.focused_input() == &o) {
@@ -149,29 +182,22 @@ void Renderer::collect(App& app, Object& o) {
             static_cast<uint64_t>(l.wrap) << 24 | static_cast<uint64_t>(l.fit) << 25 | static_cast<uint64_t>(l.bold) << 26);
     }
   }
-  hash_ = h.h;
+  finish();
 
   const bool clips = o.scroll && boxed;
   if (clips) {
-    Hasher c{hash_};
-    items_.push_back({Item::Kind::push_clip, &o, r});
-    c.u64(static_cast<uint64_t>(Item::Kind::push_clip));
-    c.rect(r);
-    hash_ = c.h;
+    add(Item::Kind::push_clip, r);
+    finish();
   }
   for (const auto& child : o.children()) collect(app, *child);
   if (clips) {
-    Hasher c{hash_};
-    items_.push_back({Item::Kind::pop_clip, &o, r});
-    c.u64(static_cast<uint64_t>(Item::Kind::pop_clip));
+    add(Item::Kind::pop_clip, r);
+    finish();
     const float content = scroll_content_height(o);
     if (content > r.h + 0.5f) {
-      items_.push_back({Item::Kind::scrollbar, &o, r, 0, o.scroll->offset, content});
-      c.u64(static_cast<uint64_t>(Item::Kind::scrollbar));
-      c.f(o.scroll->offset);
-      c.f(content);
+      add(Item::Kind::scrollbar, r, 0, o.scroll->offset, content);
+      finish();
     }
-    hash_ = c.h;
   }
 }
 
@@ -180,16 +206,14 @@ void Renderer::draw(App& app) {
   layouts_.clear();
   while (canvas_.clip_depth() > 0) canvas_.pop_clip();
   const float w = static_cast<float>(fb_.width), h = static_cast<float>(fb_.height);
-  // The stage, unless the first thing drawn is an opaque screen panel over all of it anyway.
-  bool covered = false;
-  if (!items_.empty() && items_.front().kind == Item::Kind::panel) {
-    const PixelRect r = items_.front().rect;
-    const PanelLook& look = theme_.panel(items_.front().object->panel->style);
-    covered = r.x <= 0 && r.y <= 0 && r.x + r.w >= w && r.y + r.h >= h && look.radius == 0 && look.top.a == 255 &&
-              look.bottom.a == 255;
-  }
+  // The stage, unless the first thing drawn is an opaque panel over all of it anyway.
+  const bool covered = first_item_ < items_.size() && covers_frame(items_[first_item_]);
   if (!covered) canvas_.fill_rect({0, 0, w, h}, Paint::vertical(theme_.background_top, theme_.background_bottom, 0, h));
-  for (const Item& item : items_) draw_item(app, item);
+  drawn_items_ = 0;
+  for (std::size_t i = first_item_; i < items_.size(); ++i) {
+    draw_item(app, items_[i]);
+    ++drawn_items_;
+  }
   while (canvas_.clip_depth() > 0) canvas_.pop_clip();
 }
 
@@ -205,6 +229,7 @@ void Renderer::draw_item(App& app, const Item& item) {
     case Item::Kind::slider: draw_slider(o, item.rect); break;
     case Item::Kind::input: draw_input(o, item.rect, item.state); break;
     case Item::Kind::label: draw_label(*o.label, item.rect); break;
+    case Item::Kind::plot: draw_plot(*o.plot, item.rect); break;
     case Item::Kind::scrollbar: {
       const PixelRect r = item.rect;
       const float content = item.b, offset = item.a;
@@ -262,6 +287,25 @@ void Renderer::shadow_under(PixelRect over, float rad, bool opaque, PixelRect s,
     canvas_.fill_rounded_rect(s, srad, c);
     canvas_.pop_clip();
   }
+}
+
+void Renderer::draw_plot(const Plot& p, PixelRect r) {
+  if (p.points.empty()) return;
+  std::vector<Vec2> line;
+  line.reserve(p.points.size() + 2);
+  for (const Vec2& q : p.points) line.push_back({r.x + q.x * r.w, r.y + (1 - q.y) * r.h});
+  const Color c = theme_.tone(p.tone);
+  if (line.size() == 1) {
+    canvas_.fill_circle(line.front(), p.thickness, c);
+    return;
+  }
+  if (p.fill_below) {
+    std::vector<Vec2> area = line;
+    area.push_back({line.back().x, r.y + r.h});
+    area.push_back({line.front().x, r.y + r.h});
+    canvas_.fill_polygon(area, Paint::vertical(with_alpha(c, 70), with_alpha(c, 8), r.y, r.y + r.h));
+  }
+  canvas_.polyline(line, p.thickness, c);
 }
 
 void Renderer::draw_panel(const Object& o, PixelRect r) {
@@ -435,22 +479,17 @@ void Renderer::draw_sprite(const std::string& name, PixelRect box, float degrees
   }
   if (const SpriteLibrary::Painter* paint = sprites_->painter(name)) {
     if (degrees == 0) {
-      (*paint)(canvas_, box);
+      // Painted once into a picture of the box's size, with the box's offset within its first
+      // pixel, and from then on blended as it is.
+      const float left = std::floor(box.x), top = std::floor(box.y);
+      const PixelRect at{box.x - left, box.y - top, box.w, box.h};
+      const int w = static_cast<int>(std::ceil(at.x + at.w)), h = static_cast<int>(std::ceil(at.y + at.h));
+      const Bitmap& img = painted(name, at, w, h, *paint);
+      canvas_.blit(img, static_cast<int>(left), static_cast<int>(top));
       return;
     }
     const int w = static_cast<int>(std::ceil(box.w)), h = static_cast<int>(std::ceil(box.h));
-    auto it = std::find_if(painted_.begin(), painted_.end(), [&](const Painted& p) {
-      return p.name == name && p.w == w && p.h == h && p.version == sprites_->version();
-    });
-    if (it == painted_.end()) {
-      Framebuffer off(w, h);  // transparent
-      Canvas c(off);
-      (*paint)(c, {0, 0, static_cast<float>(w), static_cast<float>(h)});
-      if (painted_.size() >= 32) painted_.erase(painted_.begin());
-      painted_.push_back({name, w, h, sprites_->version(), Bitmap::from(off)});
-      it = painted_.end() - 1;
-    }
-    canvas_.draw_bitmap(it->image, box, degrees);
+    canvas_.draw_bitmap(painted(name, {0, 0, static_cast<float>(w), static_cast<float>(h)}, w, h, *paint), box, degrees);
     return;
   }
   // Nobody registered this sprite: a loud frame, so it is seen on the first screenshot.
@@ -458,6 +497,34 @@ void Renderer::draw_sprite(const std::string& name, PixelRect box, float degrees
     canvas_.stroke_rect(box, 2, theme_.missing_sprite);
     canvas_.line({box.x, box.y}, {box.x + box.w, box.y + box.h}, 1.5f, theme_.missing_sprite);
   }
+}
+
+const Bitmap& Renderer::painted(const std::string& name, PixelRect at, int w, int h, const SpriteLibrary::Painter& paint) {
+  const uint64_t version = sprites_->version();
+  for (Painted& p : painted_) {
+    if (p.version == version && p.name == name && p.at.x == at.x && p.at.y == at.y && p.at.w == at.w && p.at.h == at.h) {
+      p.used = ++painted_uses_;
+      return p.image;
+    }
+  }
+  // Pictures of an older library are of no more use; past the budget the least recently drawn go.
+  std::erase_if(painted_, [&](const Painted& p) { return p.version != version; });
+  const std::size_t bytes = static_cast<std::size_t>(std::max(w, 0)) * static_cast<std::size_t>(std::max(h, 0)) * 4;
+  auto held = [&] {
+    std::size_t sum = 0;
+    for (const Painted& p : painted_) sum += p.image.rgba.size();
+    return sum;
+  };
+  while (!painted_.empty() && (painted_.size() >= kPaintedMax || held() + bytes > kPaintedBytes)) {
+    painted_.erase(std::min_element(painted_.begin(), painted_.end(),
+                                    [](const Painted& a, const Painted& b) { return a.used < b.used; }));
+  }
+  Framebuffer off(std::max(w, 0), std::max(h, 0));  // transparent
+  Canvas c(off);
+  paint(c, at);
+  ++paints_;
+  painted_.push_back({name, at, version, ++painted_uses_, Bitmap::from(off)});
+  return painted_.back().image;
 }
 
 }  // namespace rt

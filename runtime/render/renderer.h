@@ -34,11 +34,17 @@ class Renderer : public Presenter {
   // Frames actually drawn, and presents asked for (drawn or skipped).
   uint64_t draws() const { return draws_; }
   uint64_t presents() const { return presents_; }
+  // Times a painter ran (its picture was made, not found among those kept).
+  uint64_t paints() const { return paints_; }
   // The hash of the last presented draw list.
   uint64_t signature() const { return last_signature_; }
-  // Items in the last draw list.
+  // Items in the last draw list, and how many of them the last drawn frame drew (those under
+  // an opaque panel over the whole frame are left out).
   std::size_t items() const { return items_.size(); }
-  // The next present draws even if nothing changed (e.g. a painter's picture changed).
+  std::size_t drawn_items() const { return drawn_items_; }
+  // The next present draws even if nothing changed (the frame's pixels were lost, say). Painted
+  // pictures are kept: a painter that draws differently is registered again, which the
+  // library's version tells.
   void invalidate() { valid_ = false; }
 
   SpriteLibrary& sprites() { return *sprites_; }
@@ -47,13 +53,15 @@ class Renderer : public Presenter {
 
  private:
   struct Item {
-    enum class Kind : uint8_t { push_clip, pop_clip, panel, button, image, toggle, slider, input, label, scrollbar };
+    enum class Kind : uint8_t { push_clip, pop_clip, panel, button, image, toggle, slider, input, label, scrollbar, plot };
     Kind kind;
     const Object* object = nullptr;
     PixelRect rect;
     int state = 0;       // button: 0 normal, 1 pressed, 2 not pressable; input: 1 focused, 2 caret shown
     float a = 0, b = 0;  // scroll bar: offset and content height
+    uint64_t hash = 0;   // of what the item draws
   };
+  bool covers_frame(const Item& item) const;
   void collect(App& app, Object& o);
   void draw(App& app);
   void draw_item(App& app, const Item& item);
@@ -64,6 +72,7 @@ class Renderer : public Presenter {
   void draw_input(const Object& o, PixelRect r, int state);
   void draw_slider(const Object& o, PixelRect r);
   void draw_toggle(const Object& o, PixelRect r);
+  void draw_plot(const Plot& p, PixelRect r);
   void draw_sprite(const std::string& name, PixelRect box, float degrees, bool preserve_aspect);
   // The text engine's layout, kept while the same text is drawn in the same style and box.
   const TextLayout& layout(const std::string& text, const TextSpec& spec, float box_w, float box_h);
@@ -77,18 +86,26 @@ class Renderer : public Presenter {
   Framebuffer fb_;
   Canvas canvas_;
   std::vector<Item> items_;
-  uint64_t hash_ = 0;  // of the list being collected
+  std::size_t first_item_ = 0;  // the first item that can show
+  std::size_t drawn_items_ = 0;
   uint64_t last_signature_ = 0;
   bool valid_ = false;
   uint64_t draws_ = 0, presents_ = 0;
-  // A painter turned with its object is painted once into a picture of its box, then turned.
+  // Painters are painted once into a picture per box size (and offset within the first pixel),
+  // which is then blended, or turned with its object. The pictures are kept while drawn.
   struct Painted {
     std::string name;
-    int w = 0, h = 0;
+    PixelRect at;  // the box within the picture
     uint64_t version = 0;
+    uint64_t used = 0;
     Bitmap image;
   };
+  const Bitmap& painted(const std::string& name, PixelRect at, int w, int h, const SpriteLibrary::Painter& paint);
+  static constexpr std::size_t kPaintedMax = 96;
+  static constexpr std::size_t kPaintedBytes = std::size_t{12} << 20;
   std::vector<Painted> painted_;
+  uint64_t painted_uses_ = 0;
+  uint64_t paints_ = 0;
   // Layouts used by this frame and by the one before; older ones are dropped.
   std::unordered_map<std::string, TextLayout> layouts_, last_layouts_;
 };

@@ -129,6 +129,17 @@ struct ScrollView {
   float content_height = 0;  // pixels; 0 means: measured from the children
 };
 
+// A line through points of the unit square (x to the right, y up), drawn inside the object's box,
+// with a faint area under it. Whoever changes the points bumps `version`: that is all a redraw
+// compares, so a long line costs nothing while it stands still.
+struct Plot {
+  std::vector<Vec2> points;
+  Tone tone = Tone::accent;
+  float thickness = 3;
+  bool fill_below = true;
+  uint64_t version = 0;
+};
+
 struct Body2D {
   Vec2 velocity;          // world units per second
   float gravity_scale = 1;

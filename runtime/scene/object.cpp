@@ -181,6 +181,11 @@ Animator& Object::add_animator() {
   return *animator;
 }
 
+Plot& Object::add_plot() {
+  plot = std::make_unique<Plot>();
+  return *plot;
+}
+
 void Object::attach(std::unique_ptr<Controller> c) {
   c->object_ = this;
   controllers_.push_back(std::move(c));

@@ -91,6 +91,7 @@ class Object {
   std::unique_ptr<BoxCollider> collider;
   std::unique_ptr<AudioSource> audio;
   std::unique_ptr<Animator> animator;
+  std::unique_ptr<Plot> plot;
 
   Label& add_label(std::string text = {});
   Panel& add_panel(PanelStyle style = PanelStyle::card);
@@ -104,6 +105,7 @@ class Object {
   BoxCollider& add_collider(Vec2 size);
   AudioSource& add_audio(std::string clip, bool loop);
   Animator& add_animator();
+  Plot& add_plot();
 
   // Controllers, in the order attached.
   template <class C, class... Args>

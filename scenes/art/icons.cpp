@@ -241,6 +241,29 @@ void sound_off(rt::Canvas& c, rt::PixelRect box) {
   });
 }
 
+// A screen with a play mark: the full-screen ads between weeks.
+void ad_screen(const Pen& pen, Color top, Color bottom, Color mark) {
+  const Path screen = rounded_rect_path(12, 22, 76, 56, 9);
+  outline(pen, screen);
+  fill(pen, screen, vgrad(pen, top, bottom, 22, 78));
+  const Path play = polygon_path({{42, 36}, {62, 50}, {42, 64}});
+  outline(pen, play, 2.0f);
+  fill(pen, play, mark);
+  line(pen, 36, 86, 64, 86, 5 + kOw * 2, kOutline);
+  line(pen, 36, 86, 64, 86, 5, bottom);
+}
+
+void ads_on(rt::Canvas& c, rt::PixelRect box) {
+  with_pen(c, box, 100, 100, [](const Pen& pen) { ad_screen(pen, rgb(120, 240, 255), rgb(40, 140, 255), neon::white); });
+}
+
+void ads_off(rt::Canvas& c, rt::PixelRect box) {
+  with_pen(c, box, 100, 100, [](const Pen& pen) {
+    ad_screen(pen, rgb(190, 190, 206), rgb(120, 116, 140), rgb(230, 230, 240));
+    slash(pen);
+  });
+}
+
 void music_on(rt::Canvas& c, rt::PixelRect box) {
   with_pen(c, box, 100, 100, [](const Pen& pen) { eighth_notes(pen, rgb(255, 110, 210), neon::violet); });
 }
@@ -332,7 +355,7 @@ void logo(rt::Canvas& c, rt::PixelRect box) {
   });
 }
 
-constexpr std::array<NamedArt, 14> kIcons{{
+constexpr std::array<NamedArt, 16> kIcons{{
     {"icon_money", money},
     {"icon_diamond", diamond},
     {"icon_fame", fame},
@@ -344,6 +367,8 @@ constexpr std::array<NamedArt, 14> kIcons{{
     {"icon_sound_off", sound_off},
     {"icon_music_on", music_on},
     {"icon_music_off", music_off},
+    {"icon_ads_on", ads_on},
+    {"icon_ads_off", ads_off},
     {"icon_share", share},
     {"icon_next_week", next_week},
     {"logo", logo},

@@ -1,5 +1,6 @@
 #include "scenes/game/game_scene.h"
 
+#include "game/core/gecmis.h"
 #include "game/core/karakter.h"
 #include "runtime/app/app.h"
 #include "runtime/scene/scene.h"
@@ -22,15 +23,16 @@ void build_game_scene(rt::Scene& scene, int dil) {
   rt::Object& gm = root.add("GameManager");
   auto& k = gm.add_controller<karakter>();
   gm.add_controller<sesDugmesi>();
+  // The career's weekly record, kept whichever screen is open.
+  gm.add_controller<gecmis::gecmisKaydi>();
 
   start::build_start_screens(root, dil, k);
   rt::Object& hub = hub::build_hub(scene, root, dil, k);
   // Creation opens the hub under its other name.
   k.bind("oyunmain", hub);
 
-  // The break screen of the online battle and its sound; filled by that screen.
-  root.add("freeAraKisim").hide();
-  root.add("freeSes").hide();
+  // The online battle's break screen `freeAraKisim` and its sound `freeSes` are made by the
+  // battle's own screen, inside it.
 
   start::build_dialogs(root, dil, k, hub);
 }

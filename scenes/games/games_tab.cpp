@@ -4,7 +4,9 @@
 
 #include "game/core/mainScene.h"
 #include "game/data/hub_metinleri.h"
+#include "scenes/games/contests.h"
 #include "scenes/games/games.h"
+#include "scenes/games/side_games.h"
 #include "scenes/ui/kit.h"
 
 namespace ritmora {
@@ -22,11 +24,13 @@ using rt::Tone;
 // One line per game, in the order of the tab.
 const std::vector<GameEntry>& game_entries() {
   static const std::vector<GameEntry> entries = {
-      {"battle", {"Rap Savaşı", "Rap Battle"}, {"Rakibini sözlerinle alt et", "Outrhyme an opponent"}, nullptr},
-      {"trivia", {"Bilgi Yarışması", "Trivia"}, {"Rap bilgini konuştur", "Show what you know"}, nullptr},
+      {"battle", {"Rap Savaşı", "Rap Battle"}, {"Rakibini sözlerinle alt et", "Outrhyme an opponent"},
+       build_battle_screen},
+      {"trivia", {"Bilgi Yarışması", "Trivia"}, {"Rap bilgini konuştur", "Show what you know"},
+       build_trivia_screen},
       {"atyarisi", {"At Yarışı", "Horse Race"}, {"Atına oyna, dört katını al", "Back a horse, win four times"},
-       nullptr},
-      {"beatpad", {"Beat Pad", "Beat Pad"}, {"Ücretsiz ritim stüdyosu", "A free drum pad"}, nullptr},
+       build_horse_race},
+      {"beatpad", {"Beat Pad", "Beat Pad"}, {"Ücretsiz ritim stüdyosu", "A free drum pad"}, build_beat_pad},
   };
   return entries;
 }

@@ -6,6 +6,7 @@
 
 #include "game/core/kariyer.h"
 #include "game/core/siralamascript.h"
+#include "game/data/gecmis_metinleri.h"
 #include "game/data/kariyer_metinleri.h"
 #include "game/data/siralama_isimleri.h"
 #include "runtime/scene/geometry.h"
@@ -157,22 +158,28 @@ void build_career_tab(HubContext& ctx) {
 
   rt::Object& ozet = ui::group(ctx.panel, "kariyerozet");
   rt::Object& siralama = ui::group(ctx.panel, "siralamalar");
+  rt::Object& gecmis = ui::group(ctx.panel, "gecmis");
   siralama.hide();
+  gecmis.hide();
   build_summary(ctx, ozet, pages);
   build_rankings(ctx, siralama, pages);
+  build_history_page(ctx, gecmis, pages);
 
-  // The switch between the two pages.
-  const float half = (area.w - 24 - 8) / 2;
-  rt::Object& a = ui::button(ctx.panel, "kariyerOzetSekme", {area.x + 12, area.y + 8, half, 42},
-                             metin::kKariyerOzeti(dil), {rt::Action::show(&ozet), rt::Action::hide(&siralama)},
+  // The switch between the three pages.
+  const auto cells = ui::Box(area).inset(12, 8, 12, 0).cut_top(42).columns(3, 8);
+  rt::Object& a = ui::button(ctx.panel, "kariyerOzetSekme", cells[0], metin::kKariyerOzeti(dil),
+                             {rt::Action::show(&ozet), rt::Action::hide(&siralama), rt::Action::hide(&gecmis)},
                              rt::ButtonStyle::tab);
-  rt::Object& b = ui::button(ctx.panel, "siralamaSekme", {area.x + 12 + half + 8, area.y + 8, half, 42},
-                             metin::kSiralamalar(dil), {rt::Action::show(&siralama), rt::Action::hide(&ozet)},
+  rt::Object& b = ui::button(ctx.panel, "siralamaSekme", cells[1], metin::kSiralamalar(dil),
+                             {rt::Action::show(&siralama), rt::Action::hide(&ozet), rt::Action::hide(&gecmis)},
+                             rt::ButtonStyle::tab);
+  rt::Object& c = ui::button(ctx.panel, "gecmisSekme", cells[2], metin::kGecmis(dil),
+                             {rt::Action::show(&gecmis), rt::Action::hide(&ozet), rt::Action::hide(&siralama)},
                              rt::ButtonStyle::tab);
   // The open page's switch is marked, as the hub marks its open tab.
   auto& mark = ui::group(ctx.panel, "kariyerSekmeVurgusu").add_controller<sekmeVurgusu>();
-  mark.bind_list("sekmeler", {&a, &b});
-  mark.bind_list("paneller", {&ozet, &siralama});
+  mark.bind_list("sekmeler", {&a, &b, &c});
+  mark.bind_list("paneller", {&ozet, &siralama, &gecmis});
 }
 
 }  // namespace ritmora

@@ -12,6 +12,7 @@
 #include "game/data/tutar.h"
 #include "runtime/app/app.h"
 #include "scenes/hub/efektler.h"
+#include "scenes/hub/reklamlar.h"
 #include "scenes/hub/tabs.h"
 #include "scenes/life/overlays.h"
 #include "scenes/start/start_screens.h"
@@ -358,6 +359,7 @@ rt::Object& build_hub(rt::Scene& scene, rt::Object& root, int dil, karakter& k) 
   build_home(hub, ms, kilit, dil, paying, collectable);
   build_tabs(scene, hub, ms, k, dil, fans);
   build_overlays(hub, ms, dil, fans);
+  build_ads(root, hub, dil);
 
   // The hub's music; its player's name is the one the music switch sets the volume of.
   rt::Object& music = hub.add("BackgroundMusic");

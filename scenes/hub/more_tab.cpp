@@ -11,8 +11,10 @@
 #include "game/data/cekirdek_tablolari.h"
 #include "game/data/daha_metinleri.h"
 #include "game/data/hub_metinleri.h"
+#include "game/data/reklam_metinleri.h"
 #include "game/data/tutar.h"
 #include "game/platform/ShareButton1.h"
+#include "game/platform/ReklamAyari.h"
 #include "game/platform/SoundManager.h"
 #include "game/platform/sharebutton.h"
 #include "scenes/art/sponsors.h"
@@ -243,7 +245,10 @@ void build_settings(HubContext& ctx, rt::Object& page, rt::PixelRect a) {
                            "icon_sound_off", dil);
   switch_row<MusicManager>(page, "MusicButton", "SwitchMusic", {a.x, a.y + 92, a.w, 80}, m::kMuzik, "icon_music_on",
                            "icon_music_off", dil);
-  ui::label(page, "ayarIpucu", {a.x, a.y + 184, a.w, 40}, m::kAyarIpucu(dil), {TextStyle::caption, Tone::muted});
+  switch_row<ReklamAyari>(page, "AdsButton", "SwitchAds", {a.x, a.y + 184, a.w, 80}, m::kGecisReklami, "icon_ads_on",
+                          "icon_ads_off", dil);
+  ui::label(page, "reklamIpucu", {a.x, a.y + 266, a.w, 24}, m::kGecisReklamiIpucu(dil), {TextStyle::caption, Tone::muted});
+  ui::label(page, "ayarIpucu", {a.x, a.y + 296, a.w, 40}, m::kAyarIpucu(dil), {TextStyle::caption, Tone::muted});
   // The full wipe asks first, in the same dialog as the one of the settings.
   ui::button(page, "silbunuButon", {a.x, a.y + a.h - 64, a.w, 56}, m::kHerseyiSil(dil), {Action::show(ctx.silbunuOnay)},
              ButtonStyle::danger);

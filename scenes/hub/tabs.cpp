@@ -1,7 +1,10 @@
 #include "scenes/hub/tabs.h"
 
 #include "game/core/mainScene.h"
+#include "scenes/concert/concert.h"
 #include "scenes/games/games.h"
+#include "scenes/studio/studio.h"
+#include "scenes/life/life.h"
 
 namespace ritmora {
 
@@ -22,11 +25,11 @@ std::vector<rt::Action> HubTab::open_actions(mainScene& ms, rt::Object& panel) c
 // One line per tab. The studio, life and shop panels keep the names the hub's rules use.
 const std::vector<HubTab>& hub_tabs() {
   static const std::vector<HubTab> tabs = {
-      {"studio1", {"Stüdyo", "Studio"}, nullptr, TabOpening::trio1},
-      {"konser", {"Konser", "Concert"}, nullptr},
-      {"hayran", {"Hayranlar", "Fans"}, nullptr},
-      {"hayat1", {"Yaşam", "Life"}, nullptr, TabOpening::trio2},
-      {"magaza1", {"Mağaza", "Shop"}, nullptr, TabOpening::trio3},
+      {"studio1", {"Stüdyo", "Studio"}, build_studio_tab, TabOpening::trio1},
+      {"konser", {"Konser", "Concert"}, build_concert_tab},
+      {"hayran", {"Hayranlar", "Fans"}, build_fans_tab},
+      {"hayat1", {"Yaşam", "Life"}, build_life_tab, TabOpening::trio2},
+      {"magaza1", {"Mağaza", "Shop"}, build_shop_tab, TabOpening::trio3},
       {"kariyersekme", {"Kariyer", "Career"}, build_career_tab},
       {"oyunlar", {"Oyunlar", "Games"}, build_games_tab},
       {"dahasekme", {"Daha Fazla", "More"}, build_more_tab},

@@ -56,5 +56,7 @@ const std::vector<HubTab>& hub_tabs();
 // Tab builders of the screens that have their own files.
 void build_career_tab(HubContext& ctx);
 void build_more_tab(HubContext& ctx);
+// The career tab's third page: the career's history as charts.
+void build_history_page(HubContext& ctx, rt::Object& page, rt::PixelRect area);
 
 }  // namespace ritmora

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runtime/render/png.h"
+#include "runtime/services/ads.h"
 #include "shells/cli/driver.h"
 #include "shells/cli/monkey.h"
 #include "shells/cli/screen_dump.h"
@@ -177,7 +178,7 @@ class Runner {
         {"expect", &Runner::cmd_expect}, {"rng", &Runner::cmd_rng},         {"network", &Runner::cmd_network},
         {"focus", &Runner::cmd_focus},   {"share", &Runner::cmd_share},     {"restart", &Runner::cmd_restart},
         {"load", &Runner::cmd_load},     {"screen", &Runner::cmd_screen},   {"screenshot", &Runner::cmd_screenshot},
-        {"ad", &Runner::cmd_reserved},   {"scroll", &Runner::cmd_scroll},   {"check", &Runner::cmd_check},
+        {"ad", &Runner::cmd_ad},         {"scroll", &Runner::cmd_scroll},   {"check", &Runner::cmd_check},
     };
     return table;
   }
@@ -461,7 +462,39 @@ class Runner {
     std::string error;
     if (!rt::write_png(app().framebuffer(), arg(1).text, false, &error)) throw ScriptError(error);
   }
-  void cmd_reserved() { throw ScriptError("'" + arg(0).text + "' comes with the advertising hooks"); }
+  // The simulated ads: what is on screen, and ending it as a player would.
+  rt::SimulatedAds& ads() {
+    auto* sim = dynamic_cast<rt::SimulatedAds*>(&app().ads());
+    if (!sim) throw ScriptError("this build's ads are not the simulation");
+    return *sim;
+  }
+  static const char* ad_name(rt::SimulatedAds::Showing s) {
+    switch (s) {
+      case rt::SimulatedAds::Showing::none: return "none";
+      case rt::SimulatedAds::Showing::interstitial: return "interstitial";
+      case rt::SimulatedAds::Showing::rewarded: return "rewarded";
+      case rt::SimulatedAds::Showing::placement: return "rewarded";
+    }
+    return "none";
+  }
+  void cmd_ad() {
+    arity(1);
+    const std::string& how = arg(1).text;
+    rt::SimulatedAds& sim = ads();
+    bool ended = false;
+    if (how == "finish") {
+      ended = sim.finish();
+    } else if (how == "skip") {
+      ended = sim.skip();
+    } else if (how == "fail") {
+      ended = sim.fail();
+    } else {
+      throw ScriptError("ad takes finish, skip or fail");
+    }
+    if (!ended) throw ScriptError("no ad on screen to " + how);
+    // The ad's events reach the game on the next frame, as they would after a tap.
+    app().frame(s_.options().dt);
+  }
 
   void cmd_expect();
 
@@ -604,7 +637,12 @@ void Runner::cmd_expect() {
     check(s_.log().contains(text_arg(2)), "a log line containing " + quote(text_arg(2)),
           s_.log().lines().empty() ? "no log lines" : "last line " + quote(s_.log().lines().back().text));
   } else if (what == "ad") {
-    cmd_reserved();
+    arity(2);
+    const std::string& want = arg(2).text;
+    if (want != "none" && want != "interstitial" && want != "rewarded")
+      throw ScriptError("expect ad takes none, interstitial or rewarded");
+    std::string found = ad_name(ads().showing());
+    check(found == want, want, found);
   } else {
     throw ScriptError("unknown expectation " + what);
   }

@@ -1,6 +1,7 @@
 // ritmora: the game in a window.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "shells/desktop/window.h"
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   CLI::App cli{"Ritmora, the game in a window"};
   std::string data_dir;
   std::string scene;
@@ -19,12 +21,16 @@ int main(int argc, char** argv) {
                  "the cache goes to DIR/cache");
   cli.add_option("--scene", scene, "Scene to open instead of the first one");
   auto* seed_option = cli.add_option("--seed", seed, "Seed of the game's random numbers (default: a fresh one)");
+  bool timings = false;
+  cli.add_flag("--timings", timings, "Print how long the first picture took to show");
   CLI11_PARSE(cli, argc, argv);
 
   ritmora::desktop::RunOptions options;
   options.folders = ritmora::desktop::resolve_folders(data_dir, [](const char* name) { return std::getenv(name); });
   options.scene = scene;
   if (seed_option->count() > 0) options.seed = seed;
+  options.print_timings = timings;
+  options.started = started;
 
   std::error_code ec;
   std::filesystem::create_directories(options.folders.data, ec);

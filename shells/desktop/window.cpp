@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -104,8 +105,14 @@ void initial_window_size(int* w, int* h) {
 }
 
 SDL_Renderer* make_renderer(SDL_Window* window) {
+  // SDL's software renderer draws into the window's surface, which SDL would itself put on the
+  // screen through a GL texture (loading the whole GL driver, and on Mesa a thread per core);
+  // the window system's own way is enough for one picture now and then.
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (asked && SDL_strcasecmp(asked, "software") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) return r;
   if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, 0)) return r;
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
@@ -254,6 +261,7 @@ int run_window(const RunOptions& options, rt::Log& log) {
   bool touching = false;  // a finger holds the pointer
   SDL_FingerID finger = 0;
   bool running = true;
+  uint64_t presents = 0;
 
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   uint64_t last = SDL_GetPerformanceCounter();
@@ -271,6 +279,13 @@ int run_window(const RunOptions& options, rt::Log& log) {
   };
   refresh_box();
 
+  // The window shows a picture again only when the game drew a new one, or when the old one was
+  // lost (an expose, a resize, a reset device); between frames the loop sleeps until an event
+  // comes or the next frame is due, so a screen that stands still costs almost nothing.
+  bool show_again = true;
+  uint64_t next_frame = last;
+  const auto period = static_cast<uint64_t>(freq * kFrameSeconds);
+
   while (running) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -282,7 +297,13 @@ int run_window(const RunOptions& options, rt::Log& log) {
           switch (e.window.event) {
             case SDL_WINDOWEVENT_FOCUS_GAINED: host.window_focus(true); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: host.window_focus(false); break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED: refresh_box(); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+              refresh_box();
+              show_again = true;
+              break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED: show_again = true; break;
             case SDL_WINDOWEVENT_CLOSE: running = false; break;
             default: break;
           }
@@ -352,9 +373,11 @@ int run_window(const RunOptions& options, rt::Log& log) {
           have_scale_mode = false;
           refresh_box();
           host.invalidate();
+          show_again = true;
           break;
         case SDL_RENDER_TARGETS_RESET:
           host.invalidate();
+          show_again = true;
           break;
         default:
           break;
@@ -363,11 +386,26 @@ int run_window(const RunOptions& options, rt::Log& log) {
     if (g_stop) running = false;
     if (!running) break;
 
-    const uint64_t start = SDL_GetPerformanceCounter();
-    const float dt = std::clamp(static_cast<float>((start - last) / freq), 0.0f, kMaxDt);
-    last = start;
-    if (const rt::Framebuffer* fb = host.frame(dt); fb && texture) upload(texture.get(), *fb);
-
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (now < next_frame) {
+      // Asleep until an event arrives or the next frame is due; the event stays queued.
+      // Rounded up, so the loop wakes once a frame and not again for the last fraction of a millisecond.
+      const auto ticks = static_cast<uint64_t>(freq);
+      const auto ms = static_cast<int>(((next_frame - now) * 1000 + ticks - 1) / ticks);
+      SDL_WaitEventTimeout(nullptr, std::max(ms, 1));
+      continue;
+    }
+    // After a stall the next frame is a frame from now, not a burst to catch up.
+    next_frame = now - next_frame > period ? now + period : next_frame + period;
+    const float dt = std::clamp(static_cast<float>((now - last) / freq), 0.0f, kMaxDt);
+    last = now;
+    if (const rt::Framebuffer* fb = host.frame(dt); fb && texture) {
+      upload(texture.get(), *fb);
+      show_again = true;
+    }
+    if (!show_again) continue;
+    show_again = false;
+    ++presents;
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer.get());
     if (texture) {
@@ -375,15 +413,13 @@ int run_window(const RunOptions& options, rt::Log& log) {
       SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &dst);
     }
     SDL_RenderPresent(renderer.get());
-
-    // Vsync paces most screens; without it (or on a faster screen) wait out the rest of the
-    // frame so the game runs at 60 and the machine stays cool.
-    const double spent = (SDL_GetPerformanceCounter() - start) / freq;
-    if (spent < kFrameSeconds) {
-      const auto ms = static_cast<Uint32>((kFrameSeconds - spent) * 1000.0);
-      if (ms >= 1) SDL_Delay(ms);
+    if (presents == 1 && options.print_timings) {
+      const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - options.started);
+      std::printf("first frame shown after %.1f ms\n", ms.count());
+      std::fflush(stdout);
     }
   }
+  log.info("window: " + std::to_string(presents) + " frames shown");
 
   // A sheet still open gets its answer before the store's last commit.
   host.escape();

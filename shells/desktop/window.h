@@ -1,6 +1,7 @@
 // The desktop game: an SDL window and sound card around the runtime, on one data folder.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,10 @@ struct RunOptions {
   Folders folders;
   std::string scene;            // empty: the game's first scene
   std::optional<uint64_t> seed;  // none: a fresh seed each run
+  // With `print_timings`, the time from `started` to the first picture shown is printed on
+  // standard output once it is shown.
+  bool print_timings = false;
+  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
 // Exit status when there is no display to open a window on.

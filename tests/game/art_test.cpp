@@ -9,14 +9,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "runtime/render/png.h"
 #include "runtime/render/sprites.h"
+#include "scenes/art/concert_art.h"
 #include "scenes/art/lettering.h"
 #include "scenes/art/portraits.h"
+#include "scenes/art/side_games_art.h"
 #include "scenes/art/sponsors.h"
 #include "scenes/art/sprites.h"
 
@@ -74,6 +77,24 @@ TEST(Art, EverySpriteTheScenesNameIsRegistered) {
                                      "insaat_site2",   "bina1",         "bina2"};
   for (int n = 1; n <= 21; ++n) wanted.push_back("portrait" + std::to_string(n));
   for (int n = 1; n <= 6; ++n) wanted.push_back("sponsor" + std::to_string(n));
+  // The relationship screen's candidates, named after their portrait objects.
+  for (const char* p : {"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p11", "p22", "p33", "p44", "p55", "p66"})
+    wanted.push_back(std::string("aday_") + p);
+  for (const char* name : {"konser_yer1", "konser_yer2", "konser_yer3", "konser_yer4", "konser_sokak", "konser_kamyon",
+                           "konser_araba", "dj_pad_off", "dj_pad_lit", "dj_pad_hot", "dj_pad_burnt", "dj_plak",
+                           "piano_nota", "piano_tuslar"})
+    wanted.push_back(name);
+  for (int n = 1; n <= 4; ++n) {
+    wanted.push_back("at" + std::to_string(n));
+    for (int step = 1; step <= 4; ++step) wanted.push_back("at" + std::to_string(n) + "_y" + std::to_string(step));
+  }
+  for (const char* name : {"pist_zemin", "pist_serit", "pist_kapi", "pist_bitis", "cark", "cark_ok", "renk_mor",
+                           "renk_kirmizi", "renk_turuncu", "renk_sari"})
+    wanted.emplace_back(name);
+  wanted.push_back("icon_ads_on");
+  wanted.push_back("icon_ads_off");
+  // The management company's staff.
+  for (int n = 1; n <= 9; ++n) wanted.push_back("ekip" + std::to_string(n));
   for (const std::string& name : wanted) {
     EXPECT_NE(lib.painter(name), nullptr) << name;
   }
@@ -133,7 +154,19 @@ TEST(Art, SpritesKeepTheirAspectInLongBoxes) {
     float aspect;  // width over height of the design
   };
   std::vector<Case> cases;
-  for (const std::string& name : game_sprite_names()) cases.push_back({name, name == "logo" ? 280.0f / 120.0f : 1.0f});
+  const std::map<std::string, float> wide = {{"logo", 280.0f / 120.0f},    {"konser_yer1", 2.0f},  {"konser_yer2", 2.0f},
+                                             {"konser_yer3", 2.0f},          {"konser_yer4", 2.0f},  {"konser_sokak", 496.0f / 96.0f},
+                                             {"konser_kamyon", 100.0f / 60.0f}, {"konser_araba", 100.0f / 60.0f},
+                                             {"piano_tuslar", 7.0f}};
+  for (const std::string& name : game_sprite_names()) {
+    auto it = wide.find(name);
+    cases.push_back({name, it == wide.end() ? 1.0f : it->second});
+  }
+  // The side games' horses, track pieces and wheel pointer have shapes of their own.
+  for (const ritmora::art::ShapedArt& a : ritmora::art::side_game_art()) {
+    for (Case& k : cases)
+      if (k.name == a.name) k.aspect = a.aspect;
+  }
   for (const Case& k : cases) {
     for (const rt::PixelRect box : {rt::PixelRect{8, 40, 240, 60}, rt::PixelRect{90, 8, 60, 240}}) {
       const Extent e = measure(paint(k.name, box), box);
@@ -260,13 +293,26 @@ TEST(Art, LetteringSkipsWhatItCannotDrawAndScalesWithHeight) {
   EXPECT_EQ(ritmora::art::lettering_width("ritmora", look), ritmora::art::lettering_width("RITMORA", look));
 }
 
-// The sheet shows every sprite in its slot; set RITMORA_ART_SHEET to keep it as a PNG.
+// The sheets show every sprite in its slot; set RITMORA_ART_SHEET or RITMORA_CONCERT_SHEET to keep one as a PNG.
+void check_sheet(void (*paint_sheet)(rt::Canvas&), const std::vector<ritmora::art::SheetSlot>& slots, const char* env);
+
 TEST(Art, ContactSheetShowsEverything) {
+  const auto general = ritmora::art::contact_sheet_slots();
+  const auto concert = ritmora::art::concert_sheet_slots();
+  std::set<std::string> shown;
+  for (const auto& s : general) shown.insert(s.name);
+  for (const auto& s : concert) shown.insert(s.name);
+  EXPECT_EQ(general.size() + concert.size(), game_sprite_names().size());
+  const std::vector<std::string> all = game_sprite_names();
+  EXPECT_EQ(shown, std::set<std::string>(all.begin(), all.end()));
+  check_sheet(ritmora::art::paint_contact_sheet, general, "RITMORA_ART_SHEET");
+  check_sheet(ritmora::art::paint_concert_sheet, concert, "RITMORA_CONCERT_SHEET");
+}
+
+void check_sheet(void (*paint_sheet)(rt::Canvas&), const std::vector<ritmora::art::SheetSlot>& slots, const char* env) {
   rt::Framebuffer fb(rt::kDesignWidth, rt::kDesignHeight);
   rt::Canvas c(fb);
-  ritmora::art::paint_contact_sheet(c);
-  const auto slots = ritmora::art::contact_sheet_slots();
-  EXPECT_EQ(slots.size(), game_sprite_names().size());
+  paint_sheet(c);
   rt::Framebuffer bare(rt::kDesignWidth, rt::kDesignHeight);
   rt::Canvas bc(bare);
   bc.fill_rect({0, 0, rt::kDesignWidth, rt::kDesignHeight}, rt::Paint::vertical({34, 22, 60, 255}, {12, 10, 22, 255}, 0, rt::kDesignHeight));
@@ -286,7 +332,7 @@ TEST(Art, ContactSheetShowsEverything) {
       EXPECT_TRUE(o.empty()) << slots[i].name << " overlaps " << slots[j].name;
     }
   }
-  if (const char* path = std::getenv("RITMORA_ART_SHEET")) {
+  if (const char* path = std::getenv(env)) {
     std::string error;
     ASSERT_TRUE(rt::write_png(fb, path, false, &error)) << error;
   }

@@ -15,6 +15,8 @@ using game_testing::start_career;
 // A career on the hub whose weekly income is 808.
 void career_808(Game& g) {
   start_career(g);
+  // These weeks are about the pay: the full-screen ads between weeks are off, as the settings allow.
+  g.store().set_int("gecisReklami", 0);
   g.store().set_int("söhret", 1000);
   g.store().set_int("sponsorgeliri", 250);
   g.frames(1);

@@ -801,6 +801,114 @@ TEST(Renderer, PainterSpritesDrawAndTurn) {
   EXPECT_EQ(px(rig.fb(), 210, 450).r, 255);
 }
 
+// A full-screen panel of the screen style (opaque, square) laid over simple_screen, with a label.
+void covered_screen(Scene& s) {
+  simple_screen(s);
+  Object& cover = s.root().add("cover");
+  cover.place({0, 0, 540, 960}).add_panel(PanelStyle::screen);
+  cover.add("note").place({60, 400, 420, 50}).add_label("Üstteki ekran");
+}
+
+TEST(Renderer, NothingUnderAnOpaqueFullScreenPanelIsDrawn) {
+  Rig rig(covered_screen);
+  rig.frame();
+  // The cover and its label; the background, card, title and button beneath are left out.
+  EXPECT_EQ(rig.renderer.drawn_items(), 2u);
+  EXPECT_GT(rig.renderer.items(), rig.renderer.drawn_items());
+  Rig alone([](Scene& s) {
+    Object& cover = s.root().add("cover");
+    cover.place({0, 0, 540, 960}).add_panel(PanelStyle::screen);
+    cover.add("note").place({60, 400, 420, 50}).add_label("Üstteki ekran");
+  });
+  alone.frame();
+  EXPECT_EQ(rig.fb().rgba, alone.fb().rgba);
+  // A change beneath cannot show, so nothing is drawn.
+  rig.game.at("card/title").label->text = "Görünmeyen";
+  rig.game.at("ok").button->caption = "Dur";
+  rig.frame();
+  EXPECT_EQ(rig.renderer.draws(), 1u);
+  // Once the cover goes, the change shows.
+  rig.game.at("cover").hide();
+  rig.frame();
+  EXPECT_EQ(rig.renderer.draws(), 2u);
+  Rig plain(simple_screen);
+  plain.game.at("card/title").label->text = "Görünmeyen";
+  plain.game.at("ok").button->caption = "Dur";
+  plain.frame();
+  EXPECT_EQ(rig.fb().rgba, plain.fb().rgba);
+}
+
+TEST(Renderer, PanelsThatLetTheFrameShowThroughHideNothing) {
+  const std::vector<std::pair<const char*, std::function<void(Object&)>>> covers = {
+      {"translucent", [](Object& c) { c.panel->style = PanelStyle::dim; }},
+      {"rounded", [](Object& c) { c.panel->style = PanelStyle::card; }},
+      {"short of the frame", [](Object& c) { c.size.y -= 2; }},
+      {"inside a scroll view", [](Object& c) { c.parent()->add_scroll(); }},
+  };
+  for (const auto& [name, change] : covers) {
+    Rig rig([&](Scene& s) {
+      simple_screen(s);
+      Object& holder = s.root().add("holder");
+      holder.place({0, 0, 540, 960});
+      holder.add("cover").place({0, 0, 540, 960}).add_panel(PanelStyle::screen);
+    });
+    change(rig.game.at("holder/cover"));
+    rig.frame();
+    EXPECT_EQ(rig.renderer.drawn_items(), rig.renderer.items()) << name;
+    rig.game.at("card/title").label->text = "Görünen";
+    rig.frame();
+    EXPECT_EQ(rig.renderer.draws(), 2u) << name;
+  }
+}
+
+TEST(Renderer, APainterIsPaintedOncePerSizeAndMatchesPaintingInPlace) {
+  int calls = 0;
+  const SpriteLibrary::Painter ring = [&calls](Canvas& c, PixelRect r) {
+    ++calls;
+    c.fill_circle({r.x + r.w / 2, r.y + r.h / 2}, r.w * 0.45f, Color{250, 200, 40, 255});
+    c.fill_circle({r.x + r.w / 2, r.y + r.h / 2}, r.w * 0.25f, Color{20, 120, 220, 160});
+  };
+  auto scene = [](Scene& s) {
+    s.root().add("bg").place({0, 0, 540, 960}).add_panel(PanelStyle::screen);
+    s.root().add("pic").place({200.25f, 400.5f, 101.5f, 99}).add_image("ring");
+  };
+  Rig rig(scene);
+  rig.renderer.sprites().add_painter("ring", ring);
+  rig.frame();
+  EXPECT_EQ(calls, 1);
+  for (int i = 0; i < 3; ++i) {
+    rig.renderer.invalidate();
+    rig.frame();
+  }
+  EXPECT_EQ(rig.renderer.draws(), 4u);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(rig.renderer.paints(), 1u);
+
+  // The kept picture against the painter drawing straight onto the frame beneath it.
+  Rig bare([](Scene& s) { s.root().add("bg").place({0, 0, 540, 960}).add_panel(PanelStyle::screen); });
+  bare.frame();
+  Framebuffer direct = bare.fb();
+  Canvas c(direct);
+  ring(c, {200.25f, 400.5f, 101.5f, 99});
+  int worst = 0;
+  for (std::size_t i = 0; i < direct.rgba.size(); ++i)
+    worst = std::max(worst, std::abs(int(direct.rgba[i]) - int(rig.fb().rgba[i])));
+  EXPECT_LE(worst, 1);
+  EXPECT_NE(ink(rig.fb(), px(bare.fb(), 250, 300), {200, 400, 102, 100}).empty(), true);
+
+  // Another size is another picture; the first is still kept.
+  rig.game.at("pic").size.x = 60;
+  rig.frame();
+  EXPECT_EQ(calls, 3);  // two so far: the direct paint above and this size
+  rig.game.at("pic").size.x = 101.5f;
+  rig.frame();
+  EXPECT_EQ(calls, 3);
+  // A painter registered again under the name is painted again.
+  rig.renderer.sprites().add_painter("ring", ring);
+  rig.frame();
+  EXPECT_EQ(calls, 4);
+}
+
 // A screen with every widget, as the game will show them.
 void showcase(Scene& s) {
   Object& root = s.root();

@@ -1,0 +1,18 @@
+// The truck of the lower road: it drives down and to the right by a fixed step each frame and
+// is gone 6.5 seconds after it set off.
+#pragma once
+
+#include "runtime/scene/controller.h"
+
+namespace ritmora {
+
+class kamyon : public rt::Controller {
+ public:
+  explicit kamyon(float speed_ = 0) : Controller("kamyon"), speed(speed_) { expose("speed", speed); }
+  void start() override;
+  void update() override;
+
+  float speed;
+};
+
+}  // namespace ritmora

@@ -1,0 +1,11 @@
+#include "game/minigames/nota.h"
+
+#include "runtime/app/app.h"
+
+namespace ritmora {
+
+void nota::on_tap() { app().remove(object()); }
+
+void dusenNotalar::on_tap() { app().remove(object()); }
+
+}  // namespace ritmora

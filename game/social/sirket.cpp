@@ -1,0 +1,84 @@
+#include "game/social/sirket.h"
+
+#include <string>
+
+#include "game/core/anahtarlar.h"
+#include "game/data/sirket_tablosu.h"
+#include "game/social/yazdir.h"
+#include "runtime/app/app.h"
+
+namespace ritmora {
+
+namespace key = anahtar;
+namespace stb = sirket_tablosu;
+using sosyal::yaz;
+
+sirket::sirket() : Controller("sirket") {
+  field_list("kisi", kisi);
+  field("takipci", takipci);
+  field("sayfa", sayfa);
+  field("s1", s1);
+  field("s2", s2);
+  field("s3", s3);
+  field("s4", s4);
+  field("s5", s5);
+  op_int("kisiler", [this](int32_t x) { kisiler(x); });
+  op_int("sosyalMedya", [this](int32_t x) { sosyalMedya(x); });
+  op_int("studyo", [this](int32_t x) { studyo(x); });
+}
+
+void sirket::start() {
+  for (rt::IntKey k : key::s) key::varsayilan_yaz(app().store(), k);
+}
+
+void sirket::update() {
+  const rt::PrefStore& st = app().store();
+  yaz(takipci, std::to_string(st.get(key::takipciSayisi)));
+  yaz(sayfa, std::to_string(st.get(key::fanSayfasi)));
+  rt::Object* levels[5] = {s1, s2, s3, s4, s5};
+  for (std::size_t i = 0; i < 5; ++i) yaz(levels[i], std::to_string(st.get(key::s[i])));
+  auto show = [this](std::size_t i) {
+    if (i < kisi.size()) sosyal::goster(kisi[i]);
+  };
+  for (std::size_t i = 0; i < key::kisi.size(); ++i) {
+    if (st.get(key::kisi[i]) == 1) show(i);
+  }
+  if (st.get(key::sosyal1) == 1) show(9);
+  if (st.get(key::sosyal2) == 1) show(10);
+}
+
+void sirket::kisiler(int32_t x) {
+  if (x < 1 || x > static_cast<int32_t>(stb::kCalisanlar.size())) return;
+  const std::size_t i = static_cast<std::size_t>(x - 1);
+  rt::PrefStore& st = app().store();
+  const int32_t price = stb::kCalisanlar[i].fiyat;
+  if (st.get(key::para) < price) return;
+  st.set(key::kisi[i], 1);
+  st.add(key::para, -price);
+}
+
+void sirket::sosyalMedya(int32_t x) {
+  if (x < 1 || x > static_cast<int32_t>(stb::kSosyal.size())) return;
+  const stb::Sosyal& row = stb::kSosyal[static_cast<std::size_t>(x - 1)];
+  rt::PrefStore& st = app().store();
+  if (st.get(key::para) < row.fiyat) return;
+  switch (row.etki) {
+    case stb::SosyalEtki::hesap1: st.set(key::sosyal1, 1); break;
+    case stb::SosyalEtki::hesap2: st.set(key::sosyal2, 1); break;
+    case stb::SosyalEtki::takipci: st.add(key::takipciSayisi, row.miktar); break;
+    case stb::SosyalEtki::fanSayfasi: st.add(key::fanSayfasi, row.miktar); break;
+  }
+  st.add(key::para, -row.fiyat);
+}
+
+void sirket::studyo(int32_t x) {
+  if (x < 1 || x > static_cast<int32_t>(stb::kStudyo.size())) return;
+  const std::size_t i = static_cast<std::size_t>(x - 1);
+  rt::PrefStore& st = app().store();
+  const int32_t price = stb::kStudyo[i].fiyat;
+  if (st.get(key::para) < price) return;
+  st.add(key::s[i], 1);
+  st.add(key::para, -price);
+}
+
+}  // namespace ritmora

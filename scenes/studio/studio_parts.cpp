@@ -1,0 +1,97 @@
+// The pieces the studio pages share: the page frame, option selectors, title inputs, the MC
+// picker and the release result panels.
+#include <string>
+
+#include "game/data/muzik_tablolari.h"
+#include "game/data/studyo_metinleri.h"
+#include "game/data/tutar.h"
+#include "scenes/studio/studio.h"
+#include "scenes/studio/studio_efektleri.h"
+
+namespace ritmora::studyo {
+
+namespace m = metin;
+using rt::Action;
+using rt::Align;
+using rt::ButtonStyle;
+using rt::PanelStyle;
+using rt::TextStyle;
+using rt::Tone;
+
+rt::Object& sayfa(Sekme& s, std::string name, TextPair title, ui::Box& icerik) {
+  rt::Object& page = ui::group(s.ctx.panel, name);
+  page.hide();
+  icerik = s.alan;
+  ui::Box head = icerik.cut_top(40, 8);
+  ui::button(page, name + "Geri", head.cut_left(96, 12), m::kGeri(s.dil()), {Action::hide(&page), Action::show(&s.giris)},
+             ButtonStyle::ghost);
+  ui::label(page, name + "Baslik", head, title(s.dil()), {TextStyle::heading, Tone::accent, Align::left});
+  return page;
+}
+
+void secici(rt::Object& page, rt::Controller& c, ui::Box row, TextPair caption, const std::string& value,
+            const std::string& price, const char* left_op, const char* right_op, int dil) {
+  ui::backdrop(page, value + "Satir", row, PanelStyle::row);
+  ui::Box in = row.inset(8, 4);
+  ui::label(page, value + "Baslik", in.cut_left(104, 6), caption(dil), {TextStyle::small, Tone::muted, Align::left});
+  ui::label(page, price, in.cut_right(96, 6), "", {TextStyle::number, Tone::gold, Align::right});
+  ui::button(page, value + "Sol", in.cut_left(44, 6), "‹", {Action::call(&c, left_op)}, ButtonStyle::secondary);
+  ui::button(page, value + "Sag", in.cut_right(44, 6), "›", {Action::call(&c, right_op)}, ButtonStyle::secondary);
+  ui::label(page, value, in, "", {TextStyle::heading, Tone::normal, Align::center, false});
+}
+
+rt::Object& girdi(rt::Object& parent, std::string name, ui::Box r, TextPair placeholder, int dil, int max) {
+  rt::Object& o = parent.add(std::move(name));
+  o.place(r);
+  rt::TextInput& in = o.add_input();
+  in.placeholder = std::string(placeholder(dil));
+  in.max_codepoints = max;
+  return o;
+}
+
+rt::Object& mc_secici(rt::Object& page, rt::Controller& c, std::string name, ui::Box box,
+                      std::span<const mc::Feat> feats, int32_t english_price, int dil) {
+  rt::Object& picker = ui::panel(page, name, box, PanelStyle::card);
+  picker.hide();
+  ui::Box in = box.inset(12);
+  ui::label(picker, name + "Baslik", in.cut_top(34, 6), m::kMcSec(dil), {TextStyle::heading, Tone::accent});
+  auto [none, close] = in.cut_bottom(50, 8).split(0.5f, 10);
+  ui::button(picker, name + "Yok", none, m::kFeatYokButon(dil),
+             {Action::call(&c, "featAt", std::string(muzik::kFeatYok)), Action::hide(&picker)}, ButtonStyle::secondary);
+  ui::button(picker, name + "Kapat", close, m::kKapat(dil), {Action::hide(&picker)}, ButtonStyle::ghost);
+  ui::ScrollList list = ui::scroll_list(picker, name + "Liste", in, 6, 4);
+  for (const mc::Feat& f : feats) {
+    const std::string n = std::to_string(f.mc);
+    const std::string isim(mc::isim(f.mc));
+    ui::Box r = list.row(42);
+    rt::Object& b = ui::button(list.view, name + "Mc" + n, r, "",
+                               {Action::call(&c, "featAt", isim), Action::hide(&picker)}, ButtonStyle::ghost);
+    ui::Box row = r.inset(12, 0);
+    ui::label(b, name + "Fiyat" + n, row.cut_right(110), tutar(dil == 1 ? f.fiyat : english_price, dil),
+              {TextStyle::number, Tone::gold, Align::right});
+    ui::label(b, name + "Ad" + n, row, isim, {TextStyle::body, Tone::normal, Align::left, false});
+  }
+  list.finish();
+  return picker;
+}
+
+rt::Object& sonuc_paneli(Sekme& s, std::string name, TextPair title, const std::string& aciklama, float aciklama_h,
+                         float ek_h, TextPair close, rt::Controller*& ozet, ui::Box& ek) {
+  const int dil = s.dil();
+  rt::Object& panel = ui::panel(s.ctx.panel, name, s.alan, PanelStyle::accent);
+  panel.hide();
+  auto& helper = panel.add_controller<yayinOzeti>();
+  ozet = &helper;
+  ui::Box in = s.alan.inset(20, 14);
+  ui::label(panel, name + "Baslik", in.cut_top(44, 6), title(dil), {TextStyle::title, Tone::gold});
+  ui::label(panel, aciklama, in.cut_top(aciklama_h, 6), "", {TextStyle::body, Tone::normal});
+  ek = in.cut_top(ek_h, 8);
+  ui::button(panel, name + "Tamam", in.cut_bottom(62), close(dil), {Action::hide(&panel)});
+  ui::label(panel, name + "NeDegisti", in.cut_top(26, 4), m::kNeDegisti(dil), {TextStyle::caption, Tone::muted, Align::left});
+  // Sized for its longest list, six lines, so that it sits under its caption.
+  helper.bind("degisim", ui::label(panel, name + "Degisim", in.cut_top(140), "",
+                                   {TextStyle::body, Tone::normal, Align::left}));
+  return panel;
+}
+
+}  // namespace ritmora::studyo

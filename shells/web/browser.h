@@ -1,0 +1,52 @@
+// What the game asks of the browser, through the page's script (shells/web/page/ritmora-page.js,
+// which the calls below reach as Module.page): the canvas, the window's storage, tabs, the share
+// function, the clipboard and the on-screen keyboard. Only this file and browser.cpp know there
+// is a browser.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/services/log.h"
+#include "runtime/store/item_backend.h"
+
+namespace ritmora::web {
+
+// Puts an opaque RGBA frame on the canvas.
+void present(const uint8_t* rgba, int width, int height);
+// Places the canvas in the page: a box in device pixels, sampled nearest or linear.
+void place_canvas(int x, int y, int w, int h, bool nearest);
+// The page's size in device pixels.
+int page_width();
+int page_height();
+
+bool online();
+// Opens an address in a new tab; false when the browser refused (a pop-up blocker).
+bool open_tab(const std::string& address);
+// Whether the browser has a share function that takes this (a text, or a PNG file).
+bool can_share(bool with_file);
+// Hands a share to the browser; the page answers through ritmora_share_done(id, ...).
+void share(int id, const std::string& title, const std::string& text, const std::vector<uint8_t>& png);
+bool copy_to_clipboard(const std::string& text);
+// Hides the on-screen keyboard (it is shown from the page, inside the tap that asks for it).
+void hide_keyboard();
+
+// The window's localStorage.
+class LocalStorage : public rt::ItemArea {
+ public:
+  std::optional<std::string> get(std::string_view name) const override;
+  bool set(std::string_view name, std::string_view value) override;
+  void remove(std::string_view name) override;
+  std::vector<std::string> names() const override;
+};
+
+// The browser's console, and the page's own list that the tests read.
+class ConsoleLog : public rt::Log {
+ public:
+  void write(rt::LogLevel level, std::string_view message) override;
+};
+
+}  // namespace ritmora::web

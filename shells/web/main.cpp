@@ -1,0 +1,244 @@
+// The game in a browser: the same runtime and game as the desktop, driven by the page. The page
+// (page/ritmora-page.js) passes input in design pixels through the exported functions below; the
+// browser's animation frame runs the game and a frame reaches the canvas only when it changed;
+// the store lives in localStorage and keeps each frame's changes at the end of that frame.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/app/app.h"
+#include "runtime/audio/mixer.h"
+#include "runtime/render/renderer.h"
+#include "runtime/services/random.h"
+#include "runtime/store/item_backend.h"
+#include "runtime/ui/theme.h"
+#include "scenes/registry.h"
+#include "scenes/sounds/sound_library.h"
+#include "shells/desktop/letterbox.h"
+#include "shells/desktop/share_sheet.h"
+#include "shells/web/browser.h"
+#include "shells/web/web_audio.h"
+#include "shells/web/web_host.h"
+
+namespace {
+
+using namespace ritmora;
+
+constexpr float kMaxDt = 0.1f;  // after a stall the game takes one long step, not a burst
+constexpr const char* kCacheDir = "/cache";
+
+std::vector<uint8_t> read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Game {
+  web::ConsoleLog log;
+  web::LocalStorage storage;
+  std::unique_ptr<rt::PrefStore> store;
+  rt::SeededRandom random;
+  rt::Mixer mixer;
+  web::WebAudio audio{mixer};
+  web::BrowserPort port;
+  web::WebDevice device{port, kCacheDir};
+  std::unique_ptr<rt::App> app;
+  std::unique_ptr<rt::Presenter> presenter;
+  rt::TextEngine sheet_text;
+  std::unique_ptr<desktop::ShareSheet> sheet;
+  std::unique_ptr<web::WebHost> host;
+  desktop::Letterbox box;
+  std::vector<uint8_t> opaque;  // the frame as the canvas takes it
+  std::vector<float> mix;
+  double last_ms = -1;
+  float fixed_dt = 0;  // > 0: every animation frame is one step of this many seconds
+  bool paused = false;
+  bool keyboard = false;
+
+  explicit Game(uint64_t seed) : random(seed) {}
+};
+
+Game* g = nullptr;
+
+void show(const rt::Framebuffer& fb) {
+  const std::size_t n = static_cast<std::size_t>(fb.width) * static_cast<std::size_t>(fb.height);
+  g->opaque.resize(n * 4);
+  // The frame is opaque; its alpha byte must not let the page show through.
+  const uint8_t* src = fb.rgba.data();
+  uint8_t* dst = g->opaque.data();
+  for (std::size_t i = 0; i < n; ++i, src += 4, dst += 4) {
+    std::memcpy(dst, src, 3);
+    dst[3] = 255;
+  }
+  web::present(g->opaque.data(), fb.width, fb.height);
+}
+
+void step(float dt) {
+  if (const rt::Framebuffer* fb = g->host->frame(dt)) show(*fb);
+  // The field lost its focus in the game: the on-screen keyboard goes too.
+  const bool wants = g->app->focused_input() != nullptr;
+  if (g->keyboard && !wants) web::hide_keyboard();
+  g->keyboard = wants;
+}
+
+EM_BOOL on_animation_frame(double now_ms, void*) {
+  if (!g) return EM_FALSE;
+  const double last = g->last_ms;
+  g->last_ms = now_ms;
+  if (g->paused) return EM_TRUE;
+  float dt = g->fixed_dt;
+  if (dt <= 0) dt = last < 0 ? 1.0f / 60.0f : std::clamp(static_cast<float>((now_ms - last) / 1000.0), 0.0f, kMaxDt);
+  step(dt);
+  return EM_TRUE;
+}
+
+void relayout() {
+  g->box = desktop::fit_letterbox(web::page_width(), web::page_height());
+  web::place_canvas(g->box.x, g->box.y, g->box.w, g->box.h, g->box.nearest);
+}
+
+}  // namespace
+
+extern "C" {
+
+// Starts the game. `seed` 0 draws a fresh one; `fixed_dt` > 0 steps the game by that much each
+// animation frame (the tests compare with the headless driver); `paused` waits for ritmora_step.
+EMSCRIPTEN_KEEPALIVE int ritmora_start(double seed, float fixed_dt, int paused) {
+  if (g) return 1;
+  uint64_t s = static_cast<uint64_t>(seed);
+  if (s == 0) s = (static_cast<uint64_t>(emscripten_random() * 4294967296.0) << 32) ^
+                  static_cast<uint64_t>(emscripten_get_now() * 1000.0);
+  g = new Game(s);
+  g->fixed_dt = fixed_dt;
+  g->paused = paused != 0;
+  g->log.info("seed " + std::to_string(s));
+  // The page's file system starts with no cache folder; the shared screenshot is written there.
+  if (mkdir(kCacheDir, 0755) != 0 && errno != EEXIST) g->log.warning(std::string("no cache folder: ") + std::strerror(errno));
+  g->store = rt::open_item_store(g->storage, &g->log);
+  g->port.online = [] { return web::online(); };
+  g->port.open_tab = [](const std::string& a) { return web::open_tab(a); };
+  g->port.can_share = [](bool with_file) { return web::can_share(with_file); };
+  g->port.share = [](int id, const rt::ShareRequest& r) {
+    std::vector<uint8_t> png;
+    if (r.with_file) png = read_file(r.file_path);
+    web::share(id, r.title.empty() ? r.subject : r.title, r.text, png);
+  };
+  rt::Services services{&g->random, &g->audio, &g->device, &g->log};
+  g->app = std::make_unique<rt::App>(*g->store, services);
+  g->presenter = make_presenter();
+  g->app->set_presenter(g->presenter.get());
+  g->app->set_press_feedback([](rt::Object&) { g->mixer.play_once("click"); });
+  register_scenes(*g->app);
+  if (!g->sheet_text.ok()) g->log.warning("share sheet fonts: " + g->sheet_text.error());
+  g->sheet = std::make_unique<desktop::ShareSheet>(rt::default_theme(), g->sheet_text,
+                                                   [](const std::string& t) { return web::copy_to_clipboard(t); });
+  g->host = std::make_unique<web::WebHost>(*g->app, g->device, g->port, *g->sheet);
+  g->app->load_scene_now(first_scene());
+  relayout();
+  // The first picture before the first animation frame; a held clock (the tests, which play
+  // the same frames as the headless driver) starts at frame 0 as the driver does.
+  if (!g->paused) step(g->fixed_dt > 0 ? g->fixed_dt : 1.0f / 60.0f);
+  emscripten_request_animation_frame_loop(on_animation_frame, nullptr);
+  return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void ritmora_relayout() {
+  if (g) relayout();
+}
+
+// Page pixels (device pixels from the page's corner) to design pixels.
+EMSCRIPTEN_KEEPALIVE float ritmora_design_x(float px, float py) { return desktop::output_to_design(g->box, px, py).x; }
+EMSCRIPTEN_KEEPALIVE float ritmora_design_y(float px, float py) { return desktop::output_to_design(g->box, px, py).y; }
+
+EMSCRIPTEN_KEEPALIVE void ritmora_pointer_down(float x, float y) {
+  if (desktop::inside_design({x, y})) g->host->pointer_down({x, y});
+}
+EMSCRIPTEN_KEEPALIVE void ritmora_pointer_move(float x, float y) { g->host->pointer_move({x, y}); }
+EMSCRIPTEN_KEEPALIVE void ritmora_pointer_up(float x, float y) { g->host->pointer_up({x, y}); }
+EMSCRIPTEN_KEEPALIVE void ritmora_wheel(float x, float y, float pixels) {
+  if (desktop::inside_design({x, y})) g->host->wheel({x, y}, pixels);
+}
+EMSCRIPTEN_KEEPALIVE void ritmora_text(const char* utf8) { g->host->text_typed(utf8); }
+EMSCRIPTEN_KEEPALIVE void ritmora_backspace() { g->host->backspace(); }
+EMSCRIPTEN_KEEPALIVE int ritmora_back() { return g && g->host->back() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void ritmora_focus(int focused) {
+  if (g) g->host->page_focus(focused != 0);
+}
+
+// Whether a tap at a design point lands on a text field: the page then shows the keyboard,
+// which a phone allows only inside the tap itself.
+EMSCRIPTEN_KEEPALIVE int ritmora_text_field_at(float x, float y) {
+  if (!g || g->host->sheet_open()) return 0;
+  const rt::Object* o = g->app->hit_test(x, y);
+  return o && o->input ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void ritmora_share_done(int id, const char* result, const char* target) {
+  g->host->native_share_done(id, {result, target});
+}
+
+// Sounds: which clips the game plays and the version of their recipes; the page makes the
+// missing ones in workers and keeps them in the browser's storage.
+EMSCRIPTEN_KEEPALIVE int ritmora_sounds_version() { return static_cast<int>(scenes::kSoundsVersion); }
+EMSCRIPTEN_KEEPALIVE const char* ritmora_sound_names() {
+  static std::string names;
+  names.clear();
+  for (std::string_view n : scenes::game_clip_names()) {
+    if (!names.empty()) names += ' ';
+    names += n;
+  }
+  return names.c_str();
+}
+EMSCRIPTEN_KEEPALIVE void ritmora_add_sound(const char* name, int channels, int frames, const int16_t* samples) {
+  rt::Pcm16 clip(channels, frames);
+  std::memcpy(clip.data(), samples, clip.size() * sizeof(int16_t));
+  g->audio.add_clip(name, std::move(clip));
+}
+
+// The audio worklet's next block: `frames` stereo frames, interleaved.
+EMSCRIPTEN_KEEPALIVE const float* ritmora_mix(int frames) {
+  g->mix.resize(static_cast<std::size_t>(frames) * 2);
+  g->mixer.mix(g->mix.data(), frames);
+  return g->mix.data();
+}
+
+// For the tests, which play as a player does but need to know where things are and to hold
+// the clock: the box of an object by path ("" when it is not shown), a text, a stored value.
+EMSCRIPTEN_KEEPALIVE const char* ritmora_box(const char* path) {
+  static std::string out;
+  out.clear();
+  const rt::Object* o = g->app->find_path(path);
+  if (!o || !o->visible()) return out.c_str();
+  const rt::PixelRect r = g->app->screen_rect(*o);
+  out = std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.w) + " " + std::to_string(r.h);
+  return out.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* ritmora_store_value(const char* key) {
+  static std::string out;
+  const rt::PrefValue* v = g->store->find(key);
+  if (!v) out = "";
+  else if (const int32_t* i = std::get_if<int32_t>(v)) out = "i" + std::to_string(*i);
+  else out = "s" + std::get<std::string>(*v);
+  return out.c_str();
+}
+EMSCRIPTEN_KEEPALIVE void ritmora_pause(int paused) { g->paused = paused != 0; }
+EMSCRIPTEN_KEEPALIVE void ritmora_step(int frames) {
+  for (int i = 0; i < frames; ++i) step(g->fixed_dt > 0 ? g->fixed_dt : 1.0f / 60.0f);
+}
+EMSCRIPTEN_KEEPALIVE double ritmora_frame_count() { return static_cast<double>(g->app->frame_count()); }
+
+}  // extern "C"
+
+int main() {
+  // The page starts the game once the fonts are in place (ritmora_start).
+  return 0;
+}

@@ -1,0 +1,409 @@
+// The page around the game: it loads the game, hands it the canvas, the pointer, the keyboard's
+// text, focus and the back button, plays its mixer through an audio worklet, and makes or loads
+// its sounds in the background. Options in the address, for the tests: seed=N (the game's
+// random numbers), dt=S (each animation frame is one step of S seconds), paused=1 (the game
+// waits for ritmora.step).
+"use strict";
+
+(function () {
+  const canvas = document.getElementById("game");
+  const keys = document.getElementById("keys");
+  const status = document.getElementById("status");
+  const ctx2d = canvas.getContext("2d", { alpha: false });
+  const params = new URLSearchParams(location.search);
+  const started = performance.now();
+  const SENTINEL = " "; // the keyboard always has something to delete
+  let game = null;
+
+  // What the tests and the performance page read.
+  const ritmora = (window.ritmora = {
+    firstFrameMs: null,
+    soundsMs: null,
+    soundsFrom: { cache: 0, made: 0 },
+    log: [],
+    frames: 0,
+    shares: 0,
+    opened: [],
+  });
+
+  function dpr() {
+    return window.devicePixelRatio || 1;
+  }
+
+  // Called by the game (shells/web/browser.cpp).
+  const page = {
+    present(ptr, w, h) {
+      const bytes = new Uint8ClampedArray(game.HEAPU8.buffer, ptr, w * h * 4);
+      ctx2d.putImageData(new ImageData(bytes, w, h), 0, 0);
+      ++ritmora.frames;
+      if (ritmora.firstFrameMs === null) {
+        ritmora.firstFrameMs = performance.now() - started;
+        status.remove();
+      }
+    },
+    place(x, y, w, h, nearest) {
+      const r = dpr();
+      canvas.style.left = x / r + "px";
+      canvas.style.top = y / r + "px";
+      canvas.style.width = w / r + "px";
+      canvas.style.height = h / r + "px";
+      canvas.classList.toggle("nearest", !!nearest);
+    },
+    pageWidth() {
+      return Math.round(window.innerWidth * dpr());
+    },
+    pageHeight() {
+      return Math.round(window.innerHeight * dpr());
+    },
+    openTab(address) {
+      const w = window.open(address, "_blank");
+      if (!w) return false;
+      try {
+        w.opener = null;
+      } catch (e) {}
+      ritmora.opened.push(address);
+      return true;
+    },
+    canShare(withFile) {
+      if (typeof navigator.share !== "function") return false;
+      return !withFile || typeof navigator.canShare === "function";
+    },
+    share(id, title, text, png) {
+      const data = { title, text };
+      if (png) {
+        const file = new File([png], "ritmora.png", { type: "image/png" });
+        if (navigator.canShare && navigator.canShare({ files: [file] })) data.files = [file];
+      }
+      ++ritmora.shares;
+      navigator.share(data).then(
+        () => game.ccall("ritmora_share_done", null, ["number", "string", "string"], [id, "Shared", ""]),
+        (e) => {
+          const result = e && e.name === "AbortError" ? "Dismissed" : "NotShared";
+          game.ccall("ritmora_share_done", null, ["number", "string", "string"], [id, result, ""]);
+        }
+      );
+    },
+    copy(text) {
+      ritmora.copied = text;
+      if (navigator.clipboard && navigator.clipboard.writeText) {
+        navigator.clipboard.writeText(text).catch(() => copyByHand(text));
+        return true;
+      }
+      return copyByHand(text);
+    },
+    hideKeyboard() {
+      if (document.activeElement === keys) keys.blur();
+    },
+    log(level, text) {
+      ritmora.log.push(text);
+      (level >= 2 ? console.warn : console.info)("ritmora: " + text);
+    },
+  };
+
+  // Pages without the clipboard API (or without a secure origin) still copy through a selection.
+  function copyByHand(text) {
+    const t = document.createElement("textarea");
+    t.value = text;
+    t.style.position = "fixed";
+    t.style.opacity = "0";
+    document.body.appendChild(t);
+    t.select();
+    let ok = false;
+    try {
+      ok = document.execCommand("copy");
+    } catch (e) {}
+    t.remove();
+    keys.value = SENTINEL;
+    return ok;
+  }
+
+  // ---- Input: one pointer at a time, as the game expects; page pixels to design pixels.
+  let pointerId = null;
+  function design(e) {
+    const r = dpr();
+    const px = e.clientX * r;
+    const py = e.clientY * r;
+    return [game._ritmora_design_x(px, py), game._ritmora_design_y(px, py)];
+  }
+  function pointerDown(e) {
+    if (!game) return;
+    if (e.pointerType === "mouse" && e.button !== 0) return;
+    if (pointerId !== null) return;
+    pointerId = e.pointerId;
+    canvas.setPointerCapture(e.pointerId);
+    audio.start();
+    keepBackButton();
+    const [x, y] = design(e);
+    game._ritmora_pointer_down(x, y);
+    e.preventDefault();
+  }
+  function pointerMove(e) {
+    if (!game || e.pointerId !== pointerId) return;
+    const [x, y] = design(e);
+    game._ritmora_pointer_move(x, y);
+  }
+  function pointerUp(e) {
+    if (!game || e.pointerId !== pointerId) return;
+    pointerId = null;
+    const [x, y] = design(e);
+    game._ritmora_pointer_up(x, y);
+    // The keyboard may only be shown inside the tap that asks for it.
+    if (game._ritmora_text_field_at(x, y)) {
+      keys.value = SENTINEL;
+      keys.focus({ preventScroll: true });
+    }
+    e.preventDefault();
+  }
+  function pointerCancel(e) {
+    if (!game || e.pointerId !== pointerId) return;
+    pointerId = null;
+    game._ritmora_pointer_up(-1, -1); // lets go off screen, where it presses nothing
+  }
+  canvas.addEventListener("pointerdown", pointerDown);
+  canvas.addEventListener("pointermove", pointerMove);
+  canvas.addEventListener("pointerup", pointerUp);
+  canvas.addEventListener("pointercancel", pointerCancel);
+  canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+  canvas.addEventListener(
+    "wheel",
+    (e) => {
+      if (!game) return;
+      const [x, y] = design(e);
+      const lines = e.deltaMode === 1 ? 48 : e.deltaMode === 2 ? 480 : 1;
+      game._ritmora_wheel(x, y, e.deltaY * lines);
+      e.preventDefault();
+    },
+    { passive: false }
+  );
+
+  // ---- Text: the hidden field takes the keyboard's text, Turkish letters and compositions too.
+  function typed(text) {
+    if (game && text) game.ccall("ritmora_text", null, ["string"], [text]);
+  }
+  keys.value = SENTINEL;
+  keys.addEventListener("beforeinput", (e) => {
+    if (!game || e.isComposing || e.inputType === "insertCompositionText") return;
+    if (e.inputType === "insertText" || e.inputType === "insertReplacementText" || e.inputType === "insertFromPaste") {
+      typed(e.data !== null ? e.data : e.dataTransfer ? e.dataTransfer.getData("text/plain") : "");
+    } else if (e.inputType === "deleteContentBackward" || e.inputType === "deleteWordBackward") {
+      game._ritmora_backspace();
+    } else if (e.inputType === "insertLineBreak" || e.inputType === "insertParagraph") {
+      keys.blur();
+    }
+    e.preventDefault();
+  });
+  keys.addEventListener("compositionend", (e) => {
+    typed(e.data);
+    keys.value = SENTINEL;
+  });
+  keys.addEventListener("input", (e) => {
+    if (game && !e.isComposing && keys.value !== SENTINEL) {
+      // A keyboard that edits without a beforeinput: whatever it left beyond the sentinel.
+      const v = keys.value;
+      if (v.startsWith(SENTINEL) && v.length > SENTINEL.length) typed(v.slice(SENTINEL.length));
+      else if (v.length < SENTINEL.length) game._ritmora_backspace();
+      keys.value = SENTINEL;
+    }
+  });
+
+  // ---- Focus and visibility.
+  let windowFocused = true;
+  function tellFocus() {
+    if (!game) return;
+    game._ritmora_focus(windowFocused && !document.hidden ? 1 : 0);
+  }
+  window.addEventListener("focus", () => {
+    windowFocused = true;
+    tellFocus();
+  });
+  window.addEventListener("blur", () => {
+    windowFocused = false;
+    tellFocus();
+  });
+  document.addEventListener("visibilitychange", () => {
+    tellFocus();
+    if (document.hidden) audio.pause();
+    else audio.resume();
+  });
+  window.addEventListener("resize", () => game && game._ritmora_relayout());
+
+  // ---- The back button closes the game's own sheet; otherwise it leaves the page as usual.
+  let backArmed = false;
+  function keepBackButton() {
+    if (backArmed) return;
+    history.pushState({ ritmora: true }, "");
+    backArmed = true;
+  }
+  window.addEventListener("popstate", () => {
+    backArmed = false;
+    if (game && game._ritmora_back()) keepBackButton();
+    else history.back(); // the entry popped was ours: one press leaves, as without the game
+  });
+
+  // ---- Sound: the mixer fills the worklet's blocks; starts with the first tap (browsers ask it).
+  const audio = {
+    ctx: null,
+    node: null,
+    async start() {
+      if (this.ctx) {
+        if (this.ctx.state === "suspended" && !document.hidden) this.ctx.resume();
+        return;
+      }
+      const AC = window.AudioContext || window.webkitAudioContext;
+      if (!AC) return;
+      try {
+        this.ctx = new AC({ sampleRate: 44100, latencyHint: "interactive" });
+        await this.ctx.audioWorklet.addModule("audio-worklet.js");
+        this.node = new AudioWorkletNode(this.ctx, "ritmora-mixer", { numberOfInputs: 0, outputChannelCount: [2] });
+        this.node.port.onmessage = (e) => {
+          const frames = e.data;
+          const p = game._ritmora_mix(frames) >> 2;
+          const block = game.HEAPF32.slice(p, p + frames * 2);
+          this.node.port.postMessage(block, [block.buffer]);
+        };
+        this.node.connect(this.ctx.destination);
+      } catch (e) {
+        page.log(2, "no sound: " + e);
+      }
+    },
+    pause() {
+      if (this.ctx) this.ctx.suspend();
+    },
+    resume() {
+      if (this.ctx) this.ctx.resume();
+    },
+  };
+
+  // ---- The game's sounds: from the browser's storage when this version made them before, else
+  // made in workers (and then kept). The game plays meanwhile; sounds join as they come.
+  function openSoundStore() {
+    return new Promise((resolve) => {
+      if (!window.indexedDB) return resolve(null);
+      const req = indexedDB.open("ritmora-sounds", 1);
+      req.onupgradeneeded = () => req.result.createObjectStore("clips");
+      req.onsuccess = () => resolve(req.result);
+      req.onerror = () => resolve(null);
+    });
+  }
+  function request(r) {
+    return new Promise((resolve) => {
+      r.onsuccess = () => resolve(r.result);
+      r.onerror = () => resolve(undefined);
+    });
+  }
+  function addSound(rec) {
+    const p = game._malloc(rec.samples.byteLength);
+    game.HEAP16.set(rec.samples, p >> 1);
+    game.ccall("ritmora_add_sound", null, ["string", "number", "number", "number"], [rec.name, rec.channels, rec.frames, p]);
+    game._free(p);
+  }
+  async function loadSounds() {
+    const t0 = performance.now();
+    const version = game._ritmora_sounds_version();
+    const names = game.UTF8ToString(game._ritmora_sound_names()).split(" ").filter((n) => n);
+    ritmora.soundNames = names;
+    const db = await openSoundStore();
+    const keyOf = (name) => "v" + version + "/" + name;
+    let missing = names;
+    if (db) {
+      missing = [];
+      const store = db.transaction("clips", "readonly").objectStore("clips");
+      const stored = await Promise.all(names.map((n) => request(store.get(keyOf(n)))));
+      stored.forEach((rec, i) => {
+        if (rec && rec.samples && rec.samples.length === rec.channels * rec.frames) {
+          addSound(rec);
+          ++ritmora.soundsFrom.cache;
+        } else {
+          missing.push(names[i]);
+        }
+      });
+      // Sounds of other versions are never played again.
+      const all = await request(db.transaction("clips", "readonly").objectStore("clips").getAllKeys());
+      const old = (all || []).filter((k) => !String(k).startsWith("v" + version + "/"));
+      if (old.length) {
+        const w = db.transaction("clips", "readwrite").objectStore("clips");
+        old.forEach((k) => w.delete(k));
+      }
+    }
+    if (missing.length) await makeSounds(missing, db, keyOf);
+    ritmora.soundsMs = performance.now() - t0;
+  }
+  function makeSounds(names, db, keyOf) {
+    return new Promise((resolve) => {
+      const queue = names.slice();
+      const count = Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 2) - 1, queue.length));
+      let busy = 0;
+      for (let i = 0; i < count; ++i) {
+        const worker = new Worker("sound-worker.js");
+        const next = () => {
+          const name = queue.shift();
+          if (name === undefined) {
+            worker.terminate();
+            if (--busy === 0) resolve();
+            return;
+          }
+          worker.postMessage(name);
+        };
+        worker.onmessage = (e) => {
+          const rec = e.data;
+          if (!rec.error) {
+            addSound(rec);
+            ++ritmora.soundsFrom.made;
+            if (db) db.transaction("clips", "readwrite").objectStore("clips").put(rec, keyOf(rec.name));
+          } else {
+            page.log(2, "sound " + rec.name + ": " + rec.error);
+          }
+          next();
+        };
+        worker.onerror = (e) => {
+          page.log(2, "sound worker: " + e.message);
+          worker.terminate();
+          if (--busy === 0) resolve();
+        };
+        ++busy;
+        next();
+      }
+    });
+  }
+
+  // ---- For the tests: where things are, a stored value, the clock, the canvas's pixels.
+  ritmora.box = (path) => {
+    const s = game.ccall("ritmora_box", "string", ["string"], [path]);
+    if (!s) return null;
+    const [x, y, w, h] = s.split(" ").map(Number);
+    // Design pixels to page (CSS) pixels.
+    const r = canvas.getBoundingClientRect();
+    const k = r.width / canvas.width;
+    return { x: r.left + x * k, y: r.top + y * k, w: w * k, h: h * k };
+  };
+  ritmora.value = (key) => {
+    const s = game.ccall("ritmora_store_value", "string", ["string"], [key]);
+    if (!s) return null;
+    return s[0] === "i" ? Number(s.slice(1)) : s.slice(1);
+  };
+  ritmora.pause = (on) => game._ritmora_pause(on ? 1 : 0);
+  ritmora.step = (n) => game._ritmora_step(n);
+  ritmora.frameCount = () => game._ritmora_frame_count();
+  ritmora.pixels = () => {
+    const d = ctx2d.getImageData(0, 0, canvas.width, canvas.height).data;
+    let s = "";
+    for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+    return btoa(s);
+  };
+
+  // ---- Start.
+  createRitmora({ page, print: (t) => console.info(t), printErr: (t) => console.warn(t) }).then(
+    (m) => {
+      game = m;
+      ritmora.game = m;
+      const seed = Number(params.get("seed") || 0);
+      const dt = Number(params.get("dt") || 0);
+      m._ritmora_start(seed, dt, params.get("paused") === "1" ? 1 : 0);
+      ritmora.started = true;
+      loadSounds().then(() => (ritmora.soundsReady = true));
+    },
+    (e) => {
+      status.textContent = "Ritmora could not start in this browser. / Ritmora bu tarayıcıda açılamadı. (" + e + ")";
+    }
+  );
+})();

@@ -1,0 +1,787 @@
+// The studio's rules on the real scenes: the option selectors, the feat prices, song and album
+// releases with their draws at the bounds, the diss outcomes, skill training and the rap group.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/data/mc_listesi.h"
+#include "game/music/YETENEK.h"
+#include "game/music/album.h"
+#include "game/music/diss.h"
+#include "game/music/muzikYapim.h"
+#include "game/music/rapgrup.h"
+#include "runtime/services/random.h"
+#include "tests/game/music_fixture.h"
+
+namespace {
+
+using music_testing::Studio;
+using ritmora::album;
+using ritmora::diss;
+using ritmora::muzikYapim;
+using ritmora::rapgrup;
+
+std::string name_of(int mc) { return std::string(ritmora::mc::isim(mc)); }
+
+// ---- Option selectors ----
+
+struct Step {
+  int dil;
+  std::string page;     // entrance button
+  std::string button;   // below the page
+  int presses;
+  std::string label;    // below the page
+  std::string caption;  // after the presses
+  std::string price;    // the controller's value after the presses
+  int32_t fiyat;
+};
+
+class Selectors : public ::testing::TestWithParam<Step> {};
+
+TEST_P(Selectors, StepWithWrapAroundAndSetThePriceOfTheCaptionSteppedTo) {
+  const Step& c = GetParam();
+  Studio s(c.dil);
+  s.press("studyogiris/" + c.page);
+  s.g.frames(1);
+  const std::string page = c.page == "sarkiGiris" ? "studyo/" : c.page == "albumGiris" ? "albumStudyo/albumMenu/" : "disssayfa/";
+  for (int i = 0; i < c.presses; ++i) s.press(page + c.button);
+  s.g.frames(1);
+  EXPECT_EQ(s.text(page + c.label), c.caption);
+  rt::Controller* ctrl = c.page == "sarkiGiris"  ? static_cast<rt::Controller*>(s.g.app().first<muzikYapim>())
+                         : c.page == "albumGiris" ? static_cast<rt::Controller*>(s.g.app().first<album>())
+                                                  : static_cast<rt::Controller*>(s.g.app().first<diss>());
+  const rt::ValueRef* v = ctrl->value(c.price);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(*std::get<int32_t*>(*v), c.fiyat);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Studio, Selectors,
+    ::testing::Values(
+        // Song level, both directions, both languages.
+        Step{1, "sarkiGiris", "text1Sag", 1, "text1", "ORTA", "fiat1", 1500},
+        Step{1, "sarkiGiris", "text1Sag", 2, "text1", "YÜKSEK", "fiat1", 5000},
+        Step{1, "sarkiGiris", "text1Sag", 3, "text1", "DÜŞÜK", "fiat1", 500},
+        Step{1, "sarkiGiris", "text1Sol", 1, "text1", "YÜKSEK", "fiat1", 5000},
+        Step{2, "sarkiGiris", "text1Sol", 2, "text1", "MEDIUM", "fiat1", 1500},
+        Step{2, "sarkiGiris", "text1Sag", 1, "text1", "MEDIUM", "fiat1", 1500},
+        // Song style.
+        Step{1, "sarkiGiris", "text2Sag", 1, "text2", "PROTEST", "fiat2", 5000},
+        Step{1, "sarkiGiris", "text2Sol", 1, "text2", "BATTLE", "fiat2", 10000},
+        Step{2, "sarkiGiris", "text2Sag", 3, "text2", "MELANCHOLIC", "fiat2", 1000},
+        // The extra is a toggle on both arrows.
+        Step{1, "sarkiGiris", "text3Sag", 1, "text3", "VAR", "fiat3", 3000},
+        Step{1, "sarkiGiris", "text3Sol", 1, "text3", "VAR", "fiat3", 3000},
+        Step{1, "sarkiGiris", "text3Sol", 2, "text3", "YOK", "fiat3", 0},
+        Step{2, "sarkiGiris", "text3Sag", 1, "text3", "YES", "fiat3", 3000},
+        // Album: number of songs, level, production quality.
+        Step{1, "albumGiris", "text1Sag", 5, "text1", "10", "fiat1", 25000},
+        Step{1, "albumGiris", "text1Sag", 6, "text1", "5", "fiat1", 12500},
+        Step{2, "albumGiris", "text1Sol", 1, "text1", "10", "fiat1", 25000},
+        Step{1, "albumGiris", "text2Sag", 2, "text2", "YÜKSEK", "fiat2", 50000},
+        Step{2, "albumGiris", "text2Sol", 1, "text2", "HIGH", "fiat2", 50000},
+        Step{1, "albumGiris", "text4Sag", 1, "text4", "NORMAL", "fiat4", 20000},
+        Step{1, "albumGiris", "text4Sol", 1, "text4", "KALİTELİ", "fiat4", 60000},
+        Step{2, "albumGiris", "text4Sag", 2, "text4", "HIGH", "fiat4", 60000},
+        // Diss severity and type.
+        Step{1, "dissGiris", "siddetSag", 2, "siddet", "SAĞLAM", "f1", 3000},
+        Step{2, "dissGiris", "siddetSol", 1, "siddet", "PERFECT", "f1", 3000},
+        Step{2, "dissGiris", "siddetSag", 1, "siddet", "STRONG", "f1", 2000},
+        Step{1, "dissGiris", "typeSag", 1, "type", "FLOW", "f2", 3000},
+        Step{2, "dissGiris", "typeSol", 1, "type", "FLEX", "f2", 5000}));
+
+TEST(Selectors, ACaptionThatMatchesNothingChangesNothing) {
+  Studio s(1);
+  muzikYapim& c = s.open<muzikYapim>("sarkiGiris");
+  // An English caption in the Turkish scene is not one of its captions.
+  c.text1->label->text = "MEDIUM";
+  c.r1();
+  EXPECT_EQ(c.text1->label->text, "MEDIUM");
+  EXPECT_EQ(c.fiat1, 500);
+  s.back("studyo");
+  album& a = s.open<album>("albumGiris");
+  a.text4->label->text = "11";
+  a.l4();
+  EXPECT_EQ(a.text4->label->text, "11");
+  EXPECT_EQ(a.fiat4, 5000);
+}
+
+TEST(Selectors, TheDissRecognisesTheOtherLanguagesCaptionsAndStaysWithinThem) {
+  Studio s(1);
+  diss& d = s.open<diss>("dissGiris");
+  d.siddet->label->text = "WEAK";
+  d.r1();
+  EXPECT_EQ(d.siddet->label->text, "STRONG");
+  EXPECT_EQ(d.f1, 2000);
+}
+
+// ---- Feat prices ----
+
+struct FeatCase {
+  int dil;
+  bool album;
+  std::vector<std::string> picks;
+  int32_t fiyat;
+  std::string featIsim;
+};
+
+class Feats : public ::testing::TestWithParam<FeatCase> {};
+
+TEST_P(Feats, PriceAndRecognisedName) {
+  const FeatCase& c = GetParam();
+  Studio s(c.dil);
+  if (c.album) {
+    album& a = s.open<album>("albumGiris");
+    for (const std::string& p : c.picks) a.featAt(p);
+    s.g.frames(1);
+    EXPECT_EQ(a.fiat3, c.fiyat);
+    EXPECT_EQ(a.featIsim->label->text, c.featIsim);
+    EXPECT_EQ(a.featatilan->label->text, "ft. " + c.featIsim);
+    EXPECT_EQ(a.text3->label->text, c.picks.back());
+  } else {
+    muzikYapim& m = s.open<muzikYapim>("sarkiGiris");
+    for (const std::string& p : c.picks) m.featAt(p);
+    s.g.frames(1);
+    EXPECT_EQ(m.fiat4, c.fiyat);
+    EXPECT_EQ(m.featIsim->label->text, c.featIsim);
+    EXPECT_EQ(m.featatilan->label->text, c.featIsim);
+    EXPECT_EQ(m.text8->label->text, c.picks.back());
+    EXPECT_EQ(m.featatilanisim, c.picks.back());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Studio, Feats,
+    ::testing::Values(
+        FeatCase{1, false, {name_of(1)}, 7000, name_of(1)},
+        FeatCase{1, false, {name_of(18)}, 4000, name_of(18)},
+        FeatCase{1, false, {name_of(54)}, 20000, name_of(54)},
+        FeatCase{1, false, {name_of(57)}, 20000, name_of(57)},
+        FeatCase{1, false, {"YOK"}, 0, ""},
+        // Names the song table does not know keep the price: MC 58 is an album MC, and case counts.
+        FeatCase{1, false, {name_of(58)}, 1500, ""},
+        FeatCase{1, false, {name_of(6), "kral kobra"}, 10000, name_of(6)},
+        FeatCase{1, false, {name_of(20), "YOK"}, 0, ""},
+        // In English every pick is the big rapper at one price, also "no feat".
+        FeatCase{2, false, {"YOK"}, 3000, "BIG RAPPER"},
+        FeatCase{2, false, {name_of(54)}, 3000, "BIG RAPPER"},
+        FeatCase{2, false, {"NOBODY"}, 3000, "BIG RAPPER"},
+        FeatCase{1, true, {name_of(1)}, 30000, name_of(1)},
+        FeatCase{1, true, {name_of(18)}, 17000, name_of(18)},
+        FeatCase{1, true, {name_of(58)}, 15000, name_of(58)},
+        FeatCase{1, true, {name_of(31)}, 25000, name_of(31)},
+        FeatCase{1, true, {name_of(33)}, 10000, name_of(33)},
+        // MC 32 makes no albums.
+        FeatCase{1, true, {name_of(32)}, 0, ""},
+        FeatCase{1, true, {name_of(54), name_of(59)}, 40000, name_of(54)},
+        FeatCase{2, true, {"YOK"}, 10000, "BIG RAPPER"},
+        FeatCase{2, true, {name_of(3)}, 10000, "BIG RAPPER"}));
+
+TEST(Feats, ResettingClearsTheNameAndThePrice) {
+  Studio s(1);
+  muzikYapim& m = s.open<muzikYapim>("sarkiGiris");
+  EXPECT_EQ(m.fiat4, 1500);  // charged before any pick
+  m.featAt(name_of(6));
+  s.press("studyo/featSifirla");
+  s.g.frames(1);
+  EXPECT_EQ(m.fiat4, 0);
+  EXPECT_EQ(m.featIsim->label->text, "");
+  EXPECT_EQ(s.text("studyo/featFiyat"), "0");
+  s.back("studyo");
+  album& a = s.open<album>("albumGiris");
+  a.featAt(name_of(6));
+  s.press("albumStudyo/albumMenu/albumFeatSifirla");
+  EXPECT_EQ(a.fiat3, 0);
+  EXPECT_EQ(a.text3->label->text, "Seçmek için tıklayın.");
+}
+
+TEST(Feats, TheFeatAndTheProductionQualityArePricedApart) {
+  Studio s(1);
+  album& a = s.open<album>("albumGiris");
+  a.featAt(name_of(54));
+  a.r4();
+  a.r4();
+  EXPECT_EQ(a.fiat3, 40000);
+  EXPECT_EQ(a.fiat4, 60000);
+  a.featAt("YOK");
+  EXPECT_EQ(a.fiat3, 0);
+  EXPECT_EQ(a.fiat4, 60000);
+  // Ten songs, high level, high quality and the MC 54 feat.
+  for (int i = 0; i < 5; ++i) a.r1();
+  a.l2();
+  a.featAt(name_of(54));
+  s.g.frames(1);
+  EXPECT_EQ(a.total, 25000 + 50000 + 40000 + 60000);
+  EXPECT_EQ(s.text("albumStudyo/albumMenu/text9"), "175.000");
+}
+
+// ---- Song releases ----
+
+// Releases the song through its button with the two draws queued.
+void release_song(Studio& s, int32_t takipci, int32_t dinleyici) {
+  s.g.random.queue_int(takipci);
+  s.g.random.queue_int(dinleyici);
+  s.press("studyo/sarkiYayinla");
+}
+
+struct SongRelease {
+  int dil;
+  int32_t takipci;
+  int32_t dinleyici;  // at the bounds of 5 T .. 7 T - 1, T = 3000
+  std::string ozet;
+};
+
+class SongReleases : public ::testing::TestWithParam<SongRelease> {};
+
+TEST_P(SongReleases, PayTheWeekChargeTheTotalAndRaiseEverything) {
+  const SongRelease& c = GetParam();
+  Studio s(c.dil);
+  muzikYapim& m = s.open<muzikYapim>("sarkiGiris");
+  m.inputField->input->set_text("Gece Treni");
+  m.featAt(c.dil == 1 ? name_of(40) : "YOK");  // 1500 in Turkish, 3000 in English
+  s.g.frames(1);
+  const int32_t T = c.dil == 1 ? 3000 : 4500;
+  ASSERT_EQ(m.total, T);
+  rt::PrefStore& st = s.g.store();
+  st.set_int("para", T);  // exactly enough
+  const int32_t gelir = st.get_int("haftalikgelir");
+  const int32_t hafta = st.get_int("hafta"), sohret = st.get_int("söhret"), mutluluk = st.get_int("mutluluk");
+  const int32_t takipci = st.get_int("takipciSayisi"), aylik = st.get_int("aylikDin");
+  const int32_t dinleyici = c.dil == 1 ? c.dinleyici : c.dinleyici * 3 / 2;
+  release_song(s, c.takipci, dinleyici);
+
+  EXPECT_EQ(st.get_int("para"), gelir);
+  EXPECT_EQ(st.get_int("hafta"), hafta + 1);
+  EXPECT_EQ(st.get_int("söhret"), sohret + T / 120);
+  EXPECT_EQ(st.get_int("mutluluk"), mutluluk + T / 500);
+  EXPECT_EQ(st.get_int("takipciSayisi"), takipci + c.takipci);
+  EXPECT_EQ(st.get_int("aylikDin"), aylik + dinleyici);
+  EXPECT_EQ(st.get_int("sarkisayisi"), 1);
+  EXPECT_EQ(st.get_string("eskisarkilar"), "\nGece Treni");
+  EXPECT_EQ(st.get_string("featisim"), c.dil == 1 ? name_of(40) : "YOK");
+  EXPECT_EQ(st.get_string("featOrdiss"), "feat");
+  EXPECT_EQ(m.dinleyici, dinleyici);
+  EXPECT_EQ(m.text8->label->text, "Seçmek için tıklayın.");
+  EXPECT_EQ(m.featatilanisim, "");
+  EXPECT_EQ(s.text("afterSarki/sarkiAciklama"), std::to_string(dinleyici) + c.ozet);
+  EXPECT_EQ(s.text("afterSarki/featisimtext"), c.dil == 1 ? name_of(40) : "YOK");
+  EXPECT_EQ(s.g.text("oyunMain/magazin/magazinKart/magazintext"),
+            c.dil == 1 ? "Youtube ve Spotiyf'da trendlerdesin ! Yeni şarkın bomba etkisi yarattı."
+                       : "The song is perfect. Everyone liked it. You should create more songs and albums!");
+  EXPECT_TRUE(s.visible("oyunMain/studio1/afterSarki"));
+  EXPECT_TRUE(s.visible("oyunMain/magazin"));
+  EXPECT_FALSE(s.shown("oyunMain/studio1/studyo"));
+  EXPECT_TRUE(s.shown("oyunMain/studio1/studyogiris"));
+  EXPECT_EQ(s.g.audio.plays("alkis"), 1);
+
+  // The hub's next frame shows the new figures.
+  s.g.frames(1);
+  EXPECT_EQ(s.g.text("oyunMain/ustBilgi/hafta"), std::to_string(hafta + 1));
+  EXPECT_EQ(s.g.text("oyunMain/ustBilgi/söhret"), std::to_string(sohret + T / 120));
+}
+
+INSTANTIATE_TEST_SUITE_P(Studio, SongReleases,
+                         ::testing::Values(SongRelease{1, 20000, 15000, "  AYLIK DİNLENME\n6 MUTLULUK\n25 ŞÖHRET PUANI"},
+                                           SongRelease{1, 49999, 20999, "  AYLIK DİNLENME\n6 MUTLULUK\n25 ŞÖHRET PUANI"},
+                                           SongRelease{2, 20000, 15000, "  VİEWER\n9 HAPPİNESS\n37 FAME"},
+                                           SongRelease{2, 49999, 20999, "  VİEWER\n9 HAPPİNESS\n37 FAME"}));
+
+TEST(SongReleases, TheDrawsStayWithinTheirBounds) {
+  Studio s(1);
+  muzikYapim& m = s.open<muzikYapim>("sarkiGiris");
+  s.g.frames(1);
+  s.g.store().set_int("para", 100000);
+  // One listener below 5 T and one follower above the range are outside their draws.
+  s.g.random.queue_int(20000);
+  s.g.random.queue_int(14999);
+  EXPECT_THROW(m.sarkiYap(), rt::ScriptedValueError);
+  Studio t(1);
+  muzikYapim& n = t.open<muzikYapim>("sarkiGiris");
+  t.g.frames(1);
+  t.g.store().set_int("para", 100000);
+  t.g.random.queue_int(50000);
+  EXPECT_THROW(n.sarkiYap(), rt::ScriptedValueError);
+  Studio u(1);
+  muzikYapim& o = u.open<muzikYapim>("sarkiGiris");
+  u.g.frames(1);
+  u.g.store().set_int("para", 100000);
+  u.g.random.queue_int(20000);
+  u.g.random.queue_int(21000);  // 7 T
+  EXPECT_THROW(o.sarkiYap(), rt::ScriptedValueError);
+}
+
+TEST(SongReleases, OneBelowTheTotalOpensTheShopAndChangesNoKey) {
+  for (int dil : {1, 2}) {
+    SCOPED_TRACE(dil);
+    Studio s(dil);
+    muzikYapim& m = s.open<muzikYapim>("sarkiGiris");
+    s.g.frames(1);
+    s.g.store().set_int("para", m.total - 1);
+    const auto before = s.store();
+    s.press("studyo/sarkiYayinla");
+    EXPECT_EQ(s.store(), before);
+    EXPECT_FALSE(s.shown("oyunMain/studio1/studyo"));
+    EXPECT_FALSE(s.visible("oyunMain/studio1/afterSarki"));
+    EXPECT_EQ(s.g.audio.plays("alkis"), 0);
+    s.g.frames(2);
+    EXPECT_TRUE(s.visible("oyunMain/magaza1"));
+  }
+}
+
+TEST(SongReleases, ASecondReleaseKeepsTheChoicesAndStoresAnEmptyFeat) {
+  Studio s(1);
+  muzikYapim& m = s.open<muzikYapim>("sarkiGiris");
+  m.r1();
+  m.featAt(name_of(6));
+  m.inputField->input->set_text("Bir");
+  s.g.frames(1);
+  rt::PrefStore& st = s.g.store();
+  st.set_int("para", 1000000);
+  m.sarkiYap();
+  s.close_gossip();
+  s.press("afterSarki/afterSarkiTamam");
+  s.press("studyogiris/sarkiGiris");
+  m.inputField->input->set_text("İki");
+  s.g.frames(1);
+  const int32_t para = st.get_int("para"), gelir = st.get_int("haftalikgelir");
+  m.sarkiYap();
+  EXPECT_EQ(m.fiat4, 10000);
+  EXPECT_EQ(m.text1->label->text, "ORTA");
+  EXPECT_EQ(st.get_int("para"), para + gelir - (1500 + 1000 + 0 + 10000));
+  EXPECT_EQ(st.get_string("featisim"), "");
+  EXPECT_EQ(st.get_string("eskisarkilar"), "\nBir\nİki");
+  EXPECT_EQ(st.get_int("sarkisayisi"), 2);
+}
+
+// ---- Album releases ----
+
+struct AlbumRelease {
+  int dil;
+  int32_t dinleyici;  // 6 T .. 8 T - 1, T = 22500
+  int32_t fan;
+  std::string ozet;
+};
+
+class AlbumReleases : public ::testing::TestWithParam<AlbumRelease> {};
+
+TEST_P(AlbumReleases, PayTheWeekAndAddFanPagesInsteadOfFollowers) {
+  const AlbumRelease& c = GetParam();
+  Studio s(c.dil);
+  album& a = s.open<album>("albumGiris");
+  a.inputField->input->set_text("Beton ve Gül");
+  s.g.frames(1);
+  ASSERT_EQ(a.total, 22500);
+  rt::PrefStore& st = s.g.store();
+  st.set_int("para", 22500);
+  const int32_t gelir = st.get_int("haftalikgelir"), fan = st.get_int("fanSayfasi");
+  const int32_t takipci = st.get_int("takipciSayisi"), sohret = st.get_int("söhret"), mutluluk = st.get_int("mutluluk");
+  s.g.random.queue_int(c.dinleyici);
+  s.g.random.queue_int(c.fan);
+  s.press("albumStudyo/albumMenu/albumYayinla");
+  EXPECT_EQ(st.get_int("para"), gelir);
+  EXPECT_EQ(st.get_int("söhret"), sohret + 225);
+  EXPECT_EQ(st.get_int("mutluluk"), mutluluk + 56);
+  EXPECT_EQ(st.get_int("fanSayfasi"), fan + c.fan);
+  EXPECT_EQ(st.get_int("takipciSayisi"), takipci);
+  EXPECT_EQ(st.get_int("albumsayisi"), 1);
+  EXPECT_EQ(st.get_string("eskialbumler"), "\nBeton ve Gül");
+  EXPECT_FALSE(st.has("featisim"));
+  EXPECT_FALSE(st.has("featOrdiss"));
+  EXPECT_EQ(s.text("afterAlbum/albumAciklama"), std::to_string(c.dinleyici) + c.ozet);
+  EXPECT_EQ(s.g.text("oyunMain/magazin/magazinKart/magazintext"),
+            c.dil == 1 ? "Albümün rap piyasasında bomba etkisi yarattı. Bir dahaki albümünde diğer MC'lerde yer almak istiyor."
+                       : "The album is perfect. Everyone liked it. You should create more songs and albums!");
+  EXPECT_FALSE(s.shown("oyunMain/studio1/albumStudyo/albumMenu"));
+  EXPECT_FALSE(s.shown("oyunMain/studio1/albumStudyo/featisim"));
+  // Opening the studio again brings the menu back.
+  s.close_gossip();
+  s.press("afterAlbum/afterAlbumTamam");
+  s.press("studyogiris/albumGiris");
+  EXPECT_TRUE(s.visible("oyunMain/studio1/albumStudyo/albumMenu"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Studio, AlbumReleases,
+                         ::testing::Values(AlbumRelease{1, 135000, 1, "  AYLIK DİNLENME\n56 MUTLULUK\n225 ŞÖHRET PUANI"},
+                                           AlbumRelease{1, 179999, 4, "  AYLIK DİNLENME\n56 MUTLULUK\n225 ŞÖHRET PUANI"},
+                                           AlbumRelease{2, 135000, 4, "  VİEWER\n56 HAPPİNESS\n225 FAME"}));
+
+TEST(AlbumReleases, OneBelowOpensTheShopAndTheDrawsHaveTheirBounds) {
+  Studio s(1);
+  album& a = s.open<album>("albumGiris");
+  s.g.frames(1);
+  s.g.store().set_int("para", 22499);
+  const auto before = s.store();
+  s.press("albumStudyo/albumMenu/albumYayinla");
+  EXPECT_EQ(s.store(), before);
+  EXPECT_FALSE(s.shown("oyunMain/studio1/albumStudyo"));
+  Studio t(1);
+  album& b = t.open<album>("albumGiris");
+  t.g.frames(1);
+  t.g.store().set_int("para", 22500);
+  t.g.random.queue_int(135000);
+  t.g.random.queue_int(5);
+  EXPECT_THROW(b.sarkiYap(), rt::ScriptedValueError);
+  (void)a;
+}
+
+TEST(AlbumReleases, TwoReleasesInARowCostTheSameAndAppendTheTitleTwice) {
+  Studio s(1);
+  album& a = s.open<album>("albumGiris");
+  a.inputField->input->set_text("Aynı");
+  s.g.frames(1);
+  rt::PrefStore& st = s.g.store();
+  st.set_int("para", 500000);
+  for (int i = 0; i < 2; ++i) {
+    const int32_t para = st.get_int("para"), gelir = st.get_int("haftalikgelir");
+    a.sarkiYap();
+    EXPECT_EQ(st.get_int("para"), para + gelir - 22500);
+    s.g.frames(1);
+  }
+  EXPECT_EQ(st.get_string("eskialbumler"), "\nAynı\nAynı");
+  EXPECT_EQ(st.get_int("albumsayisi"), 2);
+}
+
+// ---- Diss tracks ----
+
+TEST(Disses, TheFirstDissIsFreePaysTheWeekAndMakesTheTargetAnswer) {
+  Studio s(1);
+  diss& d = s.open<diss>("dissGiris");
+  rt::PrefStore& st = s.g.store();
+  EXPECT_EQ(st.get_int("ilkdiss"), 1);
+  st.set_int("para", 0);
+  d.isim(name_of(2));
+  s.g.frames(1);
+  const int32_t gelir = st.get_int("haftalikgelir"), hafta = st.get_int("hafta"), sohret = st.get_int("söhret");
+  s.press("disssayfa/dissYayinla");
+  EXPECT_EQ(st.get_int("para"), gelir);
+  EXPECT_EQ(st.get_int("hafta"), hafta + 1);
+  EXPECT_EQ(st.get_int("söhret"), sohret + 30);
+  EXPECT_EQ(st.get_int("ilkdiss"), 0);
+  EXPECT_EQ(st.get_string("dissisim"), name_of(2));
+  EXPECT_EQ(st.get_string("featOrdiss"), "diss");
+  EXPECT_EQ(s.g.text("oyunMain/magazin/magazinKart/magazintext"),
+            name_of(2) + "'e bulaştığın için onun tayfası sana kinlendi. Sana Re-Diss hazırlıyorlar. Ama bu seni "
+                         "yıldırmasın, meyve veren ağaç taşlanır.");
+  s.g.frames(1);
+  EXPECT_EQ(s.text("oyunsonu/sonuc1"), name_of(2));
+  EXPECT_EQ(s.text("oyunsonu/sonuc3"), "+30 ŞÖHRET PUANI");
+  EXPECT_TRUE(s.visible("oyunMain/studio1/oyunsonu"));
+  EXPECT_FALSE(d.sec);
+}
+
+TEST(Disses, AReleaseWithoutANewPickDoesNothingOrOpensTheShop) {
+  Studio s(1);
+  diss& d = s.open<diss>("dissGiris");
+  rt::PrefStore& st = s.g.store();
+  st.set_int("ilkdiss", 0);
+  d.isim(name_of(19));
+  s.g.frames(1);
+  st.set_int("para", 1000000);
+  d.dissOlustur();
+  s.g.frames(1);
+  s.close_gossip();
+  s.press("oyunsonu/oyunsonuTamam");
+  s.press("studyogiris/dissGiris");
+  s.g.frames(1);
+  const auto before = s.store();
+  d.dissOlustur();  // money covers the total: nothing
+  EXPECT_EQ(s.store(), before);
+  EXPECT_TRUE(s.shown("oyunMain/studio1/disssayfa"));
+  st.set_int("para", d.total - 1);
+  const auto poor = s.store();
+  d.dissOlustur();  // money short: the shop, also with no target
+  EXPECT_EQ(s.store(), poor);
+  s.g.frames(2);
+  EXPECT_TRUE(s.visible("oyunMain/magaza1"));
+}
+
+struct DissCase {
+  int dil;
+  std::string target;
+  int32_t para_before;  // -1: exactly the total
+  int32_t para_after;   // relative to zero when para_before is -1
+  int32_t sohret;
+};
+
+class DissOutcomes : public ::testing::TestWithParam<DissCase> {};
+
+TEST_P(DissOutcomes, ChargeTheTotalAndApplyTheTargetsChange) {
+  const DissCase& c = GetParam();
+  Studio s(c.dil);
+  diss& d = s.open<diss>("dissGiris");
+  rt::PrefStore& st = s.g.store();
+  st.set_int("ilkdiss", 0);
+  d.isim(c.target);
+  s.g.frames(1);
+  st.set_int("para", c.para_before < 0 ? d.total : c.para_before);
+  const int32_t sohret = st.get_int("söhret"), hafta = st.get_int("hafta");
+  d.dissOlustur();
+  EXPECT_EQ(st.get_int("para"), c.para_after);
+  EXPECT_EQ(st.get_int("söhret"), sohret + c.sohret);
+  EXPECT_EQ(st.get_int("hafta"), hafta + 1);
+  EXPECT_FALSE(st.has("dissisim"));
+  EXPECT_EQ(s.g.text("oyunMain/magazin/magazinKart/magazintext"),
+            "Youtube ve Spotiyf'da trendlerdesin ! Yeni şarkın bomba etkisi yarattı.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Studio, DissOutcomes,
+    ::testing::Values(
+        // Target 3 takes money below zero.
+        DissCase{1, name_of(4), -1, -5000, -80}, DissCase{2, name_of(4), -1, -5000, -40},
+        DissCase{1, name_of(1), -1, 0, -40}, DissCase{1, name_of(60), 20000, 20000 - 14500, 50},
+        // The group diss.
+        DissCase{1, "TOPLU DISS", -1, 0, 100}, DissCase{2, "TOPLU DISS", 52500, 0, 140},
+        // Outside the table: 10000, no change but the English one.
+        DissCase{1, name_of(61), -1, 0, 0}, DissCase{2, name_of(61), 12500, 0, 40}));
+
+TEST(DissOutcomes, ATargetOutsideTheTableKeepsThePreviousTexts) {
+  Studio s(2);
+  diss& d = s.open<diss>("dissGiris");
+  d.isim(name_of(8));
+  d.isim("NOBODY");
+  EXPECT_EQ(d.f3, 10000);
+  EXPECT_EQ(d.dissSonuc, "+50 ŞÖHRET PUANI");
+  EXPECT_EQ(d.dissIsim, "NOBODY");
+}
+
+// Every row's result line states the fame change it applies, and its story says what happened.
+TEST(DissOutcomes, EveryResultLineStatesItsFameChange) {
+  int helping = 0, hurting = 0;
+  for (const ritmora::mc::DissHedefi& h : ritmora::mc::kDissHedefleri) {
+    SCOPED_TRACE(std::string(h.ad()));
+    const std::string line(h.sonuc);
+    const std::string fame = (h.sohret > 0 ? "+" : "") + std::to_string(h.sohret) + " ŞÖHRET PUANI";
+    EXPECT_EQ(line.substr(0, fame.size()), fame);
+    EXPECT_EQ(h.para != 0, line.find("PARA") != std::string::npos);
+    EXPECT_FALSE(h.hikaye.empty());
+    (h.sohret > 0 ? helping : hurting) += 1;
+  }
+  EXPECT_EQ(helping, 12);
+  EXPECT_EQ(hurting, 8);
+}
+
+// ---- Skill training ----
+
+struct Training {
+  bool elmas;
+  int32_t item;
+  int32_t balance;
+  std::string key;
+  int32_t gain;       // 0: nothing bought
+  int32_t left;
+};
+
+class Trainings : public ::testing::TestWithParam<Training> {};
+
+TEST_P(Trainings, BuyAtThePriceAndNotBelow) {
+  const Training& c = GetParam();
+  Studio s(1);
+  s.open<ritmora::YETENEK>("yetenekGiris");
+  rt::PrefStore& st = s.g.store();
+  const char* kasa = c.elmas ? "diamond" : "para";
+  st.set_int(kasa, c.balance);
+  const int32_t before = c.key.empty() ? 0 : st.get_int(c.key);
+  const auto all = s.store();
+  auto& y = *s.g.app().first<ritmora::YETENEK>();
+  c.elmas ? y.elmaslaal(c.item) : y.paraylaAl(c.item);
+  if (c.gain == 0) {
+    EXPECT_EQ(s.store(), all);
+    return;
+  }
+  EXPECT_EQ(st.get_int(kasa), c.left);
+  EXPECT_EQ(st.get_int(c.key), before + c.gain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Studio, Trainings,
+                         ::testing::Values(Training{false, 1, 50000, "flow", 5, 0}, Training{false, 1, 49999, "flow", 0, 0},
+                                           Training{false, 2, 60000, "flex", 5, 10000},
+                                           Training{false, 3, 50000, "rhyme", 5, 0}, Training{false, 4, 50000, "lirik", 5, 0},
+                                           Training{false, 5, 150000, "pasifgelir", 500, 0},
+                                           Training{false, 5, 149999, "pasifgelir", 0, 0},
+                                           Training{false, 6, 750000, "pasifgelir", 2500, 0},
+                                           Training{true, 1, 5, "flow", 5, 0}, Training{true, 4, 4, "lirik", 0, 0},
+                                           Training{true, 5, 29, "pasifgelir", 500, 0},
+                                           Training{true, 5, 28, "pasifgelir", 0, 0},
+                                           Training{true, 6, 129, "pasifgelir", 2500, 0},
+                                           Training{false, 0, 1000000, "", 0, 0}, Training{false, 7, 1000000, "", 0, 0},
+                                           Training{true, -1, 1000, "", 0, 0}, Training{true, 7, 1000, "", 0, 0}));
+
+TEST(Trainings, TheButtonsPassTheirItems) {
+  Studio s(2);
+  s.press("studyogiris/yetenekGiris");
+  rt::PrefStore& st = s.g.store();
+  st.set_int("diamond", 258);
+  const int32_t pasif = st.get_int("pasifgelir");
+  s.press("yetenekSayfa/elmaslaal6");
+  s.press("yetenekSayfa/elmaslaal6");
+  EXPECT_EQ(st.get_int("diamond"), 0);
+  EXPECT_EQ(st.get_int("pasifgelir"), pasif + 5000);
+  st.set_int("para", 50000);
+  s.press("yetenekSayfa/paraylaAl3");
+  EXPECT_EQ(st.get_int("rhyme"), 5);
+  EXPECT_EQ(st.get_int("para"), 0);
+}
+
+TEST(Trainings, AButtonLooksPressableOnlyWhileTheBalanceCoversItsPrice) {
+  Studio s(1);
+  s.press("studyogiris/yetenekGiris");
+  rt::PrefStore& st = s.g.store();
+  const std::string page = std::string(music_testing::kStudyo) + "/yetenekSayfa/";
+  st.set_int("para", 149999);
+  st.set_int("diamond", 29);
+  s.g.frames(1);
+  EXPECT_TRUE(s.g.pressable(page + "paraylaAl4"));
+  EXPECT_FALSE(s.g.pressable(page + "paraylaAl5"));
+  EXPECT_TRUE(s.g.pressable(page + "elmaslaal5"));
+  EXPECT_FALSE(s.g.pressable(page + "elmaslaal6"));
+  s.press("yetenekSayfa/elmaslaal5");
+  s.g.frames(1);
+  EXPECT_FALSE(s.g.pressable(page + "elmaslaal1"));
+}
+
+// ---- The rap group ----
+
+TEST(Group, FoundingAtThePriceRaisesFameAndTheWeeklyIncome) {
+  Studio s(1);
+  rapgrup& r = s.open<rapgrup>("grupGiris");
+  rt::PrefStore& st = s.g.store();
+  r.featAt(name_of(1));
+  r.featAt(name_of(1));
+  r.featAt(name_of(20));  // not a group MC
+  r.featAt(name_of(58));
+  r.featAt(name_of(76));
+  EXPECT_EQ(r.isimler, name_of(1) + "-" + name_of(1) + "-" + name_of(58) + "-" + name_of(76) + "-");
+  s.g.at("oyunMain/studio1/grupSayfa/giris/grupAdiGirdi").input->set_text("Kuzey Tayfası");
+  s.g.frames(1);
+  const int32_t gelir = st.get_int("haftalikgelir"), sohret = st.get_int("söhret");
+  st.set_int("para", 150000);
+  s.press("grupSayfa/giris/kur");
+  EXPECT_EQ(st.get_int("para"), 0);
+  EXPECT_EQ(st.get_int("söhret"), sohret + 500);
+  EXPECT_EQ(st.get_int("grupkuruldu"), 1);
+  EXPECT_EQ(st.get_string("grubunadi"), "Kuzey Tayfası");
+  s.g.frames(1);
+  EXPECT_FALSE(s.shown("oyunMain/studio1/grupSayfa/giris"));
+  EXPECT_TRUE(s.visible("oyunMain/studio1/grupSayfa/sonuc"));
+  EXPECT_EQ(s.text("grupSayfa/sonuc/grupismi"), "Kuzey Tayfası");
+  EXPECT_EQ(s.text("grupSayfa/sonuc/ilkisimler1"), r.isimler);
+  // fame / 3 grows by 166, the group adds 1500.
+  EXPECT_EQ(st.get_int("haftalikgelir"), gelir + 1500 + (sohret + 500) / 3 - sohret / 3);
+}
+
+TEST(Group, OneBelowThePriceShowsTheNoticeAndChangesNothing) {
+  Studio s(2);
+  s.open<rapgrup>("grupGiris");
+  s.g.frames(1);
+  s.g.store().set_int("para", 149999);
+  const auto before = s.store();
+  s.press("grupSayfa/giris/kur");
+  EXPECT_EQ(s.store(), before);
+  EXPECT_TRUE(s.visible("oyunMain/studio1/grupSayfa/premium"));
+  EXPECT_TRUE(s.visible("oyunMain/studio1/grupSayfa/giris"));
+}
+
+TEST(Group, FoundingWithNoMembersAndNoNameIsAccepted) {
+  Studio s(1);
+  rapgrup& r = s.open<rapgrup>("grupGiris");
+  s.g.store().set_int("para", 200000);
+  r.kur();
+  s.g.frames(1);
+  EXPECT_EQ(s.g.store().get_int("grupkuruldu"), 1);
+  EXPECT_EQ(s.g.store().get_string("grubunadi"), "");
+  EXPECT_EQ(s.text("grupSayfa/giris/ilkisimler"), "");
+}
+
+TEST(Group, ACareerResetBringsTheFormBackWithoutARestart) {
+  Studio s(1);
+  rapgrup& r = s.open<rapgrup>("grupGiris");
+  s.g.store().set_int("para", 200000);
+  r.kur();
+  s.g.frames(1);
+  ASSERT_TRUE(s.visible("oyunMain/studio1/grupSayfa/sonuc"));
+  s.g.kar().herseyisil();
+  s.g.frames(1);
+  EXPECT_TRUE(s.visible("oyunMain/studio1/grupSayfa/giris"));
+  EXPECT_FALSE(s.shown("oyunMain/studio1/grupSayfa/sonuc"));
+  s.g.store().set_int("para", 150000);
+  r.kur();
+  EXPECT_EQ(s.g.store().get_int("grupkuruldu"), 1);
+}
+
+// ---- The roster ----
+
+// The text that a button's first call passes, or "" when it calls nothing with text.
+std::string passed(const rt::Object& o, const std::string& op) {
+  if (!o.button) return "";
+  for (const rt::Action& a : o.button->actions) {
+    if (a.kind == rt::Action::Kind::call && a.op == op && a.arg == rt::ArgKind::text) return a.text_arg;
+  }
+  return "";
+}
+
+// Every row of the pickers, the target list and the member buttons passes its MC's exact name,
+// and the name it shows is the one it passes, in both scenes.
+TEST(Roster, EveryButtonPassesItsMcsExactName) {
+  namespace mc = ritmora::mc;
+  for (int dil : {1, 2}) {
+    SCOPED_TRACE(dil);
+    Studio s(dil);
+    const std::string st = "oyunMain/studio1/";
+    for (const mc::Feat& f : mc::kSarkiFeatleri) {
+      const std::string n = std::to_string(f.mc);
+      EXPECT_EQ(passed(s.g.at(st + "studyo/mcSecim/mcSecimListe/mcSecimMc" + n), "featAt"), name_of(f.mc));
+      EXPECT_EQ(s.g.text(st + "studyo/mcSecim/mcSecimListe/mcSecimMc" + n + "/mcSecimAd" + n), name_of(f.mc));
+    }
+    for (const mc::Feat& f : mc::kAlbumFeatleri) {
+      const std::string n = std::to_string(f.mc);
+      EXPECT_EQ(passed(s.g.at(st + "albumStudyo/albumMcSecim/albumMcSecimListe/albumMcSecimMc" + n), "featAt"),
+                name_of(f.mc));
+    }
+    EXPECT_EQ(passed(s.g.at(st + "studyo/mcSecim/mcSecimYok"), "featAt"), "YOK");
+    EXPECT_EQ(passed(s.g.at(st + "albumStudyo/albumMcSecim/albumMcSecimYok"), "featAt"), "YOK");
+    for (std::size_t i = 0; i < mc::kDissHedefleri.size(); ++i) {
+      const std::string n = std::to_string(i + 1);
+      const std::string path = st + "disssayfa/dissHedefListesi/dissHedef" + n;
+      EXPECT_EQ(passed(s.g.at(path), "isim"), std::string(mc::kDissHedefleri[i].ad()));
+      EXPECT_EQ(s.g.text(path + "/dissHedefAd" + n), std::string(mc::kDissHedefleri[i].ad()));
+    }
+    for (int n : mc::kGrupUyeleri) {
+      EXPECT_EQ(passed(s.g.at(st + "grupSayfa/giris/grupUyeListesi/uye" + std::to_string(n)), "featAt"), name_of(n));
+    }
+  }
+}
+
+TEST(Roster, ThePickersShowThePriceThatAPickSets) {
+  for (int dil : {1, 2}) {
+    SCOPED_TRACE(dil);
+    Studio s(dil);
+    muzikYapim& m = s.open<muzikYapim>("sarkiGiris");
+    for (int n : {1, 18, 40, 54}) {
+      m.featAt(name_of(n));
+      s.g.frames(1);
+      const std::string i = std::to_string(n);
+      EXPECT_EQ(s.text("studyo/mcSecim/mcSecimListe/mcSecimMc" + i + "/mcSecimFiyat" + i), s.text("studyo/featFiyat"));
+    }
+  }
+}
+
+TEST(Roster, NamesAreUniqueUpperCaseAndTheTablesKnowTheirMcs) {
+  std::set<std::string_view> seen(ritmora::mc::kIsimler.begin(), ritmora::mc::kIsimler.end());
+  EXPECT_EQ(seen.size(), 76u);
+  EXPECT_EQ(seen.count("YOK"), 0u);
+  EXPECT_EQ(seen.count("BIG RAPPER"), 0u);
+  for (std::string_view n : ritmora::mc::kIsimler) {
+    for (char ch : n) EXPECT_FALSE(ch >= 'a' && ch <= 'z') << n;
+  }
+  for (std::size_t i = 0; i < ritmora::mc::kSarkiFeatleri.size(); ++i) EXPECT_EQ(ritmora::mc::kSarkiFeatleri[i].mc, int(i) + 1);
+  std::set<int> album_mcs;
+  for (const auto& f : ritmora::mc::kAlbumFeatleri) album_mcs.insert(f.mc);
+  EXPECT_EQ(album_mcs.size(), 57u);
+  EXPECT_EQ(album_mcs.count(32), 0u);
+  EXPECT_EQ(*album_mcs.rbegin(), 58);
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+// Plays driver scripts on the game's page in headless Chromium, as a player would (taps on the
+// canvas, text through the keyboard, a reload of the page), and plays the same scripts through
+// the headless driver: every `screenshot` of the page must equal the driver's pixel for pixel,
+// and every stored value the script expects must be in the page's store too.
+//
+//   node play_in_browser.mjs PAGE_DIR RITMORA_CLI SCRIPT...
+//
+// The page runs with the driver's seed and frame time and holds its clock (paused=1), so both
+// play the same frames. The lines the page cannot check itself (expect text, visible, ...) are
+// checked by the driver's run of the same script. Exits 0 when everything held.
+import { execFileSync } from "node:child_process";
+import { createServer } from "node:http";
+import { mkdtempSync, readFileSync, writeFileSync, existsSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, extname, resolve, basename } from "node:path";
+import { Browser } from "./devtools.mjs";
+
+const [pageArg, cliArg, ...scripts] = process.argv.slice(2);
+if (!pageArg || !cliArg || scripts.length === 0) {
+  console.error("usage: node play_in_browser.mjs PAGE_DIR RITMORA_CLI SCRIPT...");
+  process.exit(2);
+}
+const pageDir = resolve(pageArg);
+const cli = resolve(cliArg);
+const chromiumPath = process.env.RITMORA_CHROMIUM || "/usr/bin/chromium";
+const DT = 1 / 60;
+
+// ---- The page, served from this machine only.
+const types = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".wasm": "application/wasm",
+  ".data": "application/octet-stream",
+};
+function serve(dir) {
+  const server = createServer((req, res) => {
+    const path = decodeURIComponent(new URL(req.url, "http://x").pathname);
+    const file = join(dir, path === "/" ? "index.html" : path);
+    if (!file.startsWith(resolve(dir)) || !existsSync(file)) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream" });
+    res.end(readFileSync(file));
+  });
+  return new Promise((ok) => server.listen(0, "127.0.0.1", () => ok(server)));
+}
+
+// ---- The script language, the part the page plays.
+function words(line) {
+  const out = [];
+  const re = /"((?:[^"\\]|\\.)*)"|(\S+)/g;
+  let m;
+  while ((m = re.exec(line))) {
+    out.push(m[1] !== undefined ? m[1].replace(/\\n/g, "\n").replace(/\\(["\\])/g, "$1") : m[2]);
+  }
+  return out;
+}
+
+function readPicture(png) {
+  // ImageMagick (a set-up package) turns the driver's PNG into raw RGB bytes.
+  return execFileSync("convert", [png, "-depth", "8", "rgb:-"], { maxBuffer: 64 << 20 });
+}
+
+function writePpm(path, rgb, w, h) {
+  writeFileSync(path, Buffer.concat([Buffer.from(`P6\n${w} ${h}\n255\n`), rgb]));
+}
+
+let failures = 0;
+function fail(where, message) {
+  ++failures;
+  console.error(`FAIL ${where}: ${message}`);
+}
+
+// The page has started the game (and is not the one before a reload).
+async function started(page) {
+  await page.waitFor("window.ritmora && window.ritmora.started === true && !window.leaving", 30000, "the game to start");
+}
+
+async function reload(page) {
+  await page.evaluate("window.leaving = true");
+  await page.reload();
+  await started(page);
+}
+
+async function tapAt(page, path, where) {
+  const box = await page.evaluate(`window.ritmora.box(${JSON.stringify(path)})`);
+  if (!box) {
+    fail(where, `${path} is not on the screen`);
+    return false;
+  }
+  await page.tap(box.x + box.w / 2, box.y + box.h / 2);
+  return true;
+}
+
+async function compare(page, refDir, name, where, outDir) {
+  const ref = readPicture(join(refDir, name));
+  const b64 = await page.evaluate("window.ritmora.pixels()");
+  const rgba = Buffer.from(b64, "base64");
+  const w = 540;
+  const h = rgba.length / 4 / w;
+  if (ref.length !== w * h * 3) {
+    fail(where, `${name}: the page's canvas is ${w}x${h}, the driver's picture ${ref.length / 3} pixels`);
+    return;
+  }
+  const rgb = Buffer.alloc(w * h * 3);
+  let differ = 0;
+  let first = -1;
+  let opaque = true;
+  for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) {
+    rgb[j] = rgba[i];
+    rgb[j + 1] = rgba[i + 1];
+    rgb[j + 2] = rgba[i + 2];
+    if (rgba[i + 3] !== 255) opaque = false;
+    if (rgb[j] !== ref[j] || rgb[j + 1] !== ref[j + 1] || rgb[j + 2] !== ref[j + 2]) {
+      if (first < 0) first = j / 3;
+      ++differ;
+    }
+  }
+  if (!opaque) fail(where, `${name}: the canvas is not opaque`);
+  if (differ > 0) {
+    const shot = join(outDir, "page-" + basename(name, ".png") + ".ppm");
+    writePpm(shot, rgb, w, h);
+    fail(where, `${name}: ${differ} pixels differ from the driver's, the first at (${first % w}, ${Math.floor(first / w)}); the page's picture is ${shot}`);
+  } else {
+    console.log(`  ${name}: the canvas equals the driver's picture (${w}x${h})`);
+  }
+}
+
+async function playScript(browser, base, script) {
+  const outDir = mkdtempSync(join(tmpdir(), "ritmora-web-"));
+  const name = basename(script);
+  console.log(`${name}:`);
+  // The driver plays it first and leaves its pictures in outDir.
+  try {
+    execFileSync(cli, ["--data-dir", join(outDir, "data"), resolve(script)], { cwd: outDir, stdio: "inherit" });
+  } catch (e) {
+    fail(name, `the headless driver failed on the script (exit ${e.status})`);
+    return;
+  }
+
+  const page = await browser.newPhonePage();
+  await page.goto(`${base}/index.html?seed=1&dt=${DT}&paused=1`);
+  await started(page);
+
+  const lines = readFileSync(script, "utf8").split("\n");
+  for (let n = 0; n < lines.length; ++n) {
+    const line = lines[n].trim();
+    if (!line || line.startsWith("#")) continue;
+    const where = `${name}:${n + 1}`;
+    const w = words(line);
+    switch (w[0]) {
+      case "frames":
+        await page.evaluate(`window.ritmora.step(${Number(w[1])})`);
+        break;
+      case "press":
+        await tapAt(page, w[1], where);
+        break;
+      case "type":
+        // A tap on the field brings the keyboard; the text comes as the keyboard types it.
+        if (await tapAt(page, w[1], where)) {
+          const focused = await page.evaluate("document.activeElement && document.activeElement.id");
+          if (focused !== "keys") fail(where, "the tap on the field did not bring up the keyboard");
+          await page.type(w[2]);
+        }
+        break;
+      case "expect":
+        if (w[1] === "int" || w[1] === "str") {
+          const got = await page.evaluate(`window.ritmora.value(${JSON.stringify(w[2])})`);
+          const want = w[1] === "int" ? Number(w[3]) : w[3];
+          if (got !== want) fail(where, `${w[2]} is ${JSON.stringify(got)} on the page, expected ${JSON.stringify(want)}`);
+        }
+        break; // the rest the driver's run checked
+      case "restart":
+        await reload(page);
+        break;
+      case "screenshot":
+        await compare(page, outDir, w[1], where, outDir);
+        break;
+      default:
+        fail(where, `the page does not play "${w[0]}"`);
+    }
+  }
+  for (const e of page.errors) fail(name, "page error: " + e);
+  const warnings = page.console.filter((t) => /ritmora: store:/.test(t));
+  if (warnings.length) fail(name, "the store complained: " + warnings.join(" | "));
+  await page.close();
+}
+
+// The sounds: made in workers on the first visit while the game already draws, from the
+// browser's storage on the next one. Also the time to the first frame of each visit.
+async function soundsKept(browser, base) {
+  const where = "sounds";
+  console.log(`${where}:`);
+  const page = await browser.newPhonePage();
+  await page.goto(`${base}/index.html?seed=1`);
+  await started(page);
+  const visit = async () => {
+    await page.waitFor("window.ritmora.soundsReady === true", 60000, "the sounds");
+    return page.evaluate(`({ ...window.ritmora.soundsFrom, ms: window.ritmora.soundsMs,
+      first: window.ritmora.firstFrameMs, clips: window.ritmora.soundNames.length })`);
+  };
+  const first = await visit();
+  await reload(page);
+  const later = await visit();
+  if (first.clips === 0) fail(where, "the game names no sounds");
+  if (first.made !== first.clips || first.cache !== 0)
+    fail(where, `the first visit made ${first.made} and found ${first.cache} of ${first.clips} sounds`);
+  if (later.cache !== later.clips || later.made !== 0)
+    fail(where, `the later visit found ${later.cache} and made ${later.made} of ${later.clips} sounds`);
+  for (const e of page.errors) fail(where, "page error: " + e);
+  console.log(`  first visit: first frame ${first.first.toFixed(0)} ms, ${first.made} sounds made in ${first.ms.toFixed(0)} ms`);
+  console.log(`  later visit: first frame ${later.first.toFixed(0)} ms, ${later.cache} sounds from storage in ${later.ms.toFixed(0)} ms`);
+  await page.close();
+}
+
+// A damaged record in the browser's storage is kept aside with one log line, and the game goes on.
+async function damagedRecord(browser, base) {
+  const where = "damaged record";
+  const before = failures;
+  console.log(`${where}:`);
+  const page = await browser.newPhonePage({ width: 540, height: 960, scale: 1, mobile: false });
+  await page.goto(`${base}/index.html?seed=1`);
+  await started(page);
+  await page.evaluate(`localStorage.setItem("ritmora.k:para", "i12x"); localStorage.setItem("ritmora.k:dil", "i1")`);
+  page.console.length = 0;
+  await reload(page);
+  const state = await page.evaluate(`(() => {
+    const aside = Object.keys(localStorage).filter((k) => k.startsWith("ritmora-aside-"));
+    return { dil: window.ritmora.value("dil"), para: window.ritmora.value("para"), aside,
+             kept: aside.map((k) => localStorage.getItem(k)) };
+  })()`);
+  const lines = page.console.filter((t) => /unreadable record/.test(t));
+  if (lines.length !== 1) fail(where, `expected one log line about it, saw ${lines.length}: ${page.console.join(" | ")}`);
+  if (state.dil !== 1) fail(where, `the good record was lost (dil ${state.dil})`);
+  if (state.aside.length !== 1 || !state.aside[0].endsWith(".k:para") || state.kept[0] !== "i12x")
+    fail(where, `the damaged record was not kept aside: ${JSON.stringify(state)}`);
+  if (state.para === 12) fail(where, "the damaged record was read as a value");
+  if (failures === before) console.log(`  kept aside as ${state.aside[0]}; ${lines[0]}`);
+  await page.close();
+}
+
+const server = await serve(pageDir);
+const base = `http://127.0.0.1:${server.address().port}`;
+const browser = await Browser.launch(chromiumPath, ["--autoplay-policy=no-user-gesture-required"]);
+let played = 0;
+try {
+  for (const s of scripts) {
+    const before = failures;
+    await playScript(browser, base, s);
+    if (failures === before) ++played;
+  }
+  for (const check of [soundsKept, damagedRecord]) {
+    const before = failures;
+    await check(browser, base);
+    if (failures === before) ++played;
+  }
+} catch (e) {
+  fail("browser", e.stack || String(e));
+} finally {
+  await browser.close();
+  server.close();
+}
+const total = scripts.length + 2;
+console.log(`${played} passed, ${total - played} failed`);
+process.exit(failures === 0 ? 0 : 1);
