@@ -13,9 +13,6 @@
 namespace ritmora {
 
 namespace {
-void set_text(rt::Object* o, std::string_view text) {
-  if (o && o->label) o->label->text = std::string(text);
-}
 void set_shown(rt::Object* o, bool shown) {
   if (o) o->set_shown(shown);
 }
@@ -84,13 +81,13 @@ void karakter::start() {
 void karakter::update() {
   auto& store = app().store();
 
-  // 1. The free area's sound mirrors its own shown flag.
+  // The free area's sound mirrors its own shown flag.
   set_shown(freeSes, freeAraKisim && freeAraKisim->shown());
 
-  // 2. The language panel until a language has been chosen once. Only ever shown here.
+  // The language panel until a language has been chosen once. Only ever shown here.
   if (store.get(anahtar::dilsecim) != 1) set_shown(dilsecme, true);
 
-  // 3. Aging: each row reads the week and the birthdays counted afresh.
+  // Aging: each row reads the week and the birthdays counted afresh.
   for (const auto& row : tablo::kDogumGunleri) {
     if (store.get(anahtar::hafta) == row.hafta && store.get(anahtar::haftasayi) == row.haftasayi) {
       store.add(anahtar::yas, 1);
@@ -98,25 +95,25 @@ void karakter::update() {
     }
   }
 
-  // 4. The name as typed.
+  // The name as typed.
   if (inputField && inputField->input) isim = inputField->input->text;
 
-  // 5, 6. Age and sex labels, in the stored language.
+  // Age and sex labels, in the stored language.
   int32_t d = store.get(anahtar::dil);
-  set_text(yasim, std::string(metin::kYas(d)) + std::to_string(yas));
+  rt::set_label_text(yasim, std::string(metin::kYas(d)) + std::to_string(yas));
   if (male) {
-    set_text(cins, metin::kErkek(d));
+    rt::set_label_text(cins, metin::kErkek(d));
     set_shown(erkek1, true);
     set_shown(kiz1, false);
     app().set_shown_tagged("resimkiz", false);
   } else {
-    set_text(cins, metin::kKadin(d));
+    rt::set_label_text(cins, metin::kKadin(d));
     set_shown(erkek1, false);
     set_shown(kiz1, true);
     app().set_shown_tagged("resimerkek", false);
   }
 
-  // 7. The portrait shown on the creation screen; the highest number shown wins.
+  // The portrait shown on the creation screen; the highest number shown wins.
   Surec& sv = surec(app());
   for (int n = 1; n <= static_cast<int>(pic.size()); ++n) {
     if (pic[n - 1] && pic[n - 1]->shown()) sv.picNum = n;
@@ -169,6 +166,8 @@ void karakter::cinsiyetdegis() {
 
 void karakter::karakterOlusum() {
   auto& store = app().store();
+  // The name as it stands now, also when it was typed in the frame of the press.
+  if (inputField && inputField->input) isim = inputField->input->text;
   store.set(anahtar::isim, isim);
   store.set(anahtar::yas, yas);
   store.set(anahtar::karakter1, 1);
@@ -180,6 +179,7 @@ void karakter::karakterOlusum() {
 
 void karakter::newkarakter() {
   auto& store = app().store();
+  if (inputField && inputField->input) isim = inputField->input->text;
   store.set(anahtar::isim, isim);
   store.set(anahtar::yas, yas);
   store.set(anahtar::resim, surec(app()).picNum);

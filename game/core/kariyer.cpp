@@ -9,12 +9,6 @@
 
 namespace ritmora {
 
-namespace {
-void yaz(rt::Object* o, const std::string& text) {
-  if (o && o->label) o->label->text = text;
-}
-}  // namespace
-
 int32_t toplam_dinlenme(const rt::PrefStore& store) {
   return rt::wrap_mul(store.get(anahtar::aylikDin), store.get(anahtar::hafta));
 }
@@ -38,14 +32,14 @@ void kariyer::start() {
 void kariyer::update() {
   const rt::PrefStore& store = app().store();
   // The title lists are shown as stored: each title after a line feed.
-  yaz(eskialbumler, store.get(anahtar::eskialbumler));
-  yaz(eskiSarkilar, store.get(anahtar::eskisarkilar));
-  yaz(isim, store.get(anahtar::isim));
+  rt::set_label_text(eskialbumler, store.get(anahtar::eskialbumler));
+  rt::set_label_text(eskiSarkilar, store.get(anahtar::eskisarkilar));
+  rt::set_label_text(isim, store.get(anahtar::isim));
   const int32_t dil = store.get(anahtar::dil);
-  yaz(siralama, tutar(store.get(anahtar::siralama), dil));
-  yaz(sarki, tutar(store.get(anahtar::sarkisayisi), dil));
-  yaz(album, tutar(store.get(anahtar::albumsayisi), dil));
-  yaz(dinlenme, tutar(toplam_dinlenme(store), dil));
+  rt::set_label_text(siralama, tutar(store.get(anahtar::siralama), dil));
+  rt::set_label_text(sarki, tutar(store.get(anahtar::sarkisayisi), dil));
+  rt::set_label_text(album, tutar(store.get(anahtar::albumsayisi), dil));
+  rt::set_label_text(dinlenme, tutar(toplam_dinlenme(store), dil));
 }
 
 }  // namespace ritmora

@@ -19,12 +19,9 @@ using rt::wrap_mul;
 using rt::wrap_sub;
 
 namespace {
-void set_text(rt::Object* o, std::string text) {
-  if (o && o->label) o->label->text = std::move(text);
-}
 // A count as a figure, an amount with the thousands marked as the language writes them.
-void set_number(rt::Object* o, int32_t v) { set_text(o, std::to_string(v)); }
-void set_amount(rt::Object* o, int32_t v, int32_t dil) { set_text(o, tutar(v, dil)); }
+void set_number(rt::Object* o, int32_t v) { rt::set_label_text(o, std::to_string(v)); }
+void set_amount(rt::Object* o, int32_t v, int32_t dil) { rt::set_label_text(o, tutar(v, dil)); }
 void set_shown(rt::Object* o, bool shown) {
   if (o) o->set_shown(shown);
 }
@@ -118,25 +115,25 @@ void mainScene::update() {
   rt::PrefStore& st = app().store();
   Surec& sv = surec(app());
 
-  // 1. No-network notice.
+  // No-network notice.
   set_shown(internetUyari, !app().device().network_reachable());
 
-  // 2. Share bonus buttons go once paid; nothing here brings them back.
+  // Share bonus buttons go once paid; nothing here brings them back.
   if (st.get(key::sharediss) == 1) set_shown(shareDiss, false);
   if (st.get(key::sharesarki) == 1) set_shown(shareSarki, false);
   if (st.get(key::sharealbum) == 1) set_shown(shareAlbum, false);
 
-  // 3. What a "hafta" video would make of the pending pay.
+  // What a "hafta" video would make of the pending pay.
   set_amount(haftaodultext, wrap_mul(sv.haftaparasi, tablo::kHaftaVideoCarpani), st.get(key::dil));
 
-  // 4. Offer warnings exist only in Turkish.
+  // Offer warnings exist only in Turkish.
   if (st.get(key::dil) == 1) teklifUyari();
 
-  // 5. The money indicator follows the pop-ups.
+  // The money indicator follows the pop-ups.
   bool popup = std::any_of(paracikicaklar.begin(), paracikicaklar.end(), [](rt::Object* o) { return o && o->shown(); });
   set_shown(paragosterge, popup);
 
-  // 6. Skills and the second money and diamond displays.
+  // Skills and the second money and diamond displays.
   set_amount(flow, st.get(key::flow), st.get(key::dil));
   set_amount(flex, st.get(key::flex), st.get(key::dil));
   set_amount(rhyme, st.get(key::rhyme), st.get(key::dil));
@@ -144,38 +141,38 @@ void mainScene::update() {
   set_amount(paragostergesi, st.get(key::para), st.get(key::dil));
   set_amount(elmasgosterge, st.get(key::diamond), st.get(key::dil));
 
-  // 7. Passive income: one sixtieth of the per-minute amount once more than a period has passed.
+  // Passive income: one sixtieth of the per-minute amount once more than a period has passed.
   sure += app().dt();
   if (sure > fullsure) {
     sure = 0;
     st.set(key::para, wrap_add(st.get(key::para), wrap_div(st.get(key::pasifgelir), tablo::kPasifBolen)));
   }
 
-  // 8.
+  // The diamonds and the passive income per minute.
   set_amount(diamond, st.get(key::diamond), st.get(key::dil));
-  set_text(pasifgelir, tutar(st.get(key::pasifgelir), st.get(key::dil)) + tablo::kDakika);
+  rt::set_label_text(pasifgelir, tutar(st.get(key::pasifgelir), st.get(key::dil)) + tablo::kDakika);
 
-  // 9. The hub's music pauses while the concert screen is open.
+  // The hub's music pauses while the concert screen is open.
   set_shown(anases, !(konser && konser->shown()));
 
-  // 10. The weekly income as it stood before this frame's recomputation.
+  // The weekly income as it stood before this frame's recomputation.
   set_amount(gelir, st.get(key::haftalikgelir), st.get(key::dil));
 
-  // 11. Weekly income.
+  // Weekly income.
   int32_t income = wrap_div(st.get(key::sohret), tablo::kGelirSohretBolen);
   income = wrap_add(income, wrap_mul(st.get(key::grupkuruldu), tablo::kGrupGeliri));
   income = wrap_add(income, wrap_div(st.get(key::sponsorgeliri), tablo::kSponsorBolen));
   income = wrap_add(income, tablo::kTabanGelir);
   st.set(key::haftalikgelir, income);
 
-  // 12. The opening story.
+  // The opening story.
   set_shown(hikaye, st.get(key::girishikaye) == 0 && st.get(key::energy) == 5);
 
-  // 13. Core defaults.
+  // Core defaults.
   for (rt::IntKey d : {key::rehber, key::pasifgelir, key::diamond, key::mutluluk, key::energy, key::sohret, key::aylikDin, key::hafta})
     key::varsayilan_yaz(st, d);
 
-  // 14. Finished buildings replace their construction sites.
+  // Finished buildings replace their construction sites.
   for (std::size_t i = 0; i < tablo::kBinalar.size(); ++i) {
     const auto& bina = tablo::kBinalar[i];
     if (st.get(i == 0 ? key::insa1 : key::insa2) != 1) continue;
@@ -185,21 +182,21 @@ void mainScene::update() {
     }
   }
 
-  // 15.
+  // The followers and the fan page start from their defaults.
   key::varsayilan_yaz(st, key::takipciSayisi);
   key::varsayilan_yaz(st, key::fanSayfasi);
 
-  // 16. The pending pay.
+  // The pending pay.
   set_amount(haftalikgelirtext, sv.haftaparasi, st.get(key::dil));
 
-  // 17.
+  // The chart rank starts from its default.
   key::varsayilan_yaz(st, key::siralama);
 
-  // 18. The first-time guide until it was finished.
+  // The first-time guide until it was finished.
   set_shown(rehber, st.get(key::rehber) == 0);
 
-  // 19. Status.
-  set_text(isim, st.get(key::isim));
+  // Status.
+  rt::set_label_text(isim, st.get(key::isim));
   set_number(age, st.get(key::yas));
   set_amount(para, st.get(key::para), st.get(key::dil));
   set_amount(sohret, st.get(key::sohret), st.get(key::dil));
@@ -208,7 +205,7 @@ void mainScene::update() {
   set_number(hafta, st.get(key::hafta));
   set_amount(aylikDin, st.get(key::aylikDin), st.get(key::dil));
 
-  // 20. Chart rank from fame; at 30 or less it stays as it was.
+  // Chart rank from fame; at 30 or less it stays as it was.
   int32_t fame = st.get(key::sohret);
   bool banded = false;
   for (const auto& band : tablo::kSabitSiralama) {
@@ -221,16 +218,16 @@ void mainScene::update() {
     st.set(key::siralama, wrap_sub(tablo::kSiralamaTaban, wrap_div(fame, tablo::kSiralamaAdim)));
   if (st.get(key::siralama) <= 0) st.set(key::siralama, 1);
 
-  // 21. Money never stays below zero.
+  // Money never stays below zero.
   if (st.get(key::para) < 0) st.set(key::para, 0);
 
-  // 22. The stored portrait, in both languages (the portrait page promises it on this screen).
+  // The stored portrait, in both languages (the portrait page promises it on this screen).
   {
     int32_t r = st.get(key::resim);
     if (r >= 1 && r <= static_cast<int32_t>(senResimler.size())) set_shown(senResimler[r - 1], true);
   }
 
-  // 23. Accepted sponsors leave the offer list.
+  // Accepted sponsors leave the offer list.
   for (int n = 1; n <= 6; ++n) {
     if (st.get(key::spon[n - 1]) == 1) set_shown(spon_button(n), false);
   }

@@ -11,9 +11,6 @@
 namespace ritmora {
 
 namespace {
-void yaz(rt::Object* o, std::string_view text) {
-  if (o && o->label) o->label->text = std::string(text);
-}
 void gizle(rt::Object* o) {
   if (o) o->hide();
 }
@@ -40,43 +37,43 @@ void siralamascript::update() {
   const int32_t r = store.get(anahtar::siralama);
   const std::string& isim = store.get(anahtar::isim);
 
-  yaz(trsira, std::to_string(r));
-  yaz(trisim, isim);
+  rt::set_label_text(trsira, std::to_string(r));
+  rt::set_label_text(trisim, isim);
   // The global rank is always twice the national one.
-  yaz(globalsira, std::to_string(rt::wrap_mul(r, 2)));
-  yaz(globalisim, isim);
+  rt::set_label_text(globalsira, std::to_string(rt::wrap_mul(r, 2)));
+  rt::set_label_text(globalisim, isim);
 
   // The steps run in this order and may overwrite each other; what they write stays written
   // while the screen lives, even if the rank falls again.
   if (r == 5) {
-    yaz(tr5, isim);
+    rt::set_label_text(tr5, isim);
     gizle(trkarakter);
   }
   if (r == 3) {
-    yaz(tr3, isim);
+    rt::set_label_text(tr3, isim);
     gizle(trkarakter);
-    yaz(tr5, ad::kUlusalA);
+    rt::set_label_text(tr5, ad::kUlusalA);
   }
   if (r == 1) {
-    yaz(tr1, isim);
+    rt::set_label_text(tr1, isim);
     gizle(trkarakter);
-    yaz(tr5, ad::kUlusalA);
-    yaz(tr3, ad::kUlusalB);
+    rt::set_label_text(tr5, ad::kUlusalA);
+    rt::set_label_text(tr3, ad::kUlusalB);
   }
   if (r == 3) {
-    yaz(gl5, isim);
+    rt::set_label_text(gl5, isim);
     gizle(glkarakter);
   }
   if (r == 1) {
-    yaz(gl3, isim);
+    rt::set_label_text(gl3, isim);
     gizle(glkarakter);
-    yaz(gl5, ad::kDunyaC);
+    rt::set_label_text(gl5, ad::kDunyaC);
   }
   if (store.get(anahtar::sohret) >= 50001) {
-    yaz(gl1, isim);
+    rt::set_label_text(gl1, isim);
     gizle(glkarakter);
-    yaz(gl5, ad::kDunyaC);
-    yaz(gl3, ad::kDunyaD);
+    rt::set_label_text(gl5, ad::kDunyaC);
+    rt::set_label_text(gl3, ad::kDunyaD);
   }
 }
 

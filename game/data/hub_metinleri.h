@@ -103,5 +103,17 @@ inline constexpr TextPair kOynaKisa{"Oyna", "Play"};
 inline constexpr TextPair kSohretGerekli{"Şöhret ", "Needs "};
 inline constexpr TextPair kSohretGerekliSon{" gerekli", " fame"};
 inline constexpr TextPair kKasaFiyat{"Kasa ", "Cash "};
+// The week card as the week's pay stands: collected, or waiting and lost to the next week.
+inline constexpr TextPair kKazancToplandi{"Bu haftanın kazancı toplandı ✓", "This week's pay is collected ✓"};
+inline constexpr TextPair kKazancBekliyor{"Bekleyen kazanç: toplamayı unutma", "Pay waiting: collect it"};
+inline constexpr TextPair kGecKazancGider{"Sonraki Hafta ▶ (toplanmayan kazanç gider)",
+                                          "Next Week ▶ (uncollected pay is lost)"};
+inline constexpr TextPair kToplamadanGecme{"Toplamadan haftayı geçirirsen bu haftanın kazancı kaybolur.",
+                                           "Pass the week before collecting and this week's pay is lost."};
+inline constexpr TextPair kToplandiIpucu{"Kazancın kasada. Yeni kazanç için haftayı geçir.",
+                                         "Your pay is in the cash. Pass the week for new pay."};
+// The video reward button, around the amount written with its thousands marks.
+inline constexpr TextPair kVideoParaBas{"▶ Video izle, ", "▶ Watch a video, earn "};
+inline constexpr TextPair kVideoParaSon{" kazan (yakında)", " (soon)"};
 
 }  // namespace ritmora::metin

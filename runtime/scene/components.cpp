@@ -178,15 +178,20 @@ void TextInput::backspace() {
 }
 
 void Slider::set_value(float v) {
+  const float before = value_;
+  show_value(v);
+  if (value_ == before) return;
+  for (auto& a : on_change) {
+    if (a.run) a.run();
+  }
+}
+
+void Slider::show_value(float v) {
   if (std::isnan(v)) return;
   if (v < min) v = min;
   if (v > max) v = max;
   if (whole_numbers) v = std::round(v);
-  if (v == value_) return;
   value_ = v;
-  for (auto& a : on_change) {
-    if (a.run) a.run();
-  }
 }
 
 }  // namespace rt

@@ -103,6 +103,9 @@ struct Slider {
   // Sets the value (clamped, rounded when whole numbers) and, when it changed, runs on_change,
   // whether a player or the code moved it.
   void set_value(float v);
+  // Sets the value under the same rules without running on_change: to show a state that was
+  // changed elsewhere.
+  void show_value(float v);
 
  private:
   float value_ = 0;

@@ -1,5 +1,6 @@
 #include "runtime/scene/object.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 
@@ -213,6 +214,23 @@ void Object::mark_removed() {
 void Object::set_scene(Scene* s) {
   scene_ = s;
   for (auto& c : children_) c->set_scene(s);
+}
+
+void set_label_text(Object* o, std::string_view text) {
+  if (o && o->label && o->label->text != text) o->label->text = std::string(text);
+}
+
+float measured_content_height(const Object& view) {
+  if (!view.scroll) return 0;
+  if (view.scroll->content_height > 0) return view.scroll->content_height;
+  const PixelRect box = view.pixel_rect();
+  float bottom = 0;
+  for (const auto& c : view.children()) {
+    if (!c->shown() || c->removed() || c->is_template()) continue;
+    const PixelRect r = c->pixel_rect();
+    bottom = std::max(bottom, r.y + r.h + view.scroll->offset - box.y);
+  }
+  return bottom;
 }
 
 }  // namespace rt

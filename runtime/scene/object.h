@@ -152,4 +152,13 @@ class Object {
   float rotation_ = 0;
 };
 
+// Sets the text of an object's label: nothing when the object or its label is missing, and no
+// write when the label already reads so.
+void set_label_text(Object* o, std::string_view text);
+
+// Height of what a scroll view holds, from its top edge as if not scrolled: its set
+// content_height, else down to the lowest bottom edge of its shown children (templates and
+// removed objects take no room). The one measure for drawing and for scrolling.
+float measured_content_height(const Object& view);
+
 }  // namespace rt

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "game/core/anahtarlar.h"
+#include "game/core/surec.h"
+#include "game/data/hub_metinleri.h"
 #include "game/data/tutar.h"
 #include "runtime/app/app.h"
 #include "runtime/math/wrap.h"
@@ -132,6 +134,47 @@ void kilitGostergesi::update() {
   const float share = gerekli_ <= 0 ? 1.0f : std::clamp(static_cast<float>(have) / static_cast<float>(gerekli_), 0.0f, 1.0f);
   rt::Object& fill = *cubuk->children().front();
   fill.place({track.x, track.y, std::max(track.h, track.w * share), track.h});
+}
+
+void haftaKartiYazisi::update() {
+  const Surec& sv = surec(app());
+  // 0: no pay yet, 1: pay waiting, 2: collected.
+  const int durum = sv.haftaToplanabilir ? 1 : (sv.haftaparasi > 0 ? 2 : 0);
+  if (durum == durum_) return;
+  durum_ = durum;
+  auto yaz = [](rt::Object* o, std::string_view text) {
+    if (!o) return;
+    if (o->label) o->label->text = std::string(text);
+    else if (o->button) o->button->caption = std::string(text);
+  };
+  yaz(baslik, durum == 1 ? metin::kKazancBekliyor(dil_) : durum == 2 ? metin::kKazancToplandi(dil_) : metin::kBekleyenKazanc(dil_));
+  yaz(gec, durum == 1 ? metin::kGecKazancGider(dil_) : metin::kSonrakiHafta(dil_));
+  yaz(ipucu, durum == 1 ? metin::kToplamadanGecme(dil_) : durum == 2 ? metin::kToplandiIpucu(dil_) : metin::kHaftaIpucu(dil_));
+}
+
+void sikiListe::update() {
+  float y = ust_;
+  for (const Satir& row : satirlar) {
+    if (row.nesneler.empty() || !row.nesneler.front() || !row.nesneler.front()->shown()) continue;
+    y += row.once;
+    for (rt::Object* o : row.nesneler) {
+      if (!o) continue;
+      const rt::PixelRect r = o->pixel_rect();
+      if (r.y != y) o->place({r.x, y, r.w, r.h});
+    }
+    y += row.yukseklik;
+  }
+}
+
+void bonusYazisi::update() {
+  const rt::PrefStore& st = app().store();
+  for (const Satir& s : satirlar) {
+    if (!s.dugme || !s.dugme->button) continue;
+    const int32_t v = st.get(s.anahtar);
+    const bool paid = s.sifirDisiOdendi ? v != 0 : v == 1;
+    const std::string& want = paid ? s.duz : s.bonuslu;
+    if (s.dugme->button->caption != want) s.dugme->button->caption = want;
+  }
 }
 
 }  // namespace ritmora

@@ -88,4 +88,52 @@ class kilitGostergesi : public rt::Controller {
   bool ilk_ = true;
 };
 
+// The week card's words as the week's pay stands: none yet, waiting (and lost if the week is
+// passed first), or collected.
+class haftaKartiYazisi : public rt::Controller {
+ public:
+  explicit haftaKartiYazisi(int dil) : Controller("haftaKartiYazisi"), dil_(dil) {}
+  void update() override;
+  rt::Object* baslik = nullptr;  // the card's heading
+  rt::Object* ipucu = nullptr;   // the hint under the next-week button
+  rt::Object* gec = nullptr;     // the next-week button
+
+ private:
+  int dil_;
+  int durum_ = -1;
+};
+
+// A column of rows that closes up: each row shown takes the next place from `ust` down, so a
+// row that hides itself leaves no gap. The objects of a row move together (the first one's being
+// shown decides); a row takes `once` pixels above it and `yukseklik` for itself.
+class sikiListe : public rt::Controller {
+ public:
+  struct Satir {
+    std::vector<rt::Object*> nesneler;
+    float yukseklik;
+    float once = 0;
+  };
+  explicit sikiListe(float ust) : Controller("sikiListe"), ust_(ust) {}
+  void update() override;
+  std::vector<Satir> satirlar;
+
+ private:
+  float ust_;
+};
+
+// A button that offers a one-time bonus: its caption names the bonus until the stored `anahtar`
+// says it was paid, then only what the button does.
+class bonusYazisi : public rt::Controller {
+ public:
+  struct Satir {
+    rt::Object* dugme;
+    rt::IntKey anahtar;
+    bool sifirDisiOdendi;  // paid once the key is not 0; otherwise once it is 1
+    std::string bonuslu, duz;
+  };
+  bonusYazisi() : Controller("bonusYazisi") {}
+  void update() override;
+  std::vector<Satir> satirlar;
+};
+
 }  // namespace ritmora

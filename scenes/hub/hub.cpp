@@ -7,7 +7,9 @@
 #include "game/core/karakter.h"
 #include "game/core/mainScene.h"
 #include "game/core/surec.h"
+#include "game/data/cekirdek_tablolari.h"
 #include "game/data/hub_metinleri.h"
+#include "game/data/tutar.h"
 #include "runtime/app/app.h"
 #include "scenes/hub/efektler.h"
 #include "scenes/hub/reklamlar.h"
@@ -15,6 +17,7 @@
 #include "scenes/life/overlays.h"
 #include "scenes/start/start_screens.h"
 #include "scenes/ui/kit.h"
+#include "scenes/ui/layout.h"
 
 namespace ritmora {
 
@@ -49,12 +52,13 @@ rt::Object& stat(rt::Object& parent, mainScene& ms, const char* field, rt::Pixel
 void build_header(rt::Object& hub, mainScene& ms, int dil) {
   rt::Object& h = ui::backdrop(hub, "ustBilgi", {0, 0, 540, 234}, PanelStyle::bar);
 
-  // The player's portrait: one picture per portrait, the stored one shown (Turkish scene).
-  ui::backdrop(h, "portreCercevesi", {12, 12, 114, 114}, PanelStyle::accent);
-  ui::label(h, "portreYok", {12, 12, 114, 114}, "♪", {TextStyle::huge, Tone::accent});
+  // The player's portrait: one picture per portrait, the stored one shown.
+  const ui::Box portrait{12, 12, 114, 114};
+  ui::backdrop(h, "portreCercevesi", portrait, PanelStyle::accent);
+  ui::label(h, "portreYok", portrait, "♪", {TextStyle::huge, Tone::accent});
   std::vector<rt::Object*> portraits;
   for (int n = 1; n <= mainScene::kResim; ++n) {
-    rt::Object& p = ui::image(h, "senResim" + std::to_string(n), {16, 16, 106, 106}, "portrait" + std::to_string(n));
+    rt::Object& p = ui::image(h, "senResim" + std::to_string(n), portrait.inset(4), "portrait" + std::to_string(n));
     p.tag("resimler");
     p.hide();
     portraits.push_back(&p);
@@ -63,24 +67,28 @@ void build_header(rt::Object& hub, mainScene& ms, int dil) {
 
   rt::Object& name = ui::label(h, "isim", {138, 10, 330, 40}, "", {TextStyle::heading, Tone::normal, Align::left});
   ms.bind("isim", name);
-  ui::label(h, "ageBaslik", {138, 52, 46, 26}, m::kYasKisa(dil), {TextStyle::small, Tone::muted, Align::left});
-  ms.bind("age", ui::label(h, "age", {186, 52, 56, 26}, "", {TextStyle::body, Tone::normal, Align::left}));
-  ui::label(h, "haftaBaslik", {250, 52, 70, 26}, m::kHaftaKisa(dil), {TextStyle::small, Tone::muted, Align::left});
-  ms.bind("hafta", ui::label(h, "hafta", {322, 52, 90, 26}, "", {TextStyle::body, Tone::accent, Align::left}));
+  // Beside the portrait: age and week on one line, then the money and the diamonds.
+  ui::Box line = ui::Box{138, 52, 274, 26};
+  ui::label(h, "ageBaslik", line.cut_left(46, 2), m::kYasKisa(dil), {TextStyle::small, Tone::muted, Align::left});
+  ms.bind("age", ui::label(h, "age", line.cut_left(56, 8), "", {TextStyle::body, Tone::normal, Align::left}));
+  ui::label(h, "haftaBaslik", line.cut_left(70, 2), m::kHaftaKisa(dil), {TextStyle::small, Tone::muted, Align::left});
+  ms.bind("hafta", ui::label(h, "hafta", line, "", {TextStyle::body, Tone::accent, Align::left}));
 
-  ui::label(h, "paraBaslik", {138, 88, 60, 34}, m::kPara(dil), {TextStyle::small, Tone::muted, Align::left});
-  ms.bind("para", ui::label(h, "para", {196, 80, 196, 46}, "", {TextStyle::title, Tone::gold, Align::left}));
-  ui::label(h, "elmasIsareti", {400, 84, 28, 40}, "◆", {TextStyle::heading, Tone::accent});
-  ms.bind("diamond", ui::label(h, "diamond", {430, 80, 96, 46}, "", {TextStyle::title, Tone::accent, Align::left}));
+  ui::Box money = ui::Box{138, 80, 388, 46};
+  ui::label(h, "paraBaslik", money.cut_left(64, 4).inset(0, 8, 0, 4), m::kPara(dil),
+            {TextStyle::small, Tone::muted, Align::left});
+  ms.bind("para", ui::label(h, "para", money.cut_left(188, 6), "", {TextStyle::title, Tone::gold, Align::left}));
+  ui::label(h, "elmasIsareti", money.cut_left(28, 2).inset(0, 4, 0, 2), "◆", {TextStyle::heading, Tone::accent});
+  ms.bind("diamond", ui::label(h, "diamond", money, "", {TextStyle::title, Tone::accent, Align::left}));
 
-  const float y1 = 134, y2 = 182, w = 168;
-  const float xs[3] = {12, 186, 360};
-  stat(h, ms, "söhret", {xs[0], y1, w, 46}, m::kSohret, dil, Tone::accent);
-  stat(h, ms, "mutluluk", {xs[1], y1, w, 46}, m::kMutluluk, dil, Tone::good);
-  stat(h, ms, "siralama", {xs[2], y1, w, 46}, m::kSiralama, dil);
-  stat(h, ms, "aylikDin", {xs[0], y2, w, 46}, m::kAylikDinleyici, dil);
-  stat(h, ms, "gelir", {xs[1], y2, w, 46}, m::kHaftalikGelir, dil, Tone::gold);
-  stat(h, ms, "pasifgelir", {xs[2], y2, w, 46}, m::kPasifGelir, dil, Tone::gold);
+  // Six figures under their captions, three to a row.
+  const std::vector<ui::Box> cells = ui::Box{12, 134, 516, 94}.grid(3, 2, 6, 2);
+  stat(h, ms, "söhret", cells[0], m::kSohret, dil, Tone::accent);
+  stat(h, ms, "mutluluk", cells[1], m::kMutluluk, dil, Tone::good);
+  stat(h, ms, "siralama", cells[2], m::kSiralama, dil);
+  stat(h, ms, "aylikDin", cells[3], m::kAylikDinleyici, dil);
+  stat(h, ms, "gelir", cells[4], m::kHaftalikGelir, dil, Tone::gold);
+  stat(h, ms, "pasifgelir", cells[5], m::kPasifGelir, dil, Tone::gold);
 
   // Settings, reachable from the hub too.
   ui::button(h, "hubAyarlar", {476, 10, 52, 52}, "⚙", {Action::show(start::kAyarlar)}, ButtonStyle::icon);
@@ -107,37 +115,51 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
   rt::Object& home = ui::group(hub, "anaSayfa");
   ui::label(home, "buHafta", {20, 272, 240, 36}, m::kBuHafta(dil), {TextStyle::heading, Tone::normal, Align::left});
 
-  rt::Object& card = ui::panel(home, "haftaKarti", {16, 314, 508, 254}, PanelStyle::card);
-  ui::label(card, "bekleyenBaslik", {36, 328, 468, 24}, m::kBekleyenKazanc(dil), {TextStyle::small, Tone::muted});
+  // The week card, top to bottom: where the pay stands, the pay, what a video would make of it,
+  // and the two ways to take it.
+  const ui::Box frame{16, 314, 508, 254};
+  rt::Object& card = ui::panel(home, "haftaKarti", frame, PanelStyle::card);
+  ui::Box body = frame.inset(20, 14, 20, 20);
+  ui::label(card, "bekleyenBaslik", body.cut_top(24), m::kBekleyenKazanc(dil), {TextStyle::small, Tone::muted});
   ms.bind("haftalikgelirtext",
-          ui::label(card, "haftalikgelirtext", {36, 352, 468, 66}, "", {TextStyle::huge, Tone::gold}));
-  ui::label(card, "dortKatBaslik", {36, 424, 250, 30}, m::kVideoylaDortKat(dil),
+          ui::label(card, "haftalikgelirtext", body.cut_top(66, 6), "", {TextStyle::huge, Tone::gold}));
+  ui::Box video_line = body.cut_top(30, 20);
+  ui::label(card, "dortKatBaslik", video_line.cut_left(250, 8), m::kVideoylaDortKat(dil),
             {TextStyle::small, Tone::muted, Align::right});
-  ms.bind("haftaodultext", ui::label(card, "haftaodultext", {294, 424, 210, 30}, "",
-                                     {TextStyle::number, Tone::gold, Align::left}));
-  rt::Object& collect = ui::button(card, "haftaTopla", {36, 474, 220, 74}, m::kTopla(dil),
+  ms.bind("haftaodultext", ui::label(card, "haftaodultext", video_line, "", {TextStyle::number, Tone::gold, Align::left}));
+  ui::Box take = body;
+  rt::Object& collect = ui::button(card, "haftaTopla", take.cut_left(220, 12), m::kTopla(dil),
                                    paying.paid({Action::call(&ms, "haftalikOdul"), Action::call(&kilit, "kapat")}));
   collect.button->interactable = collectable;
   kilit.bind("haftaTopla", collect);
   // The video that quadruples the pay comes with the advertising hooks.
-  rt::Object& video = ui::button(card, "haftaVideo", {268, 474, 236, 74}, m::kDortKatVideo(dil),
+  rt::Object& video = ui::button(card, "haftaVideo", take, m::kDortKatVideo(dil),
                                  {Action::call(&ms, "rewardbutontip", 7)}, ButtonStyle::secondary);
   video.button->interactable = false;
 
-  ui::button(home, "haftaGec", {16, 582, 508, 84}, m::kSonrakiHafta(dil),
-             {Action::call(&ms, "haftaGec"), Action::show("oyunMain/haftaSahne"), Action::call(&kilit, "ac")});
-  ui::label(home, "haftaIpucu", {24, 670, 492, 44}, m::kHaftaIpucu(dil), {TextStyle::caption, Tone::muted});
+  // Under the card: the next week with its hint, the video reward, the snow switch.
+  ui::Box below{16, 582, 508, 238};
+  rt::Object& next = ui::button(home, "haftaGec", below.cut_top(84, 4), m::kSonrakiHafta(dil),
+                                {Action::call(&ms, "haftaGec"), Action::show("oyunMain/haftaSahne"), Action::call(&kilit, "ac")});
+  rt::Object& hint = ui::label(home, "haftaIpucu", below.cut_top(44, 6).inset(8, 0), m::kHaftaIpucu(dil),
+                               {TextStyle::caption, Tone::muted});
+  auto& words = home.add_controller<haftaKartiYazisi>(dil);
+  words.baslik = card.child("bekleyenBaslik");
+  words.ipucu = &hint;
+  words.gec = &next;
 
-  rt::Object& odul = ui::button(home, "odulAlButon", {16, 720, 508, 48}, m::kVideoPara(dil),
+  rt::Object& odul = ui::button(home, "odulAlButon", below.cut_top(48, 8),
+                                std::string(m::kVideoParaBas(dil)) + tutar(tablo::kParaVer, dil) + std::string(m::kVideoParaSon(dil)),
                                 paying.paid({Action::call(&ms, "odulVer")}), ButtonStyle::secondary);
   odul.button->interactable = false;
   ms.bind("odulAlButon", odul);
 
   // One snow switch: the two buttons share a place and only the one that changes the snow
   // now is shown.
-  rt::Object& snow_on = ui::button(home, "karAcButon", {16, 776, 508, 44}, m::kKarYagsin(dil),
-                                   {Action::call(&ms, "karAc")}, ButtonStyle::ghost);
-  rt::Object& snow_off = ui::button(home, "karKapatButon", {16, 776, 508, 44}, m::kKariDurdur(dil),
+  const ui::Box snow = below.cut_top(44);
+  rt::Object& snow_on = ui::button(home, "karAcButon", snow, m::kKarYagsin(dil), {Action::call(&ms, "karAc")},
+                                   ButtonStyle::ghost);
+  rt::Object& snow_off = ui::button(home, "karKapatButon", snow, m::kKariDurdur(dil),
                                     {Action::call(&ms, "karKapat")}, ButtonStyle::ghost);
   snow_off.hide();
   snow_on.button->actions.push_back(Action::hide(&snow_on));
@@ -200,6 +222,7 @@ void build_tabs(rt::Scene& scene, rt::Object& hub, mainScene& ms, karakter& k, i
     buttons.push_back(&ui::button(bar, tab.id + "Sekme", r, tab.caption(dil), tab.open_actions(ms, *panels[i]),
                                   ButtonStyle::tab));
   }
+  ui::one_size_captions(buttons);
   highlight.bind_list("sekmeler", buttons);
   highlight.bind_list("paneller", panels);
 }
@@ -245,21 +268,28 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
   // The week going by: closes itself two seconds after the press.
   rt::Object& week = ui::panel(hub, "haftaSahne", ui::kEkran, PanelStyle::overlay);
   week.hide();
-  ui::backdrop(week, "haftaSahneKart", {50, 350, 440, 240}, PanelStyle::accent);
-  ui::label(week, "haftaSahneNota", {50, 366, 440, 70}, "♪ ♫ ♪", {TextStyle::title, Tone::accent});
-  ui::label(week, "haftaSahneBaslik", {70, 440, 400, 56}, m::kHaftaGecti(dil), {TextStyle::title, Tone::normal});
-  ui::label(week, "haftaSahneMetin", {70, 500, 400, 60}, m::kKazancHazir(dil), {TextStyle::body, Tone::gold});
+  const ui::Box week_card{50, 350, 440, 240};
+  ui::backdrop(week, "haftaSahneKart", week_card, PanelStyle::accent);
+  ui::Box week_body = week_card.inset(0, 16, 0, 0);
+  ui::label(week, "haftaSahneNota", week_body.cut_top(70, 4), "♪ ♫ ♪", {TextStyle::title, Tone::accent});
+  ui::label(week, "haftaSahneBaslik", week_body.cut_top(56, 4).inset(20, 0), m::kHaftaGecti(dil),
+            {TextStyle::title, Tone::normal});
+  ui::label(week, "haftaSahneMetin", week_body.cut_top(60).inset(20, 0), m::kKazancHazir(dil),
+            {TextStyle::body, Tone::gold});
   ms.bind("haftaSahne", week);
 
   // An offer is waiting (shown at fixed weeks in Turkish).
   rt::Object& offer = ui::panel(hub, "uyarilar", ui::kEkran, PanelStyle::overlay);
   offer.hide();
-  rt::Object& oc = ui::dialog(offer, "uyariKart", {36, 320, 468, 330}, m::kTeklifBaslik(dil));
-  ui::label(oc, "uyariMetni", {60, 392, 420, 130}, m::kTeklifMetni(dil), {TextStyle::body, Tone::normal});
+  const ui::Box offer_card{36, 320, 468, 330};
+  rt::Object& oc = ui::dialog(offer, "uyariKart", offer_card, m::kTeklifBaslik(dil));
+  ui::Box offer_body = offer_card.inset(24, 72, 24, 30);
+  ui::label(oc, "uyariMetni", offer_body.cut_top(130), m::kTeklifMetni(dil), {TextStyle::body, Tone::normal});
+  ui::Box offer_buttons = offer_body.cut_bottom(70);
   std::vector<Action> to_fans{Action::hide(&offer), Action::call(&ms, "sekmekapa")};
   if (fans) to_fans.push_back(Action::show(fans));
-  ui::button(oc, "uyariMesajlar", {60, 550, 240, 70}, m::kMesajlaraGit(dil), std::move(to_fans));
-  ui::button(oc, "uyariKapat", {312, 550, 168, 70}, m::kSonra(dil), {Action::hide(&offer)}, ButtonStyle::secondary);
+  ui::button(oc, "uyariMesajlar", offer_buttons.cut_left(240, 12), m::kMesajlaraGit(dil), std::move(to_fans));
+  ui::button(oc, "uyariKapat", offer_buttons, m::kSonra(dil), {Action::hide(&offer)}, ButtonStyle::secondary);
   ms.bind("uyarilar", offer);
 
   // The gossip panel that the week's gossip, the studios and the concerts share.
@@ -272,13 +302,20 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
   guide.hide();
   const int pages = static_cast<int>(m::kRehber.size());
   std::vector<rt::Object*> page_objects;
+  // Each page: its number and text under the title, back and forward along the foot.
+  const ui::Box guide_card{36, 250, 468, 460};
+  ui::Box guide_body = guide_card.inset(24, 66, 24, 36);
+  const ui::Box guide_no = guide_body.cut_top(24, 10);
+  const ui::Box guide_text = guide_body.cut_top(220);
+  ui::Box guide_foot = guide_body.cut_bottom(70);
+  const ui::Box guide_back = guide_foot.cut_left(130, 12);
+  const ui::Box guide_next = guide_foot;
   for (int i = 0; i < pages; ++i) {
-    rt::Object& pg = ui::dialog(guide, "rehberSayfa" + std::to_string(i + 1), {36, 250, 468, 460},
-                                m::kRehber[i].baslik(dil));
+    rt::Object& pg = ui::dialog(guide, "rehberSayfa" + std::to_string(i + 1), guide_card, m::kRehber[i].baslik(dil));
     if (i != 0) pg.hide();
-    ui::label(pg, "rehberNo" + std::to_string(i + 1), {60, 316, 420, 24},
-              std::to_string(i + 1) + " / " + std::to_string(pages), {TextStyle::caption, Tone::muted});
-    ui::label(pg, "rehberMetin" + std::to_string(i + 1), {60, 350, 420, 220}, m::kRehber[i].metin(dil),
+    ui::label(pg, "rehberNo" + std::to_string(i + 1), guide_no, std::to_string(i + 1) + " / " + std::to_string(pages),
+              {TextStyle::caption, Tone::muted});
+    ui::label(pg, "rehberMetin" + std::to_string(i + 1), guide_text, m::kRehber[i].metin(dil),
               {TextStyle::body, Tone::normal});
     page_objects.push_back(&pg);
   }
@@ -286,16 +323,16 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
     rt::Object& pg = *page_objects[i];
     std::string n = std::to_string(i + 1);
     if (i > 0) {
-      ui::button(pg, "rehberGeri" + n, {60, 604, 130, 70}, m::kGeriDon(dil),
+      ui::button(pg, "rehberGeri" + n, guide_back, m::kGeriDon(dil),
                  {Action::hide(&pg), Action::show(page_objects[i - 1])}, ButtonStyle::secondary);
     } else {
-      ui::button(pg, "rehberGec", {60, 604, 130, 70}, m::kGec(dil), {Action::call(&ms, "rehberbitir"), Action::hide(&guide)}, ButtonStyle::ghost);
+      ui::button(pg, "rehberGec", guide_back, m::kGec(dil), {Action::call(&ms, "rehberbitir"), Action::hide(&guide)}, ButtonStyle::ghost);
     }
     if (i + 1 < pages) {
-      ui::button(pg, "rehberIleri" + n, {202, 604, 278, 70}, m::kIleri(dil),
+      ui::button(pg, "rehberIleri" + n, guide_next, m::kIleri(dil),
                  {Action::hide(&pg), Action::show(page_objects[i + 1])});
     } else {
-      ui::button(pg, "rehberBitir", {202, 604, 278, 70}, m::kBaslayalim(dil), {Action::call(&ms, "rehberbitir"), Action::hide(&guide)});
+      ui::button(pg, "rehberBitir", guide_next, m::kBaslayalim(dil), {Action::call(&ms, "rehberbitir"), Action::hide(&guide)});
     }
   }
   ms.bind("rehber", guide);

@@ -163,35 +163,52 @@ void build_sharing(HubContext& ctx, rt::Object& page, rt::PixelRect a) {
   const Bonus bonuses[3] = {{"shareDiss", "shareButtonDiss", m::kDissPaylas},
                             {"shareSarki", "shareButtonSarki", m::kSarkiPaylas},
                             {"shareAlbum", "shareButtonAlbum", m::kAlbumPaylas}};
+  // The rows close up as the bonuses go, the plain shares under them.
+  auto& column = page.add_controller<sikiListe>(a.y + 40);
   for (int i = 0; i < 3; ++i) {
-    ui::button(page, bonuses[i].name, {a.x, a.y + 40 + i * 56, a.w, 50},
-               std::string(bonuses[i].caption(dil)) + "  (+" + tutar(tablo::kPaylasimBonusu, dil) + ")",
-               ctx.paid({Action::call(&ctx.hub, bonuses[i].op), Action::call(&share, "ClickShareButton")}));
+    rt::Object& b = ui::button(page, bonuses[i].name, {a.x, a.y + 40 + i * 56, a.w, 50},
+                               std::string(bonuses[i].caption(dil)) + "  (+" + tutar(tablo::kPaylasimBonusu, dil) + ")",
+                               ctx.paid({Action::call(&ctx.hub, bonuses[i].op), Action::call(&share, "ClickShareButton")}));
+    column.satirlar.push_back({{&b}, 56});
   }
 
   rt::Object& text = ui::button(page, "shareButton", {a.x + half + 10, a.y + 40 + 3 * 56, half, 50}, m::kOyunuOner(dil),
                                 {}, ButtonStyle::secondary);
   auto& recommend = text.add_controller<sharebutton>();
   text.button->actions = {Action::call(&recommend, "ShareText")};
+  column.satirlar.push_back({{&shot, &text}, 56});
 
   const float links_top = a.y + 40 + 4 * 56 + 8;
-  ui::label(page, "baglantiBaslik", {a.x, links_top, a.w, 30}, m::kBaglantilar(dil),
-            {TextStyle::heading, Tone::accent, Align::left});
+  rt::Object& heading = ui::label(page, "baglantiBaslik", {a.x, links_top, a.w, 30}, m::kBaglantilar(dil),
+                                  {TextStyle::heading, Tone::accent, Align::left});
+  column.satirlar.push_back({{&heading}, 36, 8});
   struct Link {
     const char* name;
     const char* op;
     TextPair caption;
     int32_t bonus;
+    rt::IntKey key;
+    bool nonzero_paid;
   };
-  const Link links[4] = {{"instaButon", "insta", m::kInstagram, tablo::kLinkBonusu},
-                         {"digerOyunButon", "youtuberOyun", m::kDigerOyun, tablo::kLinkBonusu},
-                         {"oyVerButon", "oyver", m::kOyVer, tablo::kLinkBonusu},
-                         {"masaustuButon", "steamReklam", m::kMasaustu, tablo::kMasaustuLinkBonusu}};
+  // The key each link's bonus is noted in, and whether any value but 0 means paid.
+  const Link links[4] = {{"instaButon", "insta", m::kInstagram, tablo::kLinkBonusu, anahtar::insta, true},
+                         {"digerOyunButon", "youtuberOyun", m::kDigerOyun, tablo::kLinkBonusu, anahtar::youtuber, true},
+                         {"oyVerButon", "oyver", m::kOyVer, tablo::kLinkBonusu, anahtar::insta1, true},
+                         {"masaustuButon", "steamReklam", m::kMasaustu, tablo::kMasaustuLinkBonusu, anahtar::reklampara2, false}};
+  auto& bonus_words = page.add_controller<bonusYazisi>();
+  std::vector<rt::Object*> pair;
   for (int i = 0; i < 4; ++i) {
     const rt::PixelRect r{a.x + (i % 2) * (half + 10), links_top + 36 + (i / 2) * 56, half, 50};
-    ui::button(page, links[i].name, r,
-               std::string(links[i].caption(dil)) + "  (+" + tutar(links[i].bonus, dil) + ")", ctx.paid({Action::call(&ctx.hub, links[i].op)}),
-               ButtonStyle::ghost);
+    const std::string plain(links[i].caption(dil));
+    const std::string with_bonus = plain + "  (+" + tutar(links[i].bonus, dil) + ")";
+    rt::Object& b = ui::button(page, links[i].name, r, with_bonus, ctx.paid({Action::call(&ctx.hub, links[i].op)}),
+                               ButtonStyle::ghost);
+    bonus_words.satirlar.push_back({&b, links[i].key, links[i].nonzero_paid, with_bonus, plain});
+    pair.push_back(&b);
+    if (pair.size() == 2) {
+      column.satirlar.push_back({pair, 56});
+      pair.clear();
+    }
   }
 }
 
@@ -271,6 +288,7 @@ void build_more_tab(HubContext& ctx) {
                                    {area.x + 12 + i * (w + gap), area.y + 8, w, 42}, list[i].caption(dil),
                                    std::move(actions), ButtonStyle::tab));
   }
+  ui::one_size_captions(switches);
   // The open page's switch is marked, as the hub marks its open tab.
   auto& mark = ui::group(ctx.panel, "dahaSekmeVurgusu").add_controller<sekmeVurgusu>();
   mark.bind_list("sekmeler", switches);

@@ -53,6 +53,7 @@ void portreSecici::update() {
 sesDugmesi::sesDugmesi() : Controller("sesDugmesi") {
   field_list("dugmeler", dugmeler);
   field("sesIkonu", sesIkonu);
+  field("sesKaydirici", sesKaydirici);
 }
 
 void sesDugmesi::update() {
@@ -63,7 +64,13 @@ void sesDugmesi::update() {
     if (b && b->button) b->button->caption = std::string(caption);
   }
   // The settings' sound icon shows the same state.
-  if (sesIkonu && sesIkonu->toggle) sesIkonu->toggle->on = app().audio().global_volume() > 0.0f;
+  const float volume = app().audio().global_volume();
+  if (sesIkonu && sesIkonu->toggle) sesIkonu->toggle->on = volume > 0.0f;
+  // And its slider, without running the switch: the mute button changed what is heard, not
+  // the stored setting.
+  if (sesKaydirici && sesKaydirici->slider && sesKaydirici->slider->value() != volume) {
+    sesKaydirici->slider->show_value(volume);
+  }
 }
 
 kariyerKarti::kariyerKarti() : Controller("kariyerKarti") { field("kayitliKariyer", kayitliKariyer); }

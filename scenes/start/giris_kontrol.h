@@ -31,6 +31,7 @@ class sesDugmesi : public rt::Controller {
   void update() override;
   std::vector<rt::Object*> dugmeler;  // bound by the scene
   rt::Object* sesIkonu = nullptr;     // the more tab's sound switch icon, when the scene has one
+  rt::Object* sesKaydirici = nullptr; // and its slider
 };
 
 // Tells the start screen whether a career can be continued, and whose.

@@ -11,6 +11,7 @@
 #include "scenes/art/portraits.h"
 #include "scenes/start/giris_kontrol.h"
 #include "scenes/ui/kit.h"
+#include "scenes/ui/layout.h"
 
 namespace ritmora::start {
 
@@ -34,25 +35,30 @@ void build_start_screen(rt::Object& root, int dil, karakter& k) {
   rt::Object& s = ui::panel(root, "karaktersec", ui::kEkran, PanelStyle::screen);
   s.add_controller<kariyerKarti>();
 
-  ui::backdrop(s, "isik", {24, 60, 492, 450}, PanelStyle::accent);
-  ui::image(s, "logo", {105, 76, 330, 141}, "logo");
-  ui::label(s, "slogan", {64, 222, 412, 64}, m::kSlogan(dil), {TextStyle::body, Tone::muted});
-  // Three of the faces a career can have.
+  // The lit card: the logo, the slogan, three of the faces a career can have, a line under them.
+  const ui::Box light{24, 60, 492, 450};
+  ui::backdrop(s, "isik", light, PanelStyle::accent);
+  ui::image(s, "logo", light.at(81, 16, 330, 141), "logo");
+  ui::label(s, "slogan", light.at(40, 162, 412, 64), m::kSlogan(dil), {TextStyle::body, Tone::muted});
   const int faces[3] = {4, 14, 9};
+  const std::vector<ui::Box> showcase = light.at(36, 252, 420, 128).columns(3, 18);
   for (int i = 0; i < 3; ++i) {
-    ui::image(s, "vitrin" + std::to_string(i + 1), {60 + i * 146.0f, 312, 128, 128}, "portrait" + std::to_string(faces[i]));
+    ui::image(s, "vitrin" + std::to_string(i + 1), showcase[i], "portrait" + std::to_string(faces[i]));
   }
-  ui::label(s, "vitrinAlti", {24, 452, 492, 40}, m::kVitrin(dil), {TextStyle::caption, Tone::muted});
+  ui::label(s, "vitrinAlti", light.at(0, 392, 492, 40), m::kVitrin(dil), {TextStyle::caption, Tone::muted});
 
-  ui::button(s, "baslat", {90, 540, 360, 88}, m::kOyna(dil), {Action::call(&k, "baslatoyunu")});
-  ui::button(s, "devam", {90, 644, 360, 68}, m::kDevam(dil), {Action::call(&k, "karakter1secim")},
+  // Play, continue, and what career there is to continue.
+  ui::Box choices{60, 540, 420, 218};
+  ui::button(s, "baslat", choices.cut_top(88, 16).inset(30, 0), m::kOyna(dil), {Action::call(&k, "baslatoyunu")});
+  ui::button(s, "devam", choices.cut_top(68, 6).inset(30, 0), m::kDevam(dil), {Action::call(&k, "karakter1secim")},
              ButtonStyle::secondary);
-  ui::label(s, "kayitliKariyer", {60, 718, 420, 40}, "", {TextStyle::caption, Tone::muted});
+  ui::label(s, "kayitliKariyer", choices.cut_top(40), "", {TextStyle::caption, Tone::muted});
 
-  ui::button(s, "sessizButon", {24, 830, 156, 58}, m::kSesAcik(dil), {Action::call(&k, "susturall")},
-                                ButtonStyle::secondary);
-  ui::button(s, "puanla", {192, 830, 156, 58}, m::kPuanla(dil), {Action::call(&k, "rateus")}, ButtonStyle::secondary);
-  ui::button(s, "ayarlarAc", {360, 830, 156, 58}, m::kAyarlar(dil), {Action::show(kAyarlar)}, ButtonStyle::secondary);
+  // Sound, rating and settings in one row along the foot.
+  const std::vector<ui::Box> foot = ui::Box{24, 830, 492, 58}.columns(3, 12);
+  ui::button(s, "sessizButon", foot[0], m::kSesAcik(dil), {Action::call(&k, "susturall")}, ButtonStyle::secondary);
+  ui::button(s, "puanla", foot[1], m::kPuanla(dil), {Action::call(&k, "rateus")}, ButtonStyle::secondary);
+  ui::button(s, "ayarlarAc", foot[2], m::kAyarlar(dil), {Action::show(kAyarlar)}, ButtonStyle::secondary);
   ui::label(s, "surum", {0, 904, 540, 30}, std::string("v") + ritmora::config::version, {TextStyle::caption, Tone::muted});
 }
 
@@ -65,15 +71,18 @@ void build_creation(rt::Object& root, int dil, karakter& k) {
   kur.add_controller<resimkayit>();
   auto& secici = *kur.get<portreSecici>();
 
-  ui::label(kur, "kurulumBaslik", {20, 26, 500, 50}, m::kOlusturBaslik(dil), {TextStyle::title, Tone::normal});
-  ui::label(kur, "gorunum", {20, 80, 500, 28}, m::kGorunum(dil), {TextStyle::small, Tone::muted});
+  const ui::Box screen = ui::kEkran;
+  ui::label(kur, "kurulumBaslik", screen.at(20, 26, 500, 50), m::kOlusturBaslik(dil), {TextStyle::title, Tone::normal});
+  ui::label(kur, "gorunum", screen.at(20, 80, 500, 28), m::kGorunum(dil), {TextStyle::small, Tone::muted});
 
-  // The portraits, one shown at a time, stepped by the arrows within the chosen sex's set.
-  ui::backdrop(kur, "portreCerceve", {125, 116, 290, 290}, PanelStyle::accent);
+  // The portraits, one shown at a time in the frame, stepped by the arrows beside it within the
+  // chosen sex's set; the count under it.
+  const ui::Box frame = screen.at(125, 116, 290, 290);
+  ui::backdrop(kur, "portreCerceve", frame, PanelStyle::accent);
   rt::Object* first_man = nullptr;
   rt::Object* first_woman = nullptr;
   for (int n = 1; n <= tablo::kPortreSayisi; ++n) {
-    rt::Object& p = ui::image(kur, "pic" + std::to_string(n), {135, 126, 270, 270}, "portrait" + std::to_string(n));
+    rt::Object& p = ui::image(kur, "pic" + std::to_string(n), frame.inset(10), "portrait" + std::to_string(n));
     p.tag(n <= kSonErkek ? "resimerkek" : "resimkiz");
     if (n == 1) first_man = &p;
     if (n == kSonErkek + 1) first_woman = &p;
@@ -81,30 +90,40 @@ void build_creation(rt::Object& root, int dil, karakter& k) {
   }
   k.bind("erkekilk", *first_man);
   k.bind("kizilk", *first_woman);
-  ui::button(kur, "portreGeri", {36, 216, 76, 90}, "◀", {Action::call(&secici, "geri")}, ButtonStyle::secondary);
-  ui::button(kur, "portreIleri", {428, 216, 76, 90}, "▶", {Action::call(&secici, "ileri")}, ButtonStyle::secondary);
-  ui::label(kur, "portreSayac", {170, 410, 200, 26}, "", {TextStyle::caption, Tone::muted});
+  const float arrow_w = 76, arrow_h = 90, arrow_gap = 13;
+  const float arrow_y = frame.y + (frame.h - arrow_h) / 2;
+  ui::button(kur, "portreGeri", {frame.x - arrow_gap - arrow_w, arrow_y, arrow_w, arrow_h}, "◀",
+             {Action::call(&secici, "geri")}, ButtonStyle::secondary);
+  ui::button(kur, "portreIleri", {frame.right() + arrow_gap, arrow_y, arrow_w, arrow_h}, "▶",
+             {Action::call(&secici, "ileri")}, ButtonStyle::secondary);
+  ui::label(kur, "portreSayac", {frame.x + 45, frame.bottom() + 4, 200, 26}, "", {TextStyle::caption, Tone::muted});
 
   // Sex: the indicator and its label; the switch first changes the portrait set, then the sex.
-  rt::Object& erkek1 = ui::label(kur, "erkek1", {40, 446, 64, 64}, "♂", {TextStyle::title, Tone::accent});
+  ui::Box sex = screen.at(40, 446, 464, 64);
+  const ui::Box sign = sex.cut_left(64, 4);
+  const ui::Box sex_name = sex.cut_left(146, 4);
+  rt::Object& erkek1 = ui::label(kur, "erkek1", sign, "♂", {TextStyle::title, Tone::accent});
   erkek1.add("erkek");
-  rt::Object& kiz1 = ui::label(kur, "kiz1", {40, 446, 64, 64}, "♀", {TextStyle::title, Tone::accent});
+  rt::Object& kiz1 = ui::label(kur, "kiz1", sign, "♀", {TextStyle::title, Tone::accent});
   kiz1.add("kiz");
   kiz1.hide();
-  ui::label(kur, "cins", {108, 446, 146, 64}, "", {TextStyle::heading, Tone::normal, rt::Align::left});
-  ui::button(kur, "cinsiyetButon", {258, 450, 246, 56}, m::kCinsiyetDegistir(dil),
+  ui::label(kur, "cins", sex_name, "", {TextStyle::heading, Tone::normal, rt::Align::left});
+  ui::button(kur, "cinsiyetButon", sex.inset(0, 4), m::kCinsiyetDegistir(dil),
              {Action::call(&k, "cinsiyetdegis"), Action::call(&k, "cinsiyet")}, ButtonStyle::secondary);
 
-  ui::label(kur, "sahneAdi", {40, 528, 460, 26}, m::kSahneAdi(dil), {TextStyle::small, Tone::muted, rt::Align::left});
-  ui::input(kur, "inputField", {40, 558, 460, 58}, {40, 614, 460, 20}, m::kAdYaz(dil), kAdUzunlugu, dil);
-
-  ui::label(kur, "yasBaslik", {40, 636, 460, 26}, m::kYasin(dil), {TextStyle::small, Tone::muted, rt::Align::left});
-  ui::button(kur, "yasAzaltButon", {40, 666, 90, 66}, "−", {Action::call(&k, "yasAzalt")}, ButtonStyle::secondary);
-  ui::label(kur, "yasim", {140, 666, 260, 66}, "", {TextStyle::heading, Tone::normal});
-  ui::button(kur, "yasArtirButon", {410, 666, 90, 66}, "+", {Action::call(&k, "yasArtir")}, ButtonStyle::secondary);
-
-  ui::button(kur, "olustur", {40, 764, 460, 86}, m::kKariyereBasla(dil), {Action::call(&k, "karakterOlusum")});
-  ui::button(kur, "kurulumGeri", {40, 864, 460, 56}, m::kGeri(dil), {Action::hide(&secim)}, ButtonStyle::ghost);
+  // The form, top to bottom: the name with the line that says what it refused, the age, and the
+  // two buttons.
+  ui::Box form = screen.at(40, 528, 460, 392);
+  ui::label(kur, "sahneAdi", form.cut_top(26, 4), m::kSahneAdi(dil), {TextStyle::small, Tone::muted, rt::Align::left});
+  const ui::Box name = form.cut_top(56);
+  ui::input(kur, "inputField", name, form.cut_top(20, 2), m::kAdYaz(dil), kAdUzunlugu, dil);
+  ui::label(kur, "yasBaslik", form.cut_top(26, 4), m::kYasin(dil), {TextStyle::small, Tone::muted, rt::Align::left});
+  ui::Box age = form.cut_top(66, 32);
+  ui::button(kur, "yasAzaltButon", age.cut_left(90, 10), "−", {Action::call(&k, "yasAzalt")}, ButtonStyle::secondary);
+  ui::button(kur, "yasArtirButon", age.cut_right(90, 10), "+", {Action::call(&k, "yasArtir")}, ButtonStyle::secondary);
+  ui::label(kur, "yasim", age, "", {TextStyle::heading, Tone::normal});
+  ui::button(kur, "olustur", form.cut_top(86, 14), m::kKariyereBasla(dil), {Action::call(&k, "karakterOlusum")});
+  ui::button(kur, "kurulumGeri", form.cut_top(56), m::kGeri(dil), {Action::hide(&secim)}, ButtonStyle::ghost);
 }
 
 // A confirmation: a dimmed screen and a card with the question, what it means, and two buttons.
@@ -112,12 +131,15 @@ rt::Object& confirmation(rt::Object& root, const char* name, int dil, TextPair s
                          std::vector<Action> on_yes) {
   rt::Object& o = ui::panel(root, name, ui::kEkran, PanelStyle::overlay);
   o.hide();
-  rt::Object& card = ui::dialog(o, std::string(name) + "Kart", {36, 290, 468, 380}, soru(dil));
-  ui::label(card, std::string(name) + "Metin", {60, 362, 420, 170}, aciklama(dil), {TextStyle::body, Tone::normal});
+  const ui::Box frame{36, 290, 468, 380};
+  rt::Object& card = ui::dialog(o, std::string(name) + "Kart", frame, soru(dil));
+  // Under the title: what it means, then yes and no side by side.
+  ui::Box body = frame.inset(24, 72, 24, 32);
+  ui::label(card, std::string(name) + "Metin", body.cut_top(170), aciklama(dil), {TextStyle::body, Tone::normal});
+  const auto [yes, no] = body.cut_bottom(74).split(0.5f, 12);
   on_yes.insert(on_yes.begin(), Action::hide(&o));
-  ui::button(card, std::string(name) + "Evet", {60, 564, 204, 74}, evet(dil), std::move(on_yes), ButtonStyle::danger);
-  ui::button(card, std::string(name) + "Hayir", {276, 564, 204, 74}, m::kVazgec(dil), {Action::hide(&o)},
-             ButtonStyle::secondary);
+  ui::button(card, std::string(name) + "Evet", yes, evet(dil), std::move(on_yes), ButtonStyle::danger);
+  ui::button(card, std::string(name) + "Hayir", no, m::kVazgec(dil), {Action::hide(&o)}, ButtonStyle::secondary);
   return o;
 }
 
@@ -145,20 +167,26 @@ void build_dialogs(rt::Object& root, int dil, karakter& k, rt::Object& hub) {
       first.push_back(std::move(a));
     return first;
   };
-  rt::Object& card = ui::dialog(ayar, "ayarKart", {36, 150, 468, 660}, m::kAyarlar(dil));
-  ui::label(card, "dilBaslik", {60, 222, 420, 26}, m::kDil(dil), {TextStyle::small, Tone::muted});
-  ui::button(card, "ayarTurkce", {60, 254, 204, 60}, m::kTurkce, {Action::call(&k, "dilsec", 1)},
+  const ui::Box frame{36, 150, 468, 660};
+  rt::Object& card = ui::dialog(ayar, "ayarKart", frame, m::kAyarlar(dil));
+  // Top to bottom: the language, sound and rating, the way back, then apart from them the two
+  // that erase, and the close button.
+  ui::Box body = frame.inset(24, 72, 24, 0);
+  ui::label(card, "dilBaslik", body.cut_top(26, 6), m::kDil(dil), {TextStyle::small, Tone::muted});
+  const auto [tr, en] = body.cut_top(60, 20).split(0.5f, 12);
+  ui::button(card, "ayarTurkce", tr, m::kTurkce, {Action::call(&k, "dilsec", 1)},
              dil == 1 ? ButtonStyle::primary : ButtonStyle::secondary);
-  ui::button(card, "ayarEnglish", {276, 254, 204, 60}, m::kEnglish, {Action::call(&k, "dilsec", 2)},
+  ui::button(card, "ayarEnglish", en, m::kEnglish, {Action::call(&k, "dilsec", 2)},
              dil == 2 ? ButtonStyle::primary : ButtonStyle::secondary);
-  ui::button(card, "ayarSessiz", {60, 334, 420, 60}, m::kSesAcik(dil), {Action::call(&k, "susturall")},
+  ui::button(card, "ayarSessiz", body.cut_top(60, 10), m::kSesAcik(dil), {Action::call(&k, "susturall")},
              ButtonStyle::secondary);
-  ui::button(card, "ayarPuanla", {60, 404, 420, 60}, m::kPuanla(dil), {Action::call(&k, "rateus")}, ButtonStyle::secondary);
-  ui::button(card, "anaMenuButon", {60, 474, 420, 60}, m::kAnaMenu(dil), back_to_start({}), ButtonStyle::secondary);
-  ui::button(card, "sifirlaButon", {60, 574, 420, 60}, m::kSifirla(dil), {Action::show(kSifirlaOnay)},
+  ui::button(card, "ayarPuanla", body.cut_top(60, 10), m::kPuanla(dil), {Action::call(&k, "rateus")},
+             ButtonStyle::secondary);
+  ui::button(card, "anaMenuButon", body.cut_top(60, 40), m::kAnaMenu(dil), back_to_start({}), ButtonStyle::secondary);
+  ui::button(card, "sifirlaButon", body.cut_top(60, 10), m::kSifirla(dil), {Action::show(kSifirlaOnay)},
              ButtonStyle::danger);
-  ui::button(card, "silButon", {60, 644, 420, 60}, m::kHepsiniSil(dil), {Action::show(kSilOnay)}, ButtonStyle::danger);
-  ui::button(card, "ayarKapat", {60, 724, 420, 60}, m::kKapat(dil), {Action::hide(&ayar)}, ButtonStyle::ghost);
+  ui::button(card, "silButon", body.cut_top(60, 20), m::kHepsiniSil(dil), {Action::show(kSilOnay)}, ButtonStyle::danger);
+  ui::button(card, "ayarKapat", body.cut_top(60), m::kKapat(dil), {Action::hide(&ayar)}, ButtonStyle::ghost);
 
   // After a reset or a wipe the player is back on the start screen with a fresh creation form; a
   // reset also builds the scene anew, so the new career sees nothing of the old one's screens.
@@ -174,8 +202,9 @@ void build_dialogs(rt::Object& root, int dil, karakter& k, rt::Object& hub) {
   d.hide();
   ui::image(d, "dilLogo", {95, 150, 350, 150}, "logo");
   ui::label(d, "dilSecBaslik", {30, 330, 480, 60}, m::kDilBaslik, {TextStyle::heading, Tone::accent});
-  ui::button(d, "turkce", {90, 440, 360, 88}, m::kTurkce, {Action::call(&k, "dilsec", 1)});
-  ui::button(d, "english", {90, 548, 360, 88}, m::kEnglish, {Action::call(&k, "dilsec", 2)});
+  const std::vector<ui::Box> languages = ui::Box{90, 440, 360, 196}.rows(2, 20);
+  ui::button(d, "turkce", languages[0], m::kTurkce, {Action::call(&k, "dilsec", 1)});
+  ui::button(d, "english", languages[1], m::kEnglish, {Action::call(&k, "dilsec", 2)});
   ui::label(d, "dilAciklama", {40, 680, 460, 70}, m::kDilAciklama, {TextStyle::small, Tone::muted});
 
   // The mute buttons' captions follow the mute state.
@@ -186,6 +215,7 @@ void build_dialogs(rt::Object& root, int dil, karakter& k, rt::Object& hub) {
       if (rt::Object* b = card.child("ayarSessiz")) buttons.push_back(b);
       s->bind_list("dugmeler", buttons);
       if (rt::Object* icon = hub.find_path("dahasekme/ayarSayfa/SoundButton/Button")) s->bind("sesIkonu", *icon);
+      if (rt::Object* knob = hub.find_path("dahasekme/ayarSayfa/SoundButton/Slider")) s->bind("sesKaydirici", *knob);
     }
   }
 }

@@ -5,6 +5,7 @@
 #include "game/data/girdi_metinleri.h"
 #include "runtime/render/text.h"
 #include "runtime/scene/controller.h"
+#include "runtime/ui/theme.h"
 
 namespace ritmora::ui {
 
@@ -84,13 +85,45 @@ class girdiUyarisi : public rt::Controller {
   std::string seen_;
 };
 
+// The fonts, read once and only asked about their cover and widths.
+const rt::TextEngine& fonts() {
+  static const rt::TextEngine engine;
+  return engine;
+}
+
 }  // namespace
 
 bool font_can_draw(char32_t cp) {
-  // The fonts are read once and only asked about their cover.
-  static const rt::TextEngine fonts;
-  if (!fonts.ok()) return true;
-  return fonts.has_glyph(cp, false) && fonts.has_glyph(cp, true);
+  if (!fonts().ok()) return true;
+  return fonts().has_glyph(cp, false) && fonts().has_glyph(cp, true);
+}
+
+void one_size_captions(const std::vector<rt::Object*>& buttons) {
+  const rt::Theme& theme = rt::default_theme();
+  auto inner = [&](const rt::Object& b) {
+    const rt::PixelRect r = b.pixel_rect();
+    return rt::PixelRect{r.x + 6, r.y, r.w - 12, r.h};
+  };
+  rt::TextStyle chosen = rt::TextStyle::caption;
+  for (rt::TextStyle style : {rt::TextStyle::button, rt::TextStyle::small, rt::TextStyle::caption}) {
+    bool fits = true;
+    for (const rt::Object* b : buttons) {
+      if (!b || !b->button) continue;
+      const std::string& text = b->button->caption;
+      fits = fits && (!fonts().ok() || fonts().measure(text, theme.type_size(style).size, true) <= inner(*b).w);
+    }
+    if (fits) {
+      chosen = style;
+      break;
+    }
+  }
+  for (rt::Object* b : buttons) {
+    if (!b || !b->button || b->button->caption.empty()) continue;
+    rt::Object& l = label(*b, b->name() + "Yazi", inner(*b), b->button->caption, {chosen, rt::Tone::normal});
+    l.label->bold = true;
+    l.label->wrap = false;
+    b->button->caption.clear();
+  }
 }
 
 rt::Object& input(rt::Object& parent, std::string name, rt::PixelRect r, rt::PixelRect hint, std::string_view placeholder,

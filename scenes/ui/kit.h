@@ -42,6 +42,11 @@ rt::Object& input(rt::Object& parent, std::string name, rt::PixelRect r, rt::Pix
 // Whether the game's fonts have a glyph for the code point (an emoji has none).
 bool font_can_draw(char32_t cp);
 
+// Sets the captions of a row of buttons (tabs, say) in one size, each on one line: the largest of
+// the button, small and caption type sizes at which every caption fits its button. The caption
+// moves into a child label (`name` + "Yazi"), which the driver reads as the button's text.
+void one_size_captions(const std::vector<rt::Object*>& buttons);
+
 // A card with a title on top: the common frame of a dialog.
 rt::Object& dialog(rt::Object& parent, std::string name, rt::PixelRect card, std::string_view title);
 

@@ -23,6 +23,8 @@ int run_main(int argc, char** argv) {
   cli.add_option("--monkey", monkey.actions, "play this many random actions instead of a script")
       ->check(CLI::PositiveNumber);
   cli.add_option("--replay", monkey.replay, "where the monkey writes its replay script");
+  bool check = false;
+  cli.add_flag("--check-scenes", check, "check that the game scenes resolve every name, then exit");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -36,6 +38,7 @@ int run_main(int argc, char** argv) {
   }
   try {
     Session session(options);
+    if (check) return check_scenes(session, std::cerr);
     if (monkey.actions > 0) {
       monkey.seed = options.seed;
       return run_monkey(session, monkey, std::cout, std::cerr);

@@ -553,8 +553,18 @@ void Runner::cmd_expect() {
     std::string found;
     if (o.label) found = o.label->text;
     else if (o.input) found = o.input->text;
-    else if (o.button) found = o.button->caption;
-    else throw ScriptError(arg(2).text + " has no text");
+    else if (o.button) {
+      // A button without a caption of its own shows its child label's.
+      found = o.button->caption;
+      if (found.empty()) {
+        for (const auto& c : o.children()) {
+          if (c->label) {
+            found = c->label->text;
+            break;
+          }
+        }
+      }
+    } else throw ScriptError(arg(2).text + " has no text");
     check(found == text_arg(3), quote(text_arg(3)), quote(found));
   } else if (what == "value") {
     arity(3);
@@ -571,6 +581,18 @@ void Runner::cmd_expect() {
     double x = parse_number(arg(3).text), y = parse_number(arg(4).text);
     check(std::abs(p.x - x) <= 0.001 && std::abs(p.y - y) <= 0.001, format_float(x) + " " + format_float(y),
           format_float(p.x) + " " + format_float(p.y));
+  } else if (what == "rect") {
+    arity(6);
+    const rt::PixelRect r = object(arg(2).text).pixel_rect();
+    const double want[4] = {parse_number(arg(3).text), parse_number(arg(4).text), parse_number(arg(5).text),
+                            parse_number(arg(6).text)};
+    const double have[4] = {r.x, r.y, r.w, r.h};
+    bool same = true;
+    for (int i = 0; i < 4; ++i) same = same && std::abs(want[i] - have[i]) <= 0.5;
+    auto show = [](const double* v) {
+      return format_float(v[0]) + " " + format_float(v[1]) + " " + format_float(v[2]) + " " + format_float(v[3]);
+    };
+    check(same, show(want), show(have));
   } else if (what == "rotation") {
     arity(3);
     double r = object(arg(2).text).rotation(), want = parse_number(arg(3).text);
@@ -581,6 +603,18 @@ void Runner::cmd_expect() {
     if (!o.animator) throw ScriptError(arg(2).text + " has no animator");
     bool v = o.animator->get_bool(arg(3).text);
     check(v == parse_flag(arg(4).text), arg(4).text, v ? "true" : "false");
+  } else if (what == "toggle") {
+    arity(3);
+    rt::Object& o = object(arg(2).text);
+    if (!o.toggle) throw ScriptError(arg(2).text + " is not a toggle");
+    if (arg(3).text != "on" && arg(3).text != "off") throw ScriptError("expect toggle takes on or off");
+    check(o.toggle->on == (arg(3).text == "on"), arg(3).text, o.toggle->on ? "on" : "off");
+  } else if (what == "slider") {
+    arity(3);
+    rt::Object& o = object(arg(2).text);
+    if (!o.slider) throw ScriptError(arg(2).text + " is not a slider");
+    const double want = parse_number(arg(3).text);
+    check(std::abs(o.slider->value() - want) <= 0.001, format_float(want), format_float(o.slider->value()));
   } else if (what == "played") {
     arity(3);
     int n = s_.audio().plays(arg(2).text);

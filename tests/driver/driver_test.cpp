@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "shells/cli/driver.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -16,12 +17,9 @@ struct ScriptRun {
 };
 
 ScriptRun run(const std::string& script) {
-  static int n = 0;
+  testing_support::TempFolder dir("driver-test");
   ritmora::cli::Options o;
-  o.data_dir = (std::filesystem::temp_directory_path() / ("ritmora-driver-test-" + std::to_string(getpid()) + "-" +
-                                                          std::to_string(++n)))
-                   .string();
-  std::filesystem::remove_all(o.data_dir);
+  o.data_dir = dir.str();
   o.scene = "testbed";
   ritmora::cli::Session s(o);
   std::istringstream in(script);
@@ -95,9 +93,7 @@ TEST(Driver, TextsCarryBytesWrittenInHex) {
 
 // The command line refuses what it cannot mean, before any frame runs.
 TEST(Driver, TheCommandLineRefusesABadFrameTimeAndAFolderAsScript) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("ritmora-driver-cmd-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
+  testing_support::TempFolder dir("driver-cmd");
   const std::string script = (dir / "one_second.rit").string();
   std::ofstream(script) << "wait 1\n";
   struct Case {
@@ -106,7 +102,7 @@ TEST(Driver, TheCommandLineRefusesABadFrameTimeAndAFolderAsScript) {
   };
   for (const Case& c : {Case{{"--dt", "0.5", script}, 0}, Case{{"--dt", "1e-30", script}, 2},
                         Case{{"--dt", "nan", script}, 2}, Case{{"--dt", "1e300", script}, 2},
-                        Case{{"--dt", "-0.5", script}, 2}, Case{{dir.string()}, 2}}) {
+                        Case{{"--dt", "-0.5", script}, 2}, Case{{dir.str()}, 2}}) {
     std::vector<std::string> words{"ritmora-cli", "--data-dir", (dir / "data").string(), "--scene", "testbed"};
     words.insert(words.end(), c.args.begin(), c.args.end());
     std::vector<char*> argv;
@@ -117,7 +113,22 @@ TEST(Driver, TheCommandLineRefusesABadFrameTimeAndAFolderAsScript) {
     EXPECT_EQ(code, c.code) << c.args[0] << " " << c.args.back() << ": " << err;
     EXPECT_EQ(err.empty(), c.code == 0) << err;
   }
-  std::filesystem::remove_all(dir);
+}
+
+TEST(SceneCheck, NamesASpriteTheLibraryLacksAndPassesTheGameScenes) {
+  testing_support::TempFolder dir("scene-check");
+  ritmora::cli::Options o;
+  o.data_dir = dir.str();
+  o.scene = "testbed";
+  ritmora::cli::Session s(o);
+  EXPECT_TRUE(ritmora::cli::scene_problems(s.app()).empty());
+  s.app().scene().root().add("bozuk").place({0, 0, 10, 10}).add_image("boyle_bir_resim_yok");
+  const auto problems = ritmora::cli::scene_problems(s.app());
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("bozuk names the sprite \"boyle_bir_resim_yok\""), std::string::npos) << problems[0];
+
+  std::ostringstream err;
+  EXPECT_EQ(ritmora::cli::check_scenes(s, err), 0) << err.str();
 }
 
 TEST(Driver, GetPrintsKindAndValue) {

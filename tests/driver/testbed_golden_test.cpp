@@ -7,21 +7,20 @@
 
 #include "shells/cli/driver.h"
 #include "tests/support/golden.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 rt::Framebuffer screen_after(const std::string& script, const std::string& tag) {
+  testing_support::TempFolder dir("golden-" + tag);
   ritmora::cli::Options o;
-  o.data_dir = (std::filesystem::temp_directory_path() / ("ritmora-golden-" + std::to_string(getpid()) + "-" + tag))
-                   .string();
-  std::filesystem::remove_all(o.data_dir);
+  o.data_dir = dir.str();
   o.scene = "testbed";
   ritmora::cli::Session s(o);
   std::istringstream in(script);
   std::ostringstream out, err;
   EXPECT_EQ(ritmora::cli::run_script(s, in, out, err), 0) << err.str();
   rt::Framebuffer frame = s.app().framebuffer();
-  std::filesystem::remove_all(o.data_dir);
   return frame;
 }
 

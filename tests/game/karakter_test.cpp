@@ -10,18 +10,12 @@
 
 #include "build_config.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 using game_testing::Game;
 namespace fs = std::filesystem;
-
-std::string temp_folder(const char* what) {
-  fs::path p = fs::temp_directory_path() / ("ritmora-test-" + std::string(what) + "-" + std::to_string(::getpid()));
-  fs::remove_all(p);
-  fs::create_directories(p);
-  return p.string();
-}
 
 TEST(FreshStore, OneCharacterStartAndOneHubFrameWriteExactlyTheCoreDefaults) {
   Game g;
@@ -76,7 +70,8 @@ TEST(StartHandler, LoadsTheSceneOfTheStoredLanguage) {
 }
 
 TEST(Language, ChoosingEnglishStoresItAndEveryLaterStartLandsInEnglish) {
-  Game g("trAndroid", temp_folder("language"));
+  testing_support::TempFolder dir("language");
+  Game g("trAndroid", dir.str());
   g.frames(1);
   g.press("dilsecme/english");
   g.frames(1);
@@ -105,7 +100,8 @@ TEST(Language, OtherValuesOfTheChoiceDoNothing) {
 }
 
 TEST(Career, CreatedCareerSurvivesARestartAndIsContinued) {
-  Game g("trAndroid", temp_folder("continue"));
+  testing_support::TempFolder dir("continue");
+  Game g("trAndroid", dir.str());
   g.frames(1);
   g.press("dilsecme/turkce");
   g.frames(2);

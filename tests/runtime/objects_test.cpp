@@ -166,3 +166,29 @@ TEST(Objects, ActionsResolveToOperationsOfTheRightArgumentKind) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a scroll list holds: its set height, else down to its lowest shown child, counted from
+// its top edge whatever the offset; hidden children and templates take no room.
+TEST(Objects, AScrollViewsContentHeightCountsOnlyShownChildren) {
+  TestGame g([](rt::Scene& s) {
+    rt::Object& list = s.root().add("liste");
+    list.place({0, 100, 200, 300}).add_scroll();
+    list.add("a").place({0, 100, 200, 80});
+    list.add("b").place({0, 190, 200, 80});
+    list.add("gizli").place({0, 900, 200, 80}).hide();
+    list.add_template("kalip", [](rt::Object& o) { o.place({0, 2000, 200, 80}); });
+  });
+  rt::Object& list = g.at("liste");
+  EXPECT_FLOAT_EQ(rt::measured_content_height(list), 170);
+  list.scroll->offset = 50;  // scrolled: the children moved up, the content did not shrink
+  g.at("liste/a").place({0, 50, 200, 80});
+  g.at("liste/b").place({0, 140, 200, 80});
+  EXPECT_FLOAT_EQ(rt::measured_content_height(list), 170);
+  list.scroll->content_height = 640;
+  EXPECT_FLOAT_EQ(rt::measured_content_height(list), 640);
+  EXPECT_FLOAT_EQ(rt::measured_content_height(g.at("liste/a")), 0);  // not a scroll view
+}
+
+}  // namespace

@@ -13,7 +13,7 @@ namespace testing_support {
 
 class TempFolder {
  public:
-  explicit TempFolder(std::string_view what) {
+  explicit TempFolder(std::string_view what = "test") {
     static std::atomic<int> made{0};
     path_ = std::filesystem::temp_directory_path() /
             ("ritmora-" + std::string(what) + "-" + std::to_string(::getpid()) + "-" + std::to_string(++made));

@@ -1,0 +1,87 @@
+// What the store's tests share: temporary folders, file reading and writing, the warnings of a
+// log, a store's contents, a forked child's guard and a backend that records its commits.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+#include "runtime/math/wrap.h"
+#include "runtime/services/log.h"
+#include "runtime/store/pref_store.h"
+#include "runtime/store/sqlite_backend.h"
+#include "tests/support/temp_folder.h"
+
+namespace store_testing {
+
+namespace fs = std::filesystem;
+using rt::PrefStore;
+
+// A fresh folder per test, removed afterwards.
+using TempDir = testing_support::TempFolder;
+
+inline std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void write_file(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+inline std::vector<std::string> warnings(const rt::RecordingLog& log) {
+  std::vector<std::string> out;
+  for (const auto& line : log.lines()) {
+    if (line.level >= rt::LogLevel::warning) out.push_back(line.text);
+  }
+  return out;
+}
+
+// Everything in a store with its kind, for comparing two of them.
+inline std::map<std::string, rt::PrefValue> snapshot(const PrefStore& s) {
+  std::map<std::string, rt::PrefValue> out;
+  for (const auto& k : s.keys()) out[k] = *s.find(k);
+  return out;
+}
+
+// Kills a forked child if the test leaves early.
+struct ChildGuard {
+  pid_t pid;
+  ~ChildGuard() {
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+};
+
+// Records what the store hands over at commit, and can refuse like a full disk.
+class RecordingBackend : public rt::PrefBackend {
+ public:
+  struct Call {
+    bool cleared;
+    std::vector<rt::PrefChange> changes;
+  };
+  std::unordered_map<std::string, rt::PrefValue> load() override { return initial; }
+  bool commit(bool cleared, const std::vector<rt::PrefChange>& changes) override {
+    calls.push_back({cleared, changes});
+    return !fail;
+  }
+  std::unordered_map<std::string, rt::PrefValue> initial;
+  std::vector<Call> calls;
+  bool fail = false;
+};
+
+}  // namespace store_testing
