@@ -144,8 +144,14 @@ SoundOrigin make_game_sounds(rt::ClipLibrary& library, const std::string& cache_
   }
   std::vector<std::pair<std::string, std::shared_ptr<const rt::Pcm16>>> bank;
   for (std::string_view name : names) bank.emplace_back(std::string(name), library.find(name));
-  return rt::save_clip_bank(sound_cache_path(cache_dir), kSoundsVersion, bank) ? SoundOrigin::synthesised_and_cached
-                                                                              : SoundOrigin::synthesised;
+  if (!rt::save_clip_bank(sound_cache_path(cache_dir), kSoundsVersion, bank)) return SoundOrigin::synthesised;
+  bank.clear();
+  // The file now holds the same samples: they are played from there, and the synthesised ones go.
+  std::vector<std::pair<std::string, rt::Pcm16>> cached;
+  if (rt::load_clip_bank(sound_cache_path(cache_dir), kSoundsVersion, cached) && cache_matches(cached)) {
+    for (auto& [name, clip] : cached) library.add(name, std::move(clip));
+  }
+  return SoundOrigin::synthesised_and_cached;
 }
 
 }  // namespace scenes

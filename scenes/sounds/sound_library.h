@@ -10,7 +10,9 @@
 // not the set of clips this build makes is ignored and rewritten.
 //
 // The library holds 16-bit clips and the cache stores exactly those samples, so a clip loaded
-// from the cache is the clip synthesis makes; synthesis is deterministic.
+// from the cache is the clip synthesis makes; synthesis is deterministic. Clips from the cache
+// stay in the mapped file and take memory only while they are played; once a synthesis is
+// written to the cache, its clips are swapped for the file's and their memory given back.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +37,7 @@ std::span<const std::string_view> game_clip_names();  // every clip make_game_so
 // One clip by name, in float; empty for a name that is not a game sound.
 rt::Clip make_game_sound(std::string_view name);
 
-constexpr uint32_t kSoundsVersion = 1;
+constexpr uint32_t kSoundsVersion = 2;
 
 enum class SoundOrigin { cache, synthesised, synthesised_and_cached };
 

@@ -381,6 +381,26 @@ TEST_F(ClipBank, ReadsBackWhatItWrote) {
   EXPECT_FALSE(std::filesystem::exists(path_ + ".tmp"));
 }
 
+TEST_F(ClipBank, LoadedClipsLiveInTheFileUntilWritten) {
+  std::vector<std::pair<std::string, Pcm16>> out;
+  ASSERT_TRUE(load_clip_bank(path_, 7, out));
+  ASSERT_EQ(out.size(), 2u);
+  const Pcm16& wide = out[1].second;
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+  EXPECT_TRUE(wide.borrowed());
+#endif
+  // The samples outlive the file's name, and stay aligned for the mixer.
+  std::filesystem::remove(path_);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(wide.data()) % alignof(int16_t), 0u);
+  EXPECT_TRUE(std::equal(wide.data(), wide.data() + wide.size(), clips_[1].second->data()));
+  // Writing takes a copy of its own and leaves the rest as it was.
+  Pcm16 copy = std::move(out[1].second);
+  copy.data()[0] = static_cast<int16_t>(copy.data()[0] + 1);
+  EXPECT_FALSE(copy.borrowed());
+  EXPECT_EQ(copy.data()[0], clips_[1].second->data()[0] + 1);
+  EXPECT_TRUE(std::equal(copy.data() + 1, copy.data() + copy.size(), clips_[1].second->data() + 1));
+}
+
 TEST_F(ClipBank, RefusesOtherVersionsAndDamagedFiles) {
   const auto size = std::filesystem::file_size(path_);
   auto damaged = [&](const std::function<void(std::FILE*)>& edit) {
