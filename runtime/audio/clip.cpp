@@ -64,6 +64,10 @@ void ClipLibrary::add(std::string name, Pcm16 clip) {
   clips_[std::move(name)] = std::make_shared<const Pcm16>(std::move(clip));
 }
 
+void ClipLibrary::add(std::string name, std::shared_ptr<const Pcm16> clip) {
+  if (clip) clips_[std::move(name)] = std::move(clip);
+}
+
 std::shared_ptr<const Pcm16> ClipLibrary::find(std::string_view name) const {
   auto it = clips_.find(name);
   return it == clips_.end() ? nullptr : it->second;

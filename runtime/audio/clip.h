@@ -73,6 +73,7 @@ class ClipLibrary {
  public:
   void add(std::string name, const Clip& clip) { add(std::move(name), Pcm16(clip)); }
   void add(std::string name, Pcm16 clip);
+  void add(std::string name, std::shared_ptr<const Pcm16> clip);
   std::shared_ptr<const Pcm16> find(std::string_view name) const;
   bool contains(std::string_view name) const { return clips_.find(name) != clips_.end(); }
   std::vector<std::string> names() const;

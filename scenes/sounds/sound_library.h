@@ -46,4 +46,12 @@ enum class SoundOrigin { cache, synthesised, synthesised_and_cached };
 SoundOrigin make_game_sounds(rt::ClipLibrary& library, const std::string& cache_dir = {});
 std::string sound_cache_path(const std::string& cache_dir);
 
+// Every game clip from the cache in `cache_dir` when it holds the set this build makes (the
+// library untouched otherwise): the cheap half of make_game_sounds.
+bool load_game_sounds(rt::ClipLibrary& library, const std::string& cache_dir);
+
+// The clips the first screen needs, made first on a start without a cache, so that it can show
+// before the rest is made.
+std::span<const std::string_view> first_screen_sounds();
+
 }  // namespace scenes

@@ -11,6 +11,9 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <future>
+#include <string_view>
+#include <thread>
 
 #include "runtime/app/app.h"
 #include "runtime/audio/mixer.h"
@@ -164,6 +167,64 @@ class PointerMap {
   int ow_ = 0, oh_ = 0;
 };
 
+// The game's sounds, on a thread of their own from the moment the game starts: all of them from
+// the cache file, or, on a first start, the first screen's clips at once and the rest (written
+// to the cache) once the first picture shows, while the game already runs.
+class SoundLoader {
+ public:
+  explicit SoundLoader(std::string cache) : worker_([this, cache = std::move(cache)] { run(cache); }) {}
+  ~SoundLoader() {
+    if (!released_) go_.set_value(false);  // closed before the first picture: the rest is not needed
+    if (worker_.joinable()) worker_.join();
+  }
+  SoundLoader(const SoundLoader&) = delete;
+  SoundLoader& operator=(const SoundLoader&) = delete;
+
+  // Waits for the clips the game starts with; true when they are all of them.
+  bool take_first(rt::ClipLibrary& library) {
+    auto [clips, all] = first_future_.get();
+    library = std::move(clips);
+    return all;
+  }
+  // The first picture is on the screen: the rest may take the machine's cores now.
+  void first_frame_shown() {
+    if (released_) return;
+    released_ = true;
+    go_.set_value(true);
+  }
+  // The rest, once made (without waiting); true when they were handed to the mixer.
+  bool take_rest(rt::Mixer& mixer) {
+    if (rest_future_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    const rt::ClipLibrary rest = rest_future_.get();
+    for (const std::string& name : rest.names()) mixer.add_clip(name, rest.find(name));
+    return true;
+  }
+
+ private:
+  void run(const std::string& cache) {
+    rt::ClipLibrary clips;
+    if (scenes::load_game_sounds(clips, cache)) {
+      first_.set_value({std::move(clips), true});
+      return;
+    }
+    for (std::string_view name : scenes::first_screen_sounds()) clips.add(std::string(name), scenes::make_game_sound(name));
+    first_.set_value({std::move(clips), false});
+    if (!go_future_.get()) return;
+    rt::ClipLibrary all;
+    scenes::make_game_sounds(all, cache);
+    rest_.set_value(std::move(all));
+  }
+
+  std::promise<std::pair<rt::ClipLibrary, bool>> first_;
+  std::promise<rt::ClipLibrary> rest_;
+  std::future<std::pair<rt::ClipLibrary, bool>> first_future_ = first_.get_future();
+  std::future<rt::ClipLibrary> rest_future_ = rest_.get_future();
+  std::promise<bool> go_;
+  std::future<bool> go_future_ = go_.get_future();
+  bool released_ = false;
+  std::thread worker_;  // last: it starts once the promises exist
+};
+
 constexpr float kWheelStep = 48;  // design pixels a notch of the wheel scrolls
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr float kMaxDt = 0.1f;  // after a stall the game takes one long step, not a burst
@@ -171,12 +232,24 @@ constexpr float kMaxDt = 0.1f;  // after a stall the game takes one long step, n
 }  // namespace
 
 int run_window(const RunOptions& options, rt::Log& log) {
+  // The sounds are read (or made) while the display starts up.
+  std::error_code ec;
+  std::filesystem::create_directories(options.folders.cache, ec);
+  SoundLoader sounds(options.folders.cache);
+  // With --timings, how far the start has come at each step, on standard error.
+  auto mark = [&options](const char* step) {
+    if (!options.print_timings) return;
+    const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - options.started);
+    std::fprintf(stderr, "start: %s at %.1f ms\n", step, ms.count());
+  };
+
   install_stop_handlers();
   g_stop = 0;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours close the game cleanly instead
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   choose_video_drivers();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display(log, SDL_GetError());
+  mark("video");
   if (!shows_on_a_screen(SDL_GetCurrentVideoDriver())) {
     const std::string why = std::string("only the ") + SDL_GetCurrentVideoDriver() + " video driver is available";
     SDL_Quit();
@@ -187,6 +260,7 @@ int run_window(const RunOptions& options, rt::Log& log) {
   initial_window_size(&ww, &wh);
   SdlPtr<SDL_Window> window(SDL_CreateWindow("Ritmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
                                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+  mark("window");
   if (!window) {
     const int rc = no_display(log, SDL_GetError());
     SDL_Quit();
@@ -195,6 +269,7 @@ int run_window(const RunOptions& options, rt::Log& log) {
   SDL_SetWindowMinimumSize(window.get(), rt::kDesignWidth / 4, rt::kDesignHeight / 4);
   SdlPtr<SDL_Renderer> renderer(make_renderer(window.get()));
   SdlPtr<SDL_Texture> texture(renderer ? make_texture(renderer.get()) : nullptr);
+  mark("renderer");
   // SDL_Quit frees windows, renderers and textures itself: ours must go first.
   auto close_sdl = [&] {
     texture.reset();
@@ -212,20 +287,21 @@ int run_window(const RunOptions& options, rt::Log& log) {
              ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : " without vsync"));
   }
 
-  std::error_code ec;
-  std::filesystem::create_directories(options.folders.cache, ec);
   auto store = rt::open_sqlite_store(options.folders.data, &log);
+  mark("store");
 
   const uint64_t seed = options.seed ? *options.seed : fresh_seed();
   log.info("seed " + std::to_string(seed));
   rt::SeededRandom random(seed);
 
   rt::Mixer mixer;
-  scenes::make_game_sounds(mixer.clips(), options.folders.cache);
+  bool all_sounds = sounds.take_first(mixer.clips());
+  mark("sounds");
   DesktopDevice device(options.folders.cache);
   rt::Services services{&random, &mixer, &device, &log};
   auto app = std::make_unique<rt::App>(*store, services);
   std::unique_ptr<rt::Presenter> presenter = make_presenter();
+  mark("fonts");
   if (!presenter) presenter = std::make_unique<rt::Renderer>();
   app->set_presenter(presenter.get());
   // Every press answers with a click, whatever the button does.
@@ -246,11 +322,15 @@ int run_window(const RunOptions& options, rt::Log& log) {
   ShareSheet sheet(rt::default_theme(), sheet_text,
                    [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
   GameHost host(*app, device, sheet);
-  auto audio = std::make_unique<AudioOutput>(mixer, log);
+  // The sound card is opened once the first picture shows: looking for it can take a tenth
+  // of a second (longer without one), and the mixer keeps the voices until it comes.
+  std::unique_ptr<AudioOutput> audio;
 
   app->load_scene_now(scene);
+  mark("scene");
   // Shown once the sounds are made and the scene is built, so it never stands there empty.
   SDL_ShowWindow(window.get());
+  mark("shown");
   SDL_StartTextInput();
 
   PointerMap pointer(window.get(), renderer.get());
@@ -386,6 +466,7 @@ int run_window(const RunOptions& options, rt::Log& log) {
     if (g_stop) running = false;
     if (!running) break;
 
+    if (!all_sounds) all_sounds = sounds.take_rest(mixer);
     const uint64_t now = SDL_GetPerformanceCounter();
     if (now < next_frame) {
       // Asleep until an event arrives or the next frame is due; the event stays queued.
@@ -418,6 +499,8 @@ int run_window(const RunOptions& options, rt::Log& log) {
       std::printf("first frame shown after %.1f ms\n", ms.count());
       std::fflush(stdout);
     }
+    if (!audio) audio = std::make_unique<AudioOutput>(mixer, log);
+    sounds.first_frame_shown();
   }
   log.info("window: " + std::to_string(presents) + " frames shown");
 

@@ -677,6 +677,34 @@ TEST(Mixer, ClipsEndAndUnknownNamesAreIgnored) {
   EXPECT_EQ(m.voices(), 0);
 }
 
+TEST(Mixer, ASourceStartedBeforeItsClipArrivesStartsWithIt) {
+  Mixer m;
+  m.start_source(1, "music", true, "muzik");   // waits for its clip
+  m.start_source(2, "music", true, "muzik");   // waits, then is stopped
+  m.stop_source(2);
+  m.start_source(3, "other", true, "muzik");   // waits for another clip
+  m.start_source(4, "music", true, "muzik");   // restarted with a clip that is there
+  m.clips().add("pad", dc(0.25f, 1000));
+  m.start_source(4, "pad", true, "muzik");
+  EXPECT_EQ(m.voices(), 1);
+  EXPECT_FALSE(m.source_playing(1));
+  auto c = std::make_shared<const Pcm16>(dc(0.25f, 1000));
+  m.add_clip("music", c);
+  EXPECT_TRUE(m.has_clip("music"));
+  EXPECT_TRUE(m.source_playing(1));
+  EXPECT_FALSE(m.source_playing(2));
+  EXPECT_FALSE(m.source_playing(3));
+  EXPECT_TRUE(m.source_playing(4));
+  EXPECT_EQ(m.voices(), 2);
+  // Once started it is an ordinary source: a second arrival of the clip starts nothing more.
+  m.add_clip("music", c);
+  EXPECT_EQ(m.voices(), 2);
+  m.stop_source(1);
+  run(m, 2000);
+  EXPECT_FALSE(m.source_playing(1));
+  EXPECT_EQ(m.voices(), 1);
+}
+
 TEST(Mixer, FrameAndDeviceThreadsTogether) {
   Mixer m;
   m.clips().add("a", tone(300, 0.3f, 0.05));
