@@ -20,6 +20,7 @@ xvfb_pid=""
 game_pid=""
 cleanup() {
   if [ -n "$game_pid" ]; then kill -TERM "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null || true; fi
+  if [ -n "${SHOW_STEPS:-}" ] && [ -f "$work/err.txt" ]; then grep '^window:' "$work/err.txt" >&2 || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }

@@ -227,7 +227,13 @@ class SoundLoader {
 
 constexpr float kWheelStep = 48;  // design pixels a notch of the wheel scrolls
 constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr float kMaxDt = 0.1f;  // after a stall the game takes one long step, not a burst
+constexpr float kMaxDt = 0.1f;
+// Half a second after the last event, unless the last three pictures came within kLivelyGap
+// frames less than half a second ago (something moves; a counter that changes now and then
+// does not count), the loop wakes every kCalmBatch frames (to run them) instead of every frame.
+constexpr uint64_t kCalmAfterFrames = 30;
+constexpr uint64_t kLivelyGap = 12;
+constexpr uint64_t kCalmBatch = 6;  // after a stall the game takes one long step, not a burst
 
 }  // namespace
 
@@ -366,9 +372,16 @@ int run_window(const RunOptions& options, rt::Log& log) {
   uint64_t next_frame = last;
   const auto period = static_cast<uint64_t>(freq * kFrameSeconds);
 
+  // Frames run, the last frame at which input came and the last three at which a new picture
+  // was made.
+  uint64_t frame_no = 0, last_input = 0, wakes = 0;
+  uint64_t last_picture = 0, previous_picture = 0, earlier_picture = 0;
+
   while (running) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+      // Keys, text, pointer, touch and the window's own events; not SDL's bookkeeping ones.
+      if (e.type == SDL_WINDOWEVENT || (e.type >= SDL_KEYDOWN && e.type < SDL_CLIPBOARDUPDATE)) last_input = frame_no;
       switch (e.type) {
         case SDL_QUIT:
           running = false;
@@ -468,21 +481,35 @@ int run_window(const RunOptions& options, rt::Log& log) {
 
     if (!all_sounds) all_sounds = sounds.take_rest(mixer);
     const uint64_t now = SDL_GetPerformanceCounter();
-    if (now < next_frame) {
-      // Asleep until an event arrives or the next frame is due; the event stays queued.
-      // Rounded up, so the loop wakes once a frame and not again for the last fraction of a millisecond.
+    // A calm screen (no input for a while, no two pictures close together) is woken for its
+    // frames a few at a time; the game still gets every frame, each its share of the time.
+    const bool calm = frame_no - last_input > kCalmAfterFrames &&
+                      (frame_no - last_picture > kCalmAfterFrames || last_picture - earlier_picture > kLivelyGap);
+    const uint64_t due = calm ? next_frame + (kCalmBatch - 1) * period : next_frame;
+    if (now < due) {
+      // Asleep until an event arrives or the frames are due; the event stays queued.
+      // Rounded up, so the loop wakes once and not again for the last fraction of a millisecond.
       const auto ticks = static_cast<uint64_t>(freq);
-      const auto ms = static_cast<int>(((next_frame - now) * 1000 + ticks - 1) / ticks);
+      const auto ms = static_cast<int>(((due - now) * 1000 + ticks - 1) / ticks);
       SDL_WaitEventTimeout(nullptr, std::max(ms, 1));
       continue;
     }
+    const uint64_t frames_due = calm ? std::clamp<uint64_t>((now - last + period / 2) / period, 1, kCalmBatch) : 1;
+    next_frame += frames_due * period;
     // After a stall the next frame is a frame from now, not a burst to catch up.
-    next_frame = now - next_frame > period ? now + period : next_frame + period;
-    const float dt = std::clamp(static_cast<float>((now - last) / freq), 0.0f, kMaxDt);
+    if (next_frame <= now) next_frame = now + period;
+    const float dt = std::clamp(static_cast<float>((now - last) / freq / static_cast<double>(frames_due)), 0.0f, kMaxDt);
     last = now;
-    if (const rt::Framebuffer* fb = host.frame(dt); fb && texture) {
-      upload(texture.get(), *fb);
-      show_again = true;
+    ++wakes;
+    for (uint64_t i = 0; i < frames_due; ++i) {
+      ++frame_no;
+      if (const rt::Framebuffer* fb = host.frame(dt); fb && texture) {
+        upload(texture.get(), *fb);
+        show_again = true;
+        earlier_picture = previous_picture;
+        previous_picture = last_picture;
+        last_picture = frame_no;
+      }
     }
     if (!show_again) continue;
     show_again = false;
@@ -503,6 +530,10 @@ int run_window(const RunOptions& options, rt::Log& log) {
     sounds.first_frame_shown();
   }
   log.info("window: " + std::to_string(presents) + " frames shown");
+  if (options.print_timings)
+    std::fprintf(stderr, "window: %llu frames run, %llu woken for, %llu pictures shown\n",
+                 static_cast<unsigned long long>(frame_no), static_cast<unsigned long long>(wakes),
+                 static_cast<unsigned long long>(presents));
 
   // A sheet still open gets its answer before the store's last commit.
   host.escape();
