@@ -63,4 +63,46 @@ TEST(DriverDrawing, AScreenshotDrawsTheTreeAsItStands) {
   std::filesystem::remove_all(dir);
 }
 
+// The hub of a new career standing still: a frame is drawn only when the money has just moved
+// (the counters follow it over two frames); between the money's ticks nothing is drawn.
+TEST(DriverDrawing, AnIdleHubDrawsOnlyWhenTheMoneyMoves) {
+  ritmora::cli::Options o;
+  o.data_dir = (std::filesystem::temp_directory_path() / ("ritmora-drawing-hub-" + std::to_string(getpid()))).string();
+  std::filesystem::remove_all(o.data_dir);
+  ritmora::cli::Session session(o);
+  std::istringstream in(
+      "frames 1\npress dilsecme/turkce\nframes 2\npress karaktersec/baslat\nframes 1\n"
+      "type karaktersecim/karakterkurulum/inputField \"Durgun\"\nframes 1\n"
+      "press karaktersecim/karakterkurulum/olustur\nframes 2\n"
+      "press oyunMain/hikaye/hikayeKart/hikayeBitir\npress oyunMain/rehber/rehberSayfa1/rehberGec\nframes 60\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(ritmora::cli::run_script(session, in, out, err), 0) << err.str();
+  rt::App& app = session.app();
+  const auto& renderer = *dynamic_cast<const rt::Renderer*>(session.drawing());
+  app.framebuffer();  // the picture as it stands
+  int32_t money = app.store().get_int("para");
+  int since_tick = 1000, ticks = 0, drawn = 0;
+  for (int f = 0; f < 300; ++f) {
+    const uint64_t before = renderer.draws();
+    app.frame(1.0f / 60);
+    app.framebuffer();  // looked at every frame, as the window does
+    const int32_t now = app.store().get_int("para");
+    if (now != money) {
+      since_tick = 0;
+      ++ticks;
+    } else {
+      ++since_tick;
+    }
+    money = now;
+    if (renderer.draws() != before) {
+      ++drawn;
+      EXPECT_LE(since_tick, 1) << "frame " << f << " was drawn though the money did not move";
+    }
+  }
+  EXPECT_GE(ticks, 3);  // passive income comes about once a second
+  EXPECT_GE(drawn, ticks);
+  EXPECT_LE(drawn, 2 * ticks);
+  std::filesystem::remove_all(o.data_dir);
+}
+
 }  // namespace
