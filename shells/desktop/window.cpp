@@ -494,7 +494,9 @@ int run_window(const RunOptions& options, rt::Log& log) {
       SDL_WaitEventTimeout(nullptr, std::max(ms, 1));
       continue;
     }
-    const uint64_t frames_due = calm ? std::clamp<uint64_t>((now - last + period / 2) / period, 1, kCalmBatch) : 1;
+    // The frames since the last ones run (one at a wake a frame; more after a calm spell that
+    // input ended early), at most a batch: after a stall the game takes a few long steps.
+    const uint64_t frames_due = std::clamp<uint64_t>((now - last + period / 2) / period, 1, kCalmBatch);
     next_frame += frames_due * period;
     // After a stall the next frame is a frame from now, not a burst to catch up.
     if (next_frame <= now) next_frame = now + period;
