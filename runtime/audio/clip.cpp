@@ -42,6 +42,16 @@ Pcm16::Pcm16(int channels, int64_t frames)
 Pcm16::Pcm16(int channels, int64_t frames, const int16_t* samples, std::shared_ptr<const void> owner)
     : channels_(channels), frames_(frames), view_(samples), owner_(std::move(owner)) {}
 
+void Pcm16::will_play() const {
+#ifdef RT_MAP_FILES
+  if (!view_ || size() == 0) return;
+  const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto from = reinterpret_cast<uintptr_t>(view_) & ~(page - 1);
+  const auto to = reinterpret_cast<uintptr_t>(view_ + size());
+  ::madvise(reinterpret_cast<void*>(from), to - from, MADV_WILLNEED);
+#endif
+}
+
 void Pcm16::own() {
   data_ = std::make_unique_for_overwrite<int16_t[]>(size());
   std::memcpy(data_.get(), view_, size() * sizeof(int16_t));

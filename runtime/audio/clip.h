@@ -55,6 +55,9 @@ class Pcm16 {
   }
   const int16_t* data() const { return view_ ? view_ : data_.get(); }
   bool borrowed() const { return view_ != nullptr; }
+  // About to be played: a clip that lives in a mapped file has its pages read ahead now, on the
+  // caller's thread, rather than one by one on the audio thread.
+  void will_play() const;
   float sample(int64_t frame, int channel = 0) const { return data()[frame * channels_ + channel] * kScale; }
   Clip to_clip() const;
 

@@ -59,6 +59,7 @@ void Mixer::make_room() {
 void Mixer::play_once(std::string_view clip, std::string_view player) {
   auto c = clips_.find(clip);
   if (!c) return;
+  c->will_play();
   std::lock_guard lock(mu_);
   int playing = 0;
   for (const Voice& v : voices_) playing += v.one_shot && v.fade_to > 0;
@@ -94,6 +95,7 @@ void Mixer::start_source(SourceId id, std::string_view clip, bool loop, std::str
   auto c = clips_.find(clip);
   std::erase_if(waiting_, [id](const Waiting& w) { return w.id == id; });
   if (!c) waiting_.push_back({id, std::string(clip), std::string(player), loop});
+  else c->will_play();
   std::lock_guard lock(mu_);
   for (Voice& v : voices_)
     if (v.source == id && !v.one_shot) stop_voice(v);
