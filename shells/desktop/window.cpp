@@ -227,13 +227,13 @@ class SoundLoader {
 
 constexpr float kWheelStep = 48;  // design pixels a notch of the wheel scrolls
 constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr float kMaxDt = 0.1f;
+constexpr float kMaxDt = 0.1f;  // the longest step the game is given, after a stall
 // Half a second after the last event, unless the last three pictures came within kLivelyGap
 // frames less than half a second ago (something moves; a counter that changes now and then
 // does not count), the loop wakes every kCalmBatch frames (to run them) instead of every frame.
 constexpr uint64_t kCalmAfterFrames = 30;
 constexpr uint64_t kLivelyGap = 12;
-constexpr uint64_t kCalmBatch = 6;  // after a stall the game takes one long step, not a burst
+constexpr uint64_t kCalmBatch = 6;  // also the most frames run at one wake
 
 }  // namespace
 
@@ -481,8 +481,8 @@ int run_window(const RunOptions& options, rt::Log& log) {
 
     if (!all_sounds) all_sounds = sounds.take_rest(mixer);
     const uint64_t now = SDL_GetPerformanceCounter();
-    // A calm screen (no input for a while, no two pictures close together) is woken for its
-    // frames a few at a time; the game still gets every frame, each its share of the time.
+    // A calm screen (no input for a while, nothing moving) is woken for its frames a few at a
+    // time; the game still gets every frame, each its share of the time.
     const bool calm = frame_no - last_input > kCalmAfterFrames &&
                       (frame_no - last_picture > kCalmAfterFrames || last_picture - earlier_picture > kLivelyGap);
     const uint64_t due = calm ? next_frame + (kCalmBatch - 1) * period : next_frame;
