@@ -7,7 +7,8 @@
 #
 # GAME is the `ritmora` window, CLI the `ritmora-cli` driver of the same build (it plays the
 # career into the data folder). `software` and `opengl` choose SDL's renderer; the idle share
-# is measured over SECONDS (default 10) from /proc/PID/stat. Nothing here is a test: it prints
+# is measured over SECONDS (default 10) from /proc/PID/stat; WARM=1 measures a later start (the
+# sound cache written by a start before), else a first one. Nothing here is a test: it prints
 # figures for docs/performance.md.
 set -euo pipefail
 game=$1
@@ -19,6 +20,7 @@ xvfb_pid=""
 game_pid=""
 cleanup() {
   if [ -n "$game_pid" ]; then kill -TERM "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null || true; fi
+  if [ -n "${SHOW_STEPS:-}" ] && [ -f "$work/err.txt" ]; then grep '^window:' "$work/err.txt" >&2 || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
@@ -63,10 +65,18 @@ done
 export DISPLAY=$display SDL_RENDER_DRIVER=$driver
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
+# WARM=1: a later start, the sound cache made by a start before.
+if [ -n "${WARM:-}" ]; then
+  "$game" --data-dir "$work/data" --seed 3 --timings >"$work/out.txt" 2>"$work/err.txt" &
+  game_pid=$!
+  for i in $(seq 200); do grep -q "first frame" "$work/out.txt" && break; sleep 0.05; done
+  kill -TERM "$game_pid"; wait "$game_pid" || true; game_pid=""
+fi
 "$game" --data-dir "$work/data" --seed 3 --timings >"$work/out.txt" 2>"$work/err.txt" &
 game_pid=$!
 wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Ritmora$' | head -n1)
 for i in $(seq 100); do grep -q "first frame" "$work/out.txt" && break; sleep 0.05; done
+[ -n "${SHOW_STEPS:-}" ] && cat "$work/err.txt" >&2
 first=$(grep -o '[0-9.]* ms' "$work/out.txt" || echo "?")
 # At the design size, so a design point is a window point.
 xdotool windowmove "$wid" 0 0
@@ -90,4 +100,6 @@ share=$(awk -v c="$((c1 - c0))" -v k="$tick" -v t="$((t1 - t0))" 'BEGIN { printf
 rss=$(awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$game_pid/status")
 hwm=$(awk '/^VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$game_pid/status")
 if [ -n "${KEEP_MAPS:-}" ]; then cp /proc/$game_pid/smaps "$KEEP_MAPS"; for t in /proc/$game_pid/task/*; do echo "$(cat $t/comm) $(awk "{print \$14+\$15}" $t/stat)"; done; fi
-echo "driver=$driver first_frame=$first idle_cpu=${share}% rss=${rss}MiB peak_rss=${hwm}MiB"
+start=first
+[ -n "${WARM:-}" ] && start=later
+echo "driver=$driver start=$start first_frame=$first idle_cpu=${share}% rss=${rss}MiB peak_rss=${hwm}MiB"

@@ -7,6 +7,14 @@
 #include <cstring>
 #include <filesystem>
 
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+#define RT_MAP_FILES 1
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace rt {
 
 namespace {
@@ -21,21 +29,6 @@ void put(std::vector<unsigned char>& b, uint64_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
 }
 
-struct Reader {
-  std::FILE* f;
-  bool ok = true;
-  uint64_t get(int bytes) {
-    unsigned char b[8] = {};
-    if (std::fread(b, 1, static_cast<std::size_t>(bytes), f) != static_cast<std::size_t>(bytes)) {
-      ok = false;
-      return 0;
-    }
-    uint64_t v = 0;
-    for (int i = 0; i < bytes; ++i) v |= static_cast<uint64_t>(b[i]) << (8 * i);
-    return v;
-  }
-};
-
 inline int16_t swap16(int16_t s) {
   auto u = static_cast<uint16_t>(s);
   return static_cast<int16_t>(static_cast<uint16_t>((u >> 8) | (u << 8)));
@@ -46,18 +39,43 @@ inline int16_t swap16(int16_t s) {
 Pcm16::Pcm16(int channels, int64_t frames)
     : channels_(channels), frames_(frames), data_(std::make_unique_for_overwrite<int16_t[]>(size())) {}
 
+Pcm16::Pcm16(int channels, int64_t frames, const int16_t* samples, std::shared_ptr<const void> owner)
+    : channels_(channels), frames_(frames), view_(samples), owner_(std::move(owner)) {}
+
+void Pcm16::will_play() const {
+#ifdef RT_MAP_FILES
+  if (!view_ || size() == 0) return;
+  const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto from = reinterpret_cast<uintptr_t>(view_) & ~(page - 1);
+  const auto to = reinterpret_cast<uintptr_t>(view_ + size());
+  ::madvise(reinterpret_cast<void*>(from), to - from, MADV_WILLNEED);
+#endif
+}
+
+void Pcm16::own() {
+  data_ = std::make_unique_for_overwrite<int16_t[]>(size());
+  std::memcpy(data_.get(), view_, size() * sizeof(int16_t));
+  view_ = nullptr;
+  owner_.reset();
+}
+
 Pcm16::Pcm16(const Clip& clip) : Pcm16(clip.channels, clip.frames()) {
   for (std::size_t i = 0; i < size(); ++i) data_[i] = to16(clip.samples[i]);
 }
 
 Clip Pcm16::to_clip() const {
   Clip c(frames_, channels_);
-  for (std::size_t i = 0; i < size(); ++i) c.samples[i] = data_[i] * kScale;
+  const int16_t* d = data();
+  for (std::size_t i = 0; i < size(); ++i) c.samples[i] = d[i] * kScale;
   return c;
 }
 
 void ClipLibrary::add(std::string name, Pcm16 clip) {
   clips_[std::move(name)] = std::make_shared<const Pcm16>(std::move(clip));
+}
+
+void ClipLibrary::add(std::string name, std::shared_ptr<const Pcm16> clip) {
+  if (clip) clips_[std::move(name)] = std::move(clip);
 }
 
 std::shared_ptr<const Pcm16> ClipLibrary::find(std::string_view name) const {
@@ -88,6 +106,7 @@ bool save_clip_bank(const std::string& path, uint32_t version,
   put(head, version, 4);
   put(head, clips.size(), 4);
   bool ok = std::fwrite(head.data(), 1, head.size(), f) == head.size();
+  uint64_t written = head.size();
   std::vector<int16_t> swapped;
   for (const auto& [name, clip] : clips) {
     head.clear();
@@ -95,7 +114,9 @@ bool save_clip_bank(const std::string& path, uint32_t version,
     head.insert(head.end(), name.begin(), name.end());
     put(head, static_cast<uint64_t>(clip->channels()), 1);
     put(head, static_cast<uint64_t>(clip->frames()), 8);
+    head.resize(head.size() + (16 - (written + head.size()) % 16) % 16, 0);
     ok = ok && std::fwrite(head.data(), 1, head.size(), f) == head.size();
+    written += head.size() + clip->size() * sizeof(int16_t);
     const int16_t* data = clip->data();
     if constexpr (std::endian::native == std::endian::big) {
       swapped.assign(data, data + clip->size());
@@ -115,37 +136,75 @@ bool save_clip_bank(const std::string& path, uint32_t version,
 }
 
 bool load_clip_bank(const std::string& path, uint32_t version, std::vector<std::pair<std::string, Pcm16>>& out) {
+  // The whole file, mapped or read, owned by `owner`; the clips point into it.
+  std::shared_ptr<const void> owner;
+  const unsigned char* bytes = nullptr;
+  std::size_t size = 0;
+#ifdef RT_MAP_FILES
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || st.st_size < static_cast<off_t>(sizeof kMagic)) {
+    ::close(fd);
+    return false;
+  }
+  size = static_cast<std::size_t>(st.st_size);
+  void* base = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  ::close(fd);
+  if (base == MAP_FAILED) return false;
+  owner = std::shared_ptr<const void>(base, [size](const void* p) { ::munmap(const_cast<void*>(p), size); });
+  bytes = static_cast<const unsigned char*>(base);
+#else
   std::error_code ec;
-  const uint64_t file_size = std::filesystem::file_size(path, ec);
+  size = static_cast<std::size_t>(std::filesystem::file_size(path, ec));
   if (ec) return false;
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return false;
+  auto buffer = std::make_shared<std::vector<unsigned char>>(size);
+  const bool read = std::fread(buffer->data(), 1, size, f) == size;
+  std::fclose(f);
+  if (!read) return false;
+  bytes = buffer->data();
+  owner = buffer;
+#endif
+  std::size_t at = 0;
+  auto get = [&](int n, uint64_t& v) {
+    if (size - at < static_cast<std::size_t>(n)) return false;
+    v = 0;
+    for (int i = 0; i < n; ++i) v |= static_cast<uint64_t>(bytes[at + static_cast<std::size_t>(i)]) << (8 * i);
+    at += static_cast<std::size_t>(n);
+    return true;
+  };
+  uint64_t file_version = 0, count = 0;
+  bool ok = size >= sizeof kMagic && std::memcmp(bytes, kMagic, sizeof kMagic) == 0;
+  at = sizeof kMagic;
+  ok = ok && get(4, file_version) && file_version == version && get(4, count);
   std::vector<std::pair<std::string, Pcm16>> clips;
-  Reader r{f};
-  char magic[sizeof kMagic];
-  bool ok = std::fread(magic, 1, sizeof magic, f) == sizeof magic && std::memcmp(magic, kMagic, sizeof kMagic) == 0 &&
-            r.get(4) == version;
-  const uint64_t count = ok ? r.get(4) : 0;
-  uint64_t left = file_size;
-  for (uint64_t i = 0; ok && r.ok && i < count; ++i) {
-    const std::size_t len = r.get(2);
-    std::string name(len, '\0');
-    ok = r.ok && std::fread(name.data(), 1, len, f) == len;
-    const int channels = static_cast<int>(r.get(1));
-    const uint64_t frames = r.get(8);
-    // A damaged header must not make us allocate more than the file could hold.
-    ok = ok && r.ok && (channels == 1 || channels == 2) && frames <= left / (2u * channels);
+  for (uint64_t i = 0; ok && i < count; ++i) {
+    uint64_t len = 0, channels = 0, frames = 0;
+    ok = get(2, len) && size - at >= len;
     if (!ok) break;
-    Pcm16 pcm(channels, static_cast<int64_t>(frames));
-    ok = std::fread(pcm.data(), sizeof(int16_t), pcm.size(), f) == pcm.size();
-    if constexpr (std::endian::native == std::endian::big)
-      for (std::size_t k = 0; k < pcm.size(); ++k) pcm.data()[k] = swap16(pcm.data()[k]);
-    left -= std::min<uint64_t>(left, pcm.size() * 2);
-    clips.emplace_back(std::move(name), std::move(pcm));
+    std::string name(reinterpret_cast<const char*>(bytes + at), static_cast<std::size_t>(len));
+    at += static_cast<std::size_t>(len);
+    ok = get(1, channels) && get(8, frames) && (channels == 1 || channels == 2);
+    const std::size_t pad = (16 - at % 16) % 16;
+    // A damaged header must not point past the end of the file.
+    ok = ok && size - at >= pad && frames <= (size - at - pad) / (2u * channels);
+    if (!ok) break;
+    at += pad;
+    const auto* samples = reinterpret_cast<const int16_t*>(bytes + at);
+    const std::size_t n = static_cast<std::size_t>(frames * channels);
+    if constexpr (std::endian::native == std::endian::little) {
+      clips.emplace_back(std::move(name), Pcm16(static_cast<int>(channels), static_cast<int64_t>(frames), samples, owner));
+    } else {
+      Pcm16 pcm(static_cast<int>(channels), static_cast<int64_t>(frames));
+      for (std::size_t k = 0; k < n; ++k) pcm.data()[k] = swap16(samples[k]);
+      clips.emplace_back(std::move(name), std::move(pcm));
+    }
+    at += n * sizeof(int16_t);
   }
   // Nothing may follow the last clip: a longer file is not one we wrote.
-  ok = ok && r.ok && std::fgetc(f) == EOF;
-  std::fclose(f);
+  ok = ok && at == size;
   if (!ok) return false;
   out = std::move(clips);
   return true;

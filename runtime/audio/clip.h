@@ -41,19 +41,33 @@ class Pcm16 {
   explicit Pcm16(const Clip& clip);
   // Room for `frames` frames left uninitialised, for a loader to fill.
   Pcm16(int channels, int64_t frames);
+  // Samples that live elsewhere (a mapped file), kept there as long as `owner` lives; such a
+  // clip takes memory only for the pages that are played.
+  Pcm16(int channels, int64_t frames, const int16_t* samples, std::shared_ptr<const void> owner);
 
   int channels() const { return channels_; }
   int64_t frames() const { return frames_; }
   std::size_t size() const { return static_cast<std::size_t>(frames_ * channels_); }
-  int16_t* data() { return data_.get(); }
-  const int16_t* data() const { return data_.get(); }
-  float sample(int64_t frame, int channel = 0) const { return data_[frame * channels_ + channel] * kScale; }
+  // Writable samples; a clip that lives elsewhere is copied into memory of its own first.
+  int16_t* data() {
+    if (view_) own();
+    return data_.get();
+  }
+  const int16_t* data() const { return view_ ? view_ : data_.get(); }
+  bool borrowed() const { return view_ != nullptr; }
+  // About to be played: a clip that lives in a mapped file has its pages read ahead now, on the
+  // caller's thread, rather than one by one on the audio thread.
+  void will_play() const;
+  float sample(int64_t frame, int channel = 0) const { return data()[frame * channels_ + channel] * kScale; }
   Clip to_clip() const;
 
  private:
+  void own();
   int channels_ = 1;
   int64_t frames_ = 0;
   std::unique_ptr<int16_t[]> data_;
+  const int16_t* view_ = nullptr;
+  std::shared_ptr<const void> owner_;
 };
 
 // Clips by name. Clips are shared and immutable once added, so a voice that is still playing a
@@ -62,6 +76,7 @@ class ClipLibrary {
  public:
   void add(std::string name, const Clip& clip) { add(std::move(name), Pcm16(clip)); }
   void add(std::string name, Pcm16 clip);
+  void add(std::string name, std::shared_ptr<const Pcm16> clip);
   std::shared_ptr<const Pcm16> find(std::string_view name) const;
   bool contains(std::string_view name) const { return clips_.find(name) != clips_.end(); }
   std::vector<std::string> names() const;
@@ -74,10 +89,14 @@ class ClipLibrary {
 
 // A clip bank file: named clips under a version number, for caching clips that are costly to
 // make. Layout, little-endian: "RITCLIPS", u32 version, u32 count, then per clip u16 name
-// length, the name, u8 channels, u64 frames, frames*channels int16 samples.
+// length, the name, u8 channels, u64 frames, zero bytes up to the next multiple of 16 from the
+// start of the file, frames*channels int16 samples. The samples are aligned so that the file
+// can be mapped and played where it lies.
 bool save_clip_bank(const std::string& path, uint32_t version,
                     const std::vector<std::pair<std::string, std::shared_ptr<const Pcm16>>>& clips);
 // False, with `out` untouched, for a missing file, another version, or a damaged or cut file.
+// Where the system can, the file is mapped and the clips borrow their samples from it (the
+// pages are read when played, and given back under memory pressure); elsewhere it is read.
 bool load_clip_bank(const std::string& path, uint32_t version, std::vector<std::pair<std::string, Pcm16>>& out);
 
 }  // namespace rt

@@ -59,6 +59,7 @@ void Mixer::make_room() {
 void Mixer::play_once(std::string_view clip, std::string_view player) {
   auto c = clips_.find(clip);
   if (!c) return;
+  c->will_play();
   std::lock_guard lock(mu_);
   int playing = 0;
   for (const Voice& v : voices_) playing += v.one_shot && v.fade_to > 0;
@@ -78,8 +79,23 @@ void Mixer::play_once(std::string_view clip, std::string_view player) {
   voices_.push_back(std::move(v));
 }
 
+void Mixer::add_clip(std::string name, std::shared_ptr<const Pcm16> clip) {
+  if (!clip) return;
+  clips_.add(name, std::move(clip));
+  std::vector<Waiting> now;
+  std::erase_if(waiting_, [&](Waiting& w) {
+    if (w.clip != name) return false;
+    now.push_back(std::move(w));
+    return true;
+  });
+  for (const Waiting& w : now) start_source(w.id, w.clip, w.loop, w.player);
+}
+
 void Mixer::start_source(SourceId id, std::string_view clip, bool loop, std::string_view player) {
   auto c = clips_.find(clip);
+  std::erase_if(waiting_, [id](const Waiting& w) { return w.id == id; });
+  if (!c) waiting_.push_back({id, std::string(clip), std::string(player), loop});
+  else c->will_play();
   std::lock_guard lock(mu_);
   for (Voice& v : voices_)
     if (v.source == id && !v.one_shot) stop_voice(v);
@@ -98,6 +114,7 @@ void Mixer::start_source(SourceId id, std::string_view clip, bool loop, std::str
 }
 
 void Mixer::stop_source(SourceId id) {
+  std::erase_if(waiting_, [id](const Waiting& w) { return w.id == id; });
   std::lock_guard lock(mu_);
   for (Voice& v : voices_)
     if (v.source == id && !v.one_shot) stop_voice(v);

@@ -37,8 +37,12 @@ class Mixer : public Audio {
 
   ClipLibrary& clips() { return clips_; }
   const ClipLibrary& clips() const { return clips_; }
+  // A clip that arrives while the game runs (made after the first frame): added to the library,
+  // and the sources that were started with it before it existed start now.
+  void add_clip(std::string name, std::shared_ptr<const Pcm16> clip);
 
-  // Audio. Unknown clips are ignored (has_clip tells the scene check about them).
+  // Audio. Unknown clips are ignored (has_clip tells the scene check about them); a source
+  // started with one waits for it (add_clip) until it is stopped.
   void play_once(std::string_view clip, std::string_view player = {}) override;
   void start_source(SourceId id, std::string_view clip, bool loop, std::string_view player) override;
   void stop_source(SourceId id) override;
@@ -73,6 +77,13 @@ class Mixer : public Audio {
   void stop_voice(Voice& v);
 
   ClipLibrary clips_;
+  // Sources started with a clip the library does not have yet (frame thread only).
+  struct Waiting {
+    SourceId id;
+    std::string clip, player;
+    bool loop;
+  };
+  std::vector<Waiting> waiting_;
   mutable std::mutex mu_;
   std::vector<Voice> voices_;  // oldest first
   std::map<std::string, int, std::less<>> player_ids_;

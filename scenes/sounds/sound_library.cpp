@@ -121,15 +121,23 @@ std::string sound_cache_path(const std::string& cache_dir) {
   return (std::filesystem::path(cache_dir) / ("sounds-v" + std::to_string(kSoundsVersion) + ".bin")).string();
 }
 
+bool load_game_sounds(rt::ClipLibrary& library, const std::string& cache_dir) {
+  if (cache_dir.empty()) return false;
+  std::vector<std::pair<std::string, rt::Pcm16>> cached;
+  if (!rt::load_clip_bank(sound_cache_path(cache_dir), kSoundsVersion, cached) || !cache_matches(cached)) return false;
+  for (auto& [name, clip] : cached) library.add(name, std::move(clip));
+  return true;
+}
+
+std::span<const std::string_view> first_screen_sounds() {
+  // The language and start screens make no sound but the click of a press.
+  static constexpr std::string_view names[] = {"click"};
+  return names;
+}
+
 SoundOrigin make_game_sounds(rt::ClipLibrary& library, const std::string& cache_dir) {
   const auto names = game_clip_names();
-  if (!cache_dir.empty()) {
-    std::vector<std::pair<std::string, rt::Pcm16>> cached;
-    if (rt::load_clip_bank(sound_cache_path(cache_dir), kSoundsVersion, cached) && cache_matches(cached)) {
-      for (auto& [name, clip] : cached) library.add(name, std::move(clip));
-      return SoundOrigin::cache;
-    }
-  }
+  if (load_game_sounds(library, cache_dir)) return SoundOrigin::cache;
   std::vector<rt::Pcm16> clips = synthesise_all();
   for (std::size_t i = 0; i < names.size(); ++i) library.add(std::string(names[i]), std::move(clips[i]));
   if (cache_dir.empty()) return SoundOrigin::synthesised;
@@ -144,8 +152,11 @@ SoundOrigin make_game_sounds(rt::ClipLibrary& library, const std::string& cache_
   }
   std::vector<std::pair<std::string, std::shared_ptr<const rt::Pcm16>>> bank;
   for (std::string_view name : names) bank.emplace_back(std::string(name), library.find(name));
-  return rt::save_clip_bank(sound_cache_path(cache_dir), kSoundsVersion, bank) ? SoundOrigin::synthesised_and_cached
-                                                                              : SoundOrigin::synthesised;
+  if (!rt::save_clip_bank(sound_cache_path(cache_dir), kSoundsVersion, bank)) return SoundOrigin::synthesised;
+  bank.clear();
+  // The file now holds the same samples: they are played from there, and the synthesised ones go.
+  load_game_sounds(library, cache_dir);
+  return SoundOrigin::synthesised_and_cached;
 }
 
 }  // namespace scenes

@@ -10,7 +10,9 @@
 // not the set of clips this build makes is ignored and rewritten.
 //
 // The library holds 16-bit clips and the cache stores exactly those samples, so a clip loaded
-// from the cache is the clip synthesis makes; synthesis is deterministic.
+// from the cache is the clip synthesis makes; synthesis is deterministic. Clips from the cache
+// stay in the mapped file and take memory only while they are played; once a synthesis is
+// written to the cache, its clips are swapped for the file's and their memory given back.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +37,7 @@ std::span<const std::string_view> game_clip_names();  // every clip make_game_so
 // One clip by name, in float; empty for a name that is not a game sound.
 rt::Clip make_game_sound(std::string_view name);
 
-constexpr uint32_t kSoundsVersion = 1;
+constexpr uint32_t kSoundsVersion = 2;
 
 enum class SoundOrigin { cache, synthesised, synthesised_and_cached };
 
@@ -43,5 +45,13 @@ enum class SoundOrigin { cache, synthesised, synthesised_and_cached };
 // an empty `cache_dir` it always synthesises and writes nothing.
 SoundOrigin make_game_sounds(rt::ClipLibrary& library, const std::string& cache_dir = {});
 std::string sound_cache_path(const std::string& cache_dir);
+
+// Every game clip from the cache in `cache_dir` when it holds the set this build makes (the
+// library untouched otherwise): the cheap half of make_game_sounds.
+bool load_game_sounds(rt::ClipLibrary& library, const std::string& cache_dir);
+
+// The clips the first screen needs, made first on a start without a cache, so that it can show
+// before the rest is made.
+std::span<const std::string_view> first_screen_sounds();
 
 }  // namespace scenes

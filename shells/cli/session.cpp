@@ -6,6 +6,21 @@
 
 namespace ritmora::cli {
 
+OnDemandPresenter::OnDemandPresenter(std::unique_ptr<rt::Presenter> inner) : inner_(std::move(inner)) {}
+
+void OnDemandPresenter::present(rt::App& app) {
+  app_ = &app;
+  stale_ = true;
+}
+
+const rt::Framebuffer& OnDemandPresenter::frame() const {
+  if (stale_ && app_) {
+    stale_ = false;
+    inner_->present(*app_);
+  }
+  return inner_->frame();
+}
+
 Session::Session(Options options) : options_(std::move(options)) {
   if (options_.data_dir.empty()) {
     options_.data_dir = (std::filesystem::temp_directory_path() / "ritmora-cli").string();
@@ -27,8 +42,10 @@ void Session::start() {
   device_ = std::make_unique<rt::RecordingDevice>((std::filesystem::path(options_.data_dir) / "cache").string());
   rt::Services services{random_.get(), audio_.get(), device_.get(), &log_};
   app_ = std::make_unique<rt::App>(*store_, services);
-  presenter_ = make_presenter();
-  if (presenter_) app_->set_presenter(presenter_.get());
+  if (std::unique_ptr<rt::Presenter> drawing = make_presenter()) {
+    presenter_ = std::make_unique<OnDemandPresenter>(std::move(drawing));
+    app_->set_presenter(presenter_.get());
+  }
   register_scenes(*app_);
   app_->load_scene_now(options_.scene.empty() ? first_scene() : options_.scene);
 }

@@ -20,6 +20,22 @@ struct Options {
   std::string script = "-";
 };
 
+// The driver's presenter: a frame only marks the picture out of date, and the picture is drawn
+// when something looks at it (a screenshot, or the game saving its last frame to share), from
+// the tree as it stands then. A script that asks for no picture draws none.
+class OnDemandPresenter : public rt::Presenter {
+ public:
+  explicit OnDemandPresenter(std::unique_ptr<rt::Presenter> inner);
+  void present(rt::App& app) override;
+  const rt::Framebuffer& frame() const override;
+  rt::Presenter& drawing() { return *inner_; }
+
+ private:
+  std::unique_ptr<rt::Presenter> inner_;
+  rt::App* app_ = nullptr;
+  mutable bool stale_ = false;
+};
+
 class Session {
  public:
   explicit Session(Options options);
@@ -34,6 +50,8 @@ class Session {
   rt::RecordingAudio& audio() { return *audio_; }
   rt::RecordingDevice& device() { return *device_; }
   rt::RecordingLog& log() { return log_; }
+  // The presenter that draws the pictures (none in a build without one).
+  rt::Presenter* drawing() { return presenter_ ? &presenter_->drawing() : nullptr; }
   const Options& options() const { return options_; }
   Options& options() { return options_; }
 
@@ -48,7 +66,7 @@ class Session {
   std::unique_ptr<rt::ScriptedRandom> random_;
   std::unique_ptr<rt::RecordingAudio> audio_;
   std::unique_ptr<rt::RecordingDevice> device_;
-  std::unique_ptr<rt::Presenter> presenter_;
+  std::unique_ptr<OnDemandPresenter> presenter_;
   std::unique_ptr<rt::App> app_;
 };
 

@@ -6,12 +6,22 @@
 #include <filesystem>
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "runtime/services/log.h"
 #include "shells/desktop/folders.h"
 #include "shells/desktop/window.h"
 
 int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
+#ifdef __GLIBC__
+  // Large blocks (sound clips while they are made, pictures) get pages of their own, which go
+  // back to the system when freed. Left to itself the allocator raises this bound after the
+  // first large free, and the 35 MiB the synthesis threads used would stay with the process.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   CLI::App cli{"Ritmora, the game in a window"};
   std::string data_dir;
   std::string scene;

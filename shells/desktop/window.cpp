@@ -11,6 +11,9 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <future>
+#include <string_view>
+#include <thread>
 
 #include "runtime/app/app.h"
 #include "runtime/audio/mixer.h"
@@ -164,19 +167,95 @@ class PointerMap {
   int ow_ = 0, oh_ = 0;
 };
 
+// The game's sounds, on a thread of their own from the moment the game starts: all of them from
+// the cache file, or, on a first start, the first screen's clips at once and the rest (written
+// to the cache) once the first picture shows, while the game already runs.
+class SoundLoader {
+ public:
+  explicit SoundLoader(std::string cache) : worker_([this, cache = std::move(cache)] { run(cache); }) {}
+  ~SoundLoader() {
+    if (!released_) go_.set_value(false);  // closed before the first picture: the rest is not needed
+    if (worker_.joinable()) worker_.join();
+  }
+  SoundLoader(const SoundLoader&) = delete;
+  SoundLoader& operator=(const SoundLoader&) = delete;
+
+  // Waits for the clips the game starts with; true when they are all of them.
+  bool take_first(rt::ClipLibrary& library) {
+    auto [clips, all] = first_future_.get();
+    library = std::move(clips);
+    return all;
+  }
+  // The first picture is on the screen: the rest may take the machine's cores now.
+  void first_frame_shown() {
+    if (released_) return;
+    released_ = true;
+    go_.set_value(true);
+  }
+  // The rest, once made (without waiting); true when they were handed to the mixer.
+  bool take_rest(rt::Mixer& mixer) {
+    if (rest_future_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    const rt::ClipLibrary rest = rest_future_.get();
+    for (const std::string& name : rest.names()) mixer.add_clip(name, rest.find(name));
+    return true;
+  }
+
+ private:
+  void run(const std::string& cache) {
+    rt::ClipLibrary clips;
+    if (scenes::load_game_sounds(clips, cache)) {
+      first_.set_value({std::move(clips), true});
+      return;
+    }
+    for (std::string_view name : scenes::first_screen_sounds()) clips.add(std::string(name), scenes::make_game_sound(name));
+    first_.set_value({std::move(clips), false});
+    if (!go_future_.get()) return;
+    rt::ClipLibrary all;
+    scenes::make_game_sounds(all, cache);
+    rest_.set_value(std::move(all));
+  }
+
+  std::promise<std::pair<rt::ClipLibrary, bool>> first_;
+  std::promise<rt::ClipLibrary> rest_;
+  std::future<std::pair<rt::ClipLibrary, bool>> first_future_ = first_.get_future();
+  std::future<rt::ClipLibrary> rest_future_ = rest_.get_future();
+  std::promise<bool> go_;
+  std::future<bool> go_future_ = go_.get_future();
+  bool released_ = false;
+  std::thread worker_;  // last: it starts once the promises exist
+};
+
 constexpr float kWheelStep = 48;  // design pixels a notch of the wheel scrolls
 constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr float kMaxDt = 0.1f;  // after a stall the game takes one long step, not a burst
+constexpr float kMaxDt = 0.1f;  // the longest step the game is given, after a stall
+// Half a second after the last event, unless the last three pictures came within kLivelyGap
+// frames less than half a second ago (something moves; a counter that changes now and then
+// does not count), the loop wakes every kCalmBatch frames (to run them) instead of every frame.
+constexpr uint64_t kCalmAfterFrames = 30;
+constexpr uint64_t kLivelyGap = 12;
+constexpr uint64_t kCalmBatch = 6;  // also the most frames run at one wake
 
 }  // namespace
 
 int run_window(const RunOptions& options, rt::Log& log) {
+  // The sounds are read (or made) while the display starts up.
+  std::error_code ec;
+  std::filesystem::create_directories(options.folders.cache, ec);
+  SoundLoader sounds(options.folders.cache);
+  // With --timings, how far the start has come at each step, on standard error.
+  auto mark = [&options](const char* step) {
+    if (!options.print_timings) return;
+    const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - options.started);
+    std::fprintf(stderr, "start: %s at %.1f ms\n", step, ms.count());
+  };
+
   install_stop_handlers();
   g_stop = 0;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours close the game cleanly instead
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   choose_video_drivers();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display(log, SDL_GetError());
+  mark("video");
   if (!shows_on_a_screen(SDL_GetCurrentVideoDriver())) {
     const std::string why = std::string("only the ") + SDL_GetCurrentVideoDriver() + " video driver is available";
     SDL_Quit();
@@ -187,6 +266,7 @@ int run_window(const RunOptions& options, rt::Log& log) {
   initial_window_size(&ww, &wh);
   SdlPtr<SDL_Window> window(SDL_CreateWindow("Ritmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
                                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+  mark("window");
   if (!window) {
     const int rc = no_display(log, SDL_GetError());
     SDL_Quit();
@@ -195,6 +275,7 @@ int run_window(const RunOptions& options, rt::Log& log) {
   SDL_SetWindowMinimumSize(window.get(), rt::kDesignWidth / 4, rt::kDesignHeight / 4);
   SdlPtr<SDL_Renderer> renderer(make_renderer(window.get()));
   SdlPtr<SDL_Texture> texture(renderer ? make_texture(renderer.get()) : nullptr);
+  mark("renderer");
   // SDL_Quit frees windows, renderers and textures itself: ours must go first.
   auto close_sdl = [&] {
     texture.reset();
@@ -212,20 +293,21 @@ int run_window(const RunOptions& options, rt::Log& log) {
              ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : " without vsync"));
   }
 
-  std::error_code ec;
-  std::filesystem::create_directories(options.folders.cache, ec);
   auto store = rt::open_sqlite_store(options.folders.data, &log);
+  mark("store");
 
   const uint64_t seed = options.seed ? *options.seed : fresh_seed();
   log.info("seed " + std::to_string(seed));
   rt::SeededRandom random(seed);
 
   rt::Mixer mixer;
-  scenes::make_game_sounds(mixer.clips(), options.folders.cache);
+  bool all_sounds = sounds.take_first(mixer.clips());
+  mark("sounds");
   DesktopDevice device(options.folders.cache);
   rt::Services services{&random, &mixer, &device, &log};
   auto app = std::make_unique<rt::App>(*store, services);
   std::unique_ptr<rt::Presenter> presenter = make_presenter();
+  mark("fonts");
   if (!presenter) presenter = std::make_unique<rt::Renderer>();
   app->set_presenter(presenter.get());
   // Every press answers with a click, whatever the button does.
@@ -246,11 +328,15 @@ int run_window(const RunOptions& options, rt::Log& log) {
   ShareSheet sheet(rt::default_theme(), sheet_text,
                    [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
   GameHost host(*app, device, sheet);
-  auto audio = std::make_unique<AudioOutput>(mixer, log);
+  // The sound card is opened once the first picture shows: looking for it can take a tenth
+  // of a second (longer without one), and the mixer keeps the voices until it comes.
+  std::unique_ptr<AudioOutput> audio;
 
   app->load_scene_now(scene);
+  mark("scene");
   // Shown once the sounds are made and the scene is built, so it never stands there empty.
   SDL_ShowWindow(window.get());
+  mark("shown");
   SDL_StartTextInput();
 
   PointerMap pointer(window.get(), renderer.get());
@@ -286,9 +372,16 @@ int run_window(const RunOptions& options, rt::Log& log) {
   uint64_t next_frame = last;
   const auto period = static_cast<uint64_t>(freq * kFrameSeconds);
 
+  // Frames run, the last frame at which input came and the last three at which a new picture
+  // was made.
+  uint64_t frame_no = 0, last_input = 0, wakes = 0;
+  uint64_t last_picture = 0, previous_picture = 0, earlier_picture = 0;
+
   while (running) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+      // Keys, text, pointer, touch and the window's own events; not SDL's bookkeeping ones.
+      if (e.type == SDL_WINDOWEVENT || (e.type >= SDL_KEYDOWN && e.type < SDL_CLIPBOARDUPDATE)) last_input = frame_no;
       switch (e.type) {
         case SDL_QUIT:
           running = false;
@@ -386,22 +479,39 @@ int run_window(const RunOptions& options, rt::Log& log) {
     if (g_stop) running = false;
     if (!running) break;
 
+    if (!all_sounds) all_sounds = sounds.take_rest(mixer);
     const uint64_t now = SDL_GetPerformanceCounter();
-    if (now < next_frame) {
-      // Asleep until an event arrives or the next frame is due; the event stays queued.
-      // Rounded up, so the loop wakes once a frame and not again for the last fraction of a millisecond.
+    // A calm screen (no input for a while, nothing moving) is woken for its frames a few at a
+    // time; the game still gets every frame, each its share of the time.
+    const bool calm = frame_no - last_input > kCalmAfterFrames &&
+                      (frame_no - last_picture > kCalmAfterFrames || last_picture - earlier_picture > kLivelyGap);
+    const uint64_t due = calm ? next_frame + (kCalmBatch - 1) * period : next_frame;
+    if (now < due) {
+      // Asleep until an event arrives or the frames are due; the event stays queued.
+      // Rounded up, so the loop wakes once and not again for the last fraction of a millisecond.
       const auto ticks = static_cast<uint64_t>(freq);
-      const auto ms = static_cast<int>(((next_frame - now) * 1000 + ticks - 1) / ticks);
+      const auto ms = static_cast<int>(((due - now) * 1000 + ticks - 1) / ticks);
       SDL_WaitEventTimeout(nullptr, std::max(ms, 1));
       continue;
     }
+    // The frames since the last ones run (one at a wake a frame; more after a calm spell that
+    // input ended early), at most a batch: after a stall the game takes a few long steps.
+    const uint64_t frames_due = std::clamp<uint64_t>((now - last + period / 2) / period, 1, kCalmBatch);
+    next_frame += frames_due * period;
     // After a stall the next frame is a frame from now, not a burst to catch up.
-    next_frame = now - next_frame > period ? now + period : next_frame + period;
-    const float dt = std::clamp(static_cast<float>((now - last) / freq), 0.0f, kMaxDt);
+    if (next_frame <= now) next_frame = now + period;
+    const float dt = std::clamp(static_cast<float>((now - last) / freq / static_cast<double>(frames_due)), 0.0f, kMaxDt);
     last = now;
-    if (const rt::Framebuffer* fb = host.frame(dt); fb && texture) {
-      upload(texture.get(), *fb);
-      show_again = true;
+    ++wakes;
+    for (uint64_t i = 0; i < frames_due; ++i) {
+      ++frame_no;
+      if (const rt::Framebuffer* fb = host.frame(dt); fb && texture) {
+        upload(texture.get(), *fb);
+        show_again = true;
+        earlier_picture = previous_picture;
+        previous_picture = last_picture;
+        last_picture = frame_no;
+      }
     }
     if (!show_again) continue;
     show_again = false;
@@ -418,8 +528,14 @@ int run_window(const RunOptions& options, rt::Log& log) {
       std::printf("first frame shown after %.1f ms\n", ms.count());
       std::fflush(stdout);
     }
+    if (!audio) audio = std::make_unique<AudioOutput>(mixer, log);
+    sounds.first_frame_shown();
   }
   log.info("window: " + std::to_string(presents) + " frames shown");
+  if (options.print_timings)
+    std::fprintf(stderr, "window: %llu frames run, %llu woken for, %llu pictures shown\n",
+                 static_cast<unsigned long long>(frame_no), static_cast<unsigned long long>(wakes),
+                 static_cast<unsigned long long>(presents));
 
   // A sheet still open gets its answer before the store's last commit.
   host.escape();

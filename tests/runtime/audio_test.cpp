@@ -381,6 +381,26 @@ TEST_F(ClipBank, ReadsBackWhatItWrote) {
   EXPECT_FALSE(std::filesystem::exists(path_ + ".tmp"));
 }
 
+TEST_F(ClipBank, LoadedClipsLiveInTheFileUntilWritten) {
+  std::vector<std::pair<std::string, Pcm16>> out;
+  ASSERT_TRUE(load_clip_bank(path_, 7, out));
+  ASSERT_EQ(out.size(), 2u);
+  const Pcm16& wide = out[1].second;
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+  EXPECT_TRUE(wide.borrowed());
+#endif
+  // The samples outlive the file's name, and stay aligned for the mixer.
+  std::filesystem::remove(path_);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(wide.data()) % alignof(int16_t), 0u);
+  EXPECT_TRUE(std::equal(wide.data(), wide.data() + wide.size(), clips_[1].second->data()));
+  // Writing takes a copy of its own and leaves the rest as it was.
+  Pcm16 copy = std::move(out[1].second);
+  copy.data()[0] = static_cast<int16_t>(copy.data()[0] + 1);
+  EXPECT_FALSE(copy.borrowed());
+  EXPECT_EQ(copy.data()[0], clips_[1].second->data()[0] + 1);
+  EXPECT_TRUE(std::equal(copy.data() + 1, copy.data() + copy.size(), clips_[1].second->data() + 1));
+}
+
 TEST_F(ClipBank, RefusesOtherVersionsAndDamagedFiles) {
   const auto size = std::filesystem::file_size(path_);
   auto damaged = [&](const std::function<void(std::FILE*)>& edit) {
@@ -655,6 +675,34 @@ TEST(Mixer, ClipsEndAndUnknownNamesAreIgnored) {
   EXPECT_EQ(out[2 * 1000], 0.0f);
   EXPECT_FALSE(m.source_playing(5));
   EXPECT_EQ(m.voices(), 0);
+}
+
+TEST(Mixer, ASourceStartedBeforeItsClipArrivesStartsWithIt) {
+  Mixer m;
+  m.start_source(1, "music", true, "muzik");   // waits for its clip
+  m.start_source(2, "music", true, "muzik");   // waits, then is stopped
+  m.stop_source(2);
+  m.start_source(3, "other", true, "muzik");   // waits for another clip
+  m.start_source(4, "music", true, "muzik");   // restarted with a clip that is there
+  m.clips().add("pad", dc(0.25f, 1000));
+  m.start_source(4, "pad", true, "muzik");
+  EXPECT_EQ(m.voices(), 1);
+  EXPECT_FALSE(m.source_playing(1));
+  auto c = std::make_shared<const Pcm16>(dc(0.25f, 1000));
+  m.add_clip("music", c);
+  EXPECT_TRUE(m.has_clip("music"));
+  EXPECT_TRUE(m.source_playing(1));
+  EXPECT_FALSE(m.source_playing(2));
+  EXPECT_FALSE(m.source_playing(3));
+  EXPECT_TRUE(m.source_playing(4));
+  EXPECT_EQ(m.voices(), 2);
+  // Once started it is an ordinary source: a second arrival of the clip starts nothing more.
+  m.add_clip("music", c);
+  EXPECT_EQ(m.voices(), 2);
+  m.stop_source(1);
+  run(m, 2000);
+  EXPECT_FALSE(m.source_playing(1));
+  EXPECT_EQ(m.voices(), 1);
 }
 
 TEST(Mixer, FrameAndDeviceThreadsTogether) {
