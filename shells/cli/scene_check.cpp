@@ -9,12 +9,16 @@
 #include "runtime/scene/object.h"
 #include "runtime/scene/scene.h"
 #include "shells/cli/driver.h"
+#include "shells/cli/session.h"
 
 namespace ritmora::cli {
 
 std::vector<std::string> scene_problems(rt::App& app) {
   std::vector<std::string> out = app.scene().problems();
-  auto* renderer = dynamic_cast<rt::Renderer*>(app.presenter());
+  // The driver's presenter draws through the renderer it holds.
+  rt::Presenter* presenter = app.presenter();
+  if (auto* on_demand = dynamic_cast<OnDemandPresenter*>(presenter)) presenter = &on_demand->drawing();
+  auto* renderer = dynamic_cast<rt::Renderer*>(presenter);
   if (!renderer) return out;
   const rt::SpriteLibrary& sprites = renderer->sprites();
   auto need = [&](const rt::Object& o, const std::string& sprite, const char* what) {
