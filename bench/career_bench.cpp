@@ -21,7 +21,9 @@ std::string career_script(int weeks, Way way) {
       "frames 1\npress dilsecme/turkce\nframes 2\npress karaktersec/baslat\nframes 1\n"
       "type karaktersecim/karakterkurulum/inputField \"Uzun Yol\"\nframes 1\n"
       "press karaktersecim/karakterkurulum/olustur\nframes 2\n"
-      "press oyunMain/hikaye/hikayeKart/hikayeBitir\npress oyunMain/rehber/rehberSayfa1/rehberGec\nframes 1\n";
+      "press oyunMain/hikaye/hikayeKart/hikayeBitir\npress oyunMain/rehber/rehberSayfa1/rehberGec\nframes 1\n"
+      // A player who turned the ads between weeks off: each week is a press, a wait and a collect.
+      "set int gecisReklami 0\n";
   for (int w = 0; w < weeks; ++w) {
     if (way == Way::call) {
       s += "call mainScene haftaGec\nwait 2.1\ncall mainScene haftalikOdul\n";

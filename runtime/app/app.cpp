@@ -107,6 +107,7 @@ void App::build_scene(const std::string& name) {
       for (auto& t : o.tags()) scene_->index_tag(&o, t);
     });
     root.children_.insert(root.children_.begin() + static_cast<long>(persistent_.size()), std::move(k));
+    Object::tree_changed();
     persistent_.push_back(p);
   }
   builders_.find(name)->second(*scene_);
@@ -117,15 +118,21 @@ void App::build_scene(const std::string& name) {
 // ---------------------------------------------------------------- the frame
 
 std::vector<Controller*> App::controller_snapshot() const {
-  std::vector<Controller*> list;
-  if (!scene_) return list;
-  std::function<void(Object&)> visit = [&](Object& o) {
-    if (o.is_template() || o.removed()) return;
-    for (auto& c : o.controllers()) list.push_back(c.get());
-    for (std::size_t i = 0; i < o.children().size(); ++i) visit(*o.children()[i]);
-  };
-  visit(scene_->root());
-  return list;
+  if (!scene_) return {};
+  if (controllers_scene_ != scene_.get() || controllers_version_ != Object::tree_version()) {
+    struct Gather {
+      static void walk(Object& o, std::vector<Controller*>& out) {
+        if (o.is_template() || o.removed()) return;
+        for (auto& c : o.controllers()) out.push_back(c.get());
+        for (std::size_t i = 0; i < o.children().size(); ++i) walk(*o.children()[i], out);
+      }
+    };
+    controllers_seen_.clear();
+    Gather::walk(scene_->root(), controllers_seen_);
+    controllers_scene_ = scene_.get();
+    controllers_version_ = Object::tree_version();
+  }
+  return controllers_seen_;
 }
 
 void App::frame(float dt) {
@@ -254,6 +261,7 @@ void App::keep_across_loads(Object& o) {
         kids.erase(it);
         owned->parent_ = &root;
         root.children_.push_back(std::move(owned));
+        Object::tree_changed();
         break;
       }
     }
@@ -413,21 +421,32 @@ void App::run_end_of_frame_routines() {
 // ---------------------------------------------------------------- audio sources
 
 void App::sync_audio_sources() {
-  std::function<void(Object&, bool)> visit = [&](Object& o, bool parent_visible) {
-    if (o.is_template() || o.removed()) return;
-    bool vis = parent_visible && o.shown();
-    if (o.audio) {
-      if (vis && !o.audio->playing) {
-        o.audio->playing = ++next_source_;
-        audio().start_source(o.audio->playing, o.audio->clip, o.audio->loop, o.name());
-      } else if (!vis && o.audio->playing) {
-        audio().stop_source(o.audio->playing);
-        o.audio->playing = 0;
+  if (sources_scene_ != scene_.get() || sources_version_ != Object::tree_version()) {
+    struct Gather {
+      static void walk(Object& o, std::vector<Object*>& out) {
+        if (o.is_template() || o.removed()) return;
+        if (o.audio) out.push_back(&o);
+        for (std::size_t i = 0; i < o.children().size(); ++i) walk(*o.children()[i], out);
       }
+    };
+    sources_seen_.clear();
+    Gather::walk(scene_->root(), sources_seen_);
+    sources_scene_ = scene_.get();
+    sources_version_ = Object::tree_version();
+  }
+  // In the tree's order, as a walk would meet them; a source that starts or stops here changes
+  // no shape, so the list stands.
+  for (Object* o : sources_seen_) {
+    if (o->removed()) continue;
+    const bool vis = o->visible();
+    if (vis && !o->audio->playing) {
+      o->audio->playing = ++next_source_;
+      audio().start_source(o->audio->playing, o->audio->clip, o->audio->loop, o->name());
+    } else if (!vis && o->audio->playing) {
+      audio().stop_source(o->audio->playing);
+      o->audio->playing = 0;
     }
-    for (std::size_t i = 0; i < o.children().size(); ++i) visit(*o.children()[i], vis);
-  };
-  visit(scene_->root(), true);
+  }
 }
 
 // ---------------------------------------------------------------- misc

@@ -232,6 +232,14 @@ class App {
   Presenter* presenter_ = nullptr;
   std::function<void(Object&)> press_feedback_;
   uint64_t next_source_ = 0;
+  // What controller_snapshot and sync_audio_sources walk the tree for, kept while the tree's
+  // shape stays as it was (Object::tree_version) in the same scene.
+  mutable std::vector<Controller*> controllers_seen_;
+  mutable uint64_t controllers_version_ = ~uint64_t{0};
+  mutable const Scene* controllers_scene_ = nullptr;
+  std::vector<Object*> sources_seen_;
+  uint64_t sources_version_ = ~uint64_t{0};
+  const Scene* sources_scene_ = nullptr;
 };
 
 }  // namespace rt

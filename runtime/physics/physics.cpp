@@ -50,8 +50,9 @@ bool swept_overlap(Vec2 a0, Vec2 d, Vec2 ha, Vec2 b, Vec2 hb) {
 
 void App::step_physics(float dt) {
   std::vector<Mover> movers;
-  scene_->root().walk([&](Object& o) {
-    if (o.is_template() || o.in_template() || !o.visible() || (!o.collider && !o.body)) return;
+  // Only what is visible moves: a hidden object's subtree is passed over whole, in the tree's order.
+  auto move = [&](Object& o) {
+    if (!o.collider && !o.body) return;
     Vec3 p = o.position();
     if (!o.collider) {  // a body without a collider still moves
       o.body->velocity.y += kGravity * o.body->gravity_scale * dt;
@@ -67,7 +68,15 @@ void App::step_physics(float dt) {
     }
     m.to = collider_centre(o, p);
     movers.push_back(m);
-  });
+  };
+  struct Visible {
+    static void walk(Object& o, decltype(move)& f) {
+      if (o.is_template() || !o.shown() || o.removed()) return;
+      f(o);
+      for (std::size_t i = 0; i < o.children().size(); ++i) walk(*o.children()[i], f);
+    }
+  };
+  Visible::walk(scene_->root(), move);
 
   std::vector<std::pair<uint64_t, uint64_t>> now;
   std::vector<std::pair<Object*, Object*>> begins;

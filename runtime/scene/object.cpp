@@ -13,9 +13,13 @@ Object::Object(std::string name, Object* parent, Scene* scene)
     : name_(std::move(name)), parent_(parent), scene_(scene) {
   if (scene_) serial_ = scene_->next_serial();
   if (parent_) in_template_ = parent_->in_template_ || parent_->is_template();
+  tree_changed();
 }
 
-Object::~Object() { *alive_ = false; }
+Object::~Object() {
+  *alive_ = false;
+  tree_changed();
+}
 
 Object& Object::add(std::string name) {
   children_.push_back(std::unique_ptr<Object>(new Object(std::move(name), this, scene_)));
@@ -171,6 +175,7 @@ BoxCollider& Object::add_collider(Vec2 sz) {
   return *collider;
 }
 AudioSource& Object::add_audio(std::string clip, bool loop) {
+  tree_changed();
   audio = std::make_unique<AudioSource>();
   audio->clip = std::move(clip);
   audio->loop = loop;
@@ -187,6 +192,7 @@ Plot& Object::add_plot() {
 }
 
 void Object::attach(std::unique_ptr<Controller> c) {
+  tree_changed();
   c->object_ = this;
   controllers_.push_back(std::move(c));
 }
@@ -207,6 +213,7 @@ void Object::walk(const std::function<void(Object&)>& visit) {
 void Object::mark_removed() {
   if (removed_) return;
   removed_ = true;
+  tree_changed();
   if (scene_) scene_->unindex(this);
   for (auto& c : children_) c->mark_removed();
 }
