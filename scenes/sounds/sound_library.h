@@ -35,7 +35,7 @@ std::span<const std::string_view> game_clip_names();  // every clip make_game_so
 // One clip by name, in float; empty for a name that is not a game sound.
 rt::Clip make_game_sound(std::string_view name);
 
-constexpr uint32_t kSoundsVersion = 1;
+constexpr uint32_t kSoundsVersion = 2;
 
 enum class SoundOrigin { cache, synthesised, synthesised_and_cached };
 
