@@ -17,6 +17,8 @@ using rt::Clip;
 // Music sits a little below the mixer's linear range so that a one-shot over it stays clean.
 constexpr float kMusicPeak = 0.45f;
 constexpr float kShotPeak = 0.55f;
+// The DJ tracks play as loud as the hub music: about -20 dBFS RMS, peaks still under kMusicPeak.
+constexpr float kMusicRms = 0.1f;
 constexpr int kStepsPerBar = 16;
 
 // Rows of notes (note_rows.cpp).
@@ -53,9 +55,13 @@ Clip tight_snare();
 Clip shaker();
 Clip doum();
 Clip tek(float gain);
+Clip crack_snare();
+Clip bright_clap();
+Clip crisp_hat(float decay);
 
 Pattern drums(std::vector<Track> tracks, float swing = 0.0f);
 Clip finish(Clip loop);  // normalises a loop to kMusicPeak
+Clip finish_track(Clip loop);  // brings a DJ track to kMusicRms, its peaks under kMusicPeak
 
 // Hub, piano game and beat pad loops (music_loops.cpp).
 Clip anases(const LoopGrid& g);

@@ -1,4 +1,6 @@
 // The instruments and drum voices the loops and one-shots are played with.
+#include <cmath>
+
 #include "scenes/sounds/clips_internal.h"
 
 namespace scenes::clips {
@@ -230,6 +232,43 @@ Clip tight_snare() {
   return snare(s);
 }
 
+// The DJ tracks' top end: a snare whose noise rings past 2 kHz, a clap pitched where a phone's
+// speaker is loudest, and hats that cut through a kick and a bass.
+Clip crack_snare() {
+  Snare s;
+  s.tone_hz = 210.0f;
+  s.tone_decay = 0.05f;
+  s.noise_decay = 0.14f;
+  s.noise_highpass = 1800.0f;
+  s.noise_lowpass = 12000.0f;
+  s.tone_mix = 0.3f;
+  s.gain = 0.9f;
+  s.seed = 33;
+  return snare(s);
+}
+
+Clip bright_clap() {
+  Clap c;
+  c.bursts = 4;
+  c.spacing = 0.009f;
+  c.decay = 0.15f;
+  c.center_hz = 1900.0f;
+  c.q = 0.9f;
+  c.gain = 0.9f;
+  c.seed = 45;
+  return clap(c);
+}
+
+Clip crisp_hat(float decay) {
+  Hat h = closed_hat();
+  h.decay = decay;
+  h.highpass = 6000.0f;
+  h.metal = 0.45f;
+  h.gain = 0.6f;
+  h.seed = 51;
+  return hat(h);
+}
+
 Clip shaker() {
   Hat h = closed_hat();
   h.decay = 0.02f;
@@ -269,6 +308,22 @@ Pattern drums(std::vector<Track> tracks, float swing) { return Pattern{std::move
 
 Clip finish(Clip loop) {
   normalize(loop, kMusicPeak);
+  return loop;
+}
+
+Clip finish_track(Clip loop) {
+  // At the hub's loudness a drum hit can stand above the music's ceiling: the few samples past
+  // a knee are bent smoothly under it (a soft limiter with no memory, so the seam stays whole).
+  constexpr float knee = kMusicPeak * 0.7f, room = kMusicPeak - knee;
+  for (int pass = 0; pass < 3; ++pass) {
+    double sum = 0;
+    for (float v : loop.samples) sum += static_cast<double>(v) * v;
+    const double rms = loop.samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(loop.samples.size()));
+    if (rms <= 0) return loop;
+    scale(loop, static_cast<float>(kMusicRms / rms));
+    for (float& v : loop.samples)
+      if (std::fabs(v) > knee) v = std::copysign(knee + room * std::tanh((std::fabs(v) - knee) / room), v);
+  }
   return loop;
 }
 

@@ -30,11 +30,11 @@ LoopGrid grid(float bpm, int bars) {
 const std::vector<LoopMaker>& loop_makers() {
   static const std::vector<LoopMaker> makers = {
       {{"anases", grid(88, 8)}, anases},   {{"beat60", grid(60, 2)}, beat60}, {{"beat80", grid(80, 2)}, beat80},
-      {{"beat100", grid(100, 2)}, beat100}, {{"beat120", grid(120, 2)}, beat120}, {{"dj1", grid(90, 4)}, dj1},
-      {{"dj2", grid(140, 8)}, dj2},        {{"dj3", grid(124, 8)}, dj3},      {{"dj4", grid(172, 8)}, dj4},
-      {{"dj5", grid(78, 4)}, dj5},         {{"dj6", grid(110, 6)}, dj6},      {{"dj7", grid(96, 4)}, dj7},
-      {{"dj8", grid(130, 8)}, dj8},        {{"dj9", grid(142, 8)}, dj9},      {{"dj10", grid(118, 6)}, dj10},
-      {{"dj11", grid(100, 4)}, dj11},      {{"piano", grid(100, 8)}, piano_music},
+      {{"beat100", grid(100, 2)}, beat100}, {{"beat120", grid(120, 2)}, beat120}, {{"dj1", grid(90, 8)}, dj1},
+      {{"dj2", grid(140, 16)}, dj2},       {{"dj3", grid(124, 12)}, dj3},     {{"dj4", grid(172, 16)}, dj4},
+      {{"dj5", grid(78, 8)}, dj5},         {{"dj6", grid(110, 12)}, dj6},     {{"dj7", grid(92, 8)}, dj7},
+      {{"dj8", grid(130, 12)}, dj8},       {{"dj9", grid(142, 16)}, dj9},     {{"dj10", grid(118, 12)}, dj10},
+      {{"dj11", grid(94, 8)}, dj11},      {{"piano", grid(100, 8)}, piano_music},
   };
   return makers;
 }

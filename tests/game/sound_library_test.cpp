@@ -125,8 +125,8 @@ TEST_F(SoundLibrary, LoopsAreWholeBarsThatRepeatWithoutAClick) {
       EXPECT_EQ(info.grid.bpm, it->second);
     }
     if (name.starts_with("dj")) {
-      EXPECT_GE(c->frames(), rt::synth::frames_for(8.0));
-      EXPECT_LE(c->frames(), rt::synth::frames_for(16.0));
+      EXPECT_GE(c->frames(), rt::synth::frames_for(20.0));
+      EXPECT_LE(c->frames(), rt::synth::frames_for(30.0));
     }
     // A gross check of the seam: no step across it larger than any inside the loop. The
     // sequencer's own tests show that tails wrap; here hats on the first step would hide a small

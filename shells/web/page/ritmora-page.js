@@ -333,13 +333,16 @@
       const queue = names.slice();
       const count = Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 2) - 1, queue.length));
       let busy = 0;
+      // Ready only once every sound made is also in storage, so a reload right after finds all.
+      const kept = [];
+      const done = () => Promise.all(kept).then(resolve);
       for (let i = 0; i < count; ++i) {
         const worker = new Worker("sound-worker.js");
         const next = () => {
           const name = queue.shift();
           if (name === undefined) {
             worker.terminate();
-            if (--busy === 0) resolve();
+            if (--busy === 0) done();
             return;
           }
           worker.postMessage(name);
@@ -349,7 +352,11 @@
           if (!rec.error) {
             addSound(rec);
             ++ritmora.soundsFrom.made;
-            if (db) db.transaction("clips", "readwrite").objectStore("clips").put(rec, keyOf(rec.name));
+            if (db) {
+              const tx = db.transaction("clips", "readwrite");
+              tx.objectStore("clips").put(rec, keyOf(rec.name));
+              kept.push(new Promise((stored) => (tx.oncomplete = tx.onerror = tx.onabort = () => stored())));
+            }
           } else {
             page.log(2, "sound " + rec.name + ": " + rec.error);
           }
@@ -358,7 +365,7 @@
         worker.onerror = (e) => {
           page.log(2, "sound worker: " + e.message);
           worker.terminate();
-          if (--busy === 0) resolve();
+          if (--busy === 0) done();
         };
         ++busy;
         next();
