@@ -480,9 +480,11 @@ void Renderer::draw_sprite(const std::string& name, PixelRect box, float degrees
   if (const SpriteLibrary::Painter* paint = sprites_->painter(name)) {
     if (degrees == 0) {
       // Painted once into a picture of the box's size, with the box's offset within its first
-      // pixel, and from then on blended as it is.
-      const float left = std::floor(box.x), top = std::floor(box.y);
-      const PixelRect at{box.x - left, box.y - top, box.w, box.h};
+      // pixel to a quarter pixel, and from then on blended as it is. The quarter keeps a moving
+      // sprite (a falling note) to four pictures instead of a new one every frame.
+      const float qx = std::round(box.x * 4) / 4, qy = std::round(box.y * 4) / 4;
+      const float left = std::floor(qx), top = std::floor(qy);
+      const PixelRect at{qx - left, qy - top, box.w, box.h};
       const int w = static_cast<int>(std::ceil(at.x + at.w)), h = static_cast<int>(std::ceil(at.y + at.h));
       const Bitmap& img = painted(name, at, w, h, *paint);
       canvas_.blit(img, static_cast<int>(left), static_cast<int>(top));
