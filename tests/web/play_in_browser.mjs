@@ -240,6 +240,40 @@ async function damagedRecord(browser, base) {
   await page.close();
 }
 
+// Frame times in the browser, for the performance page: the hub standing still (the money
+// counter moving now and then) and the piano in its first second of play. The clock is held,
+// so each frame is the game's step and its picture on the canvas, timed in the page.
+async function frameTimes(browser, base) {
+  const where = "frame times";
+  console.log(`${where}:`);
+  const page = await browser.newPhonePage();
+  await page.goto(`${base}/index.html?seed=1&dt=${DT}&paused=1`);
+  await started(page);
+  const step = (n) => page.evaluate(`window.ritmora.step(${n})`);
+  const timed = (n) =>
+    page.evaluate(`(() => { const t = performance.now(); window.ritmora.step(${n}); return (performance.now() - t) / ${n}; })()`);
+  await step(1);
+  for (const [path, text] of [["dilsecme/turkce"], ["karaktersec/baslat"], ["karaktersecim/karakterkurulum/inputField", "Ölçüm"],
+                              ["karaktersecim/karakterkurulum/olustur"], ["oyunMain/hikaye/hikayeKart/hikayeBitir"],
+                              ["oyunMain/rehber/rehberSayfa1/rehberGec"]]) {
+    if (!(await tapAt(page, path, where))) return;
+    if (text) await page.type(text);
+    await step(2);
+  }
+  await step(30);
+  const hub = await timed(240);
+  for (const path of ["oyunMain/sekmeCubugu/konserSekme", "oyunMain/konser/pianoKonseriKart/pianoKonseriGiris",
+                      "oyunMain/pianoEkrani/pianoBaslangic/pianoBaslangicKart/pianoBasla"]) {
+    if (!(await tapAt(page, path, where))) return;
+    await step(2);
+  }
+  const piano = await timed(60);
+  for (const e of page.errors) fail(where, "page error: " + e);
+  console.log(`  hub standing still: ${hub.toFixed(2)} ms a frame (240 frames)`);
+  console.log(`  piano in play: ${piano.toFixed(2)} ms a frame (its first second)`);
+  await page.close();
+}
+
 const server = await serve(pageDir);
 const base = `http://127.0.0.1:${server.address().port}`;
 const browser = await Browser.launch(chromiumPath, ["--autoplay-policy=no-user-gesture-required"]);
@@ -250,7 +284,7 @@ try {
     await playScript(browser, base, s);
     if (failures === before) ++played;
   }
-  for (const check of [soundsKept, damagedRecord]) {
+  for (const check of [soundsKept, damagedRecord, frameTimes]) {
     const before = failures;
     await check(browser, base);
     if (failures === before) ++played;
@@ -261,6 +295,6 @@ try {
   await browser.close();
   server.close();
 }
-const total = scripts.length + 2;
+const total = scripts.length + 3;
 console.log(`${played} passed, ${total - played} failed`);
 process.exit(failures === 0 ? 0 : 1);
