@@ -92,6 +92,25 @@ sekmeVurgusu::sekmeVurgusu() : Controller("sekmeVurgusu") {
   field_list("paneller", paneller);
 }
 
+cuzdanOrtusu::cuzdanOrtusu() : Controller("cuzdanOrtusu") { field_list("ortuler", ortuler); }
+
+void cuzdanOrtusu::update() {
+  bool covered = false;
+  for (rt::Object* o : ortuler) covered = covered || (o && !o->removed() && o->visible());
+  if (covered == covered_) return;
+  covered_ = covered;
+  if (covered) {
+    was_.clear();
+    for (auto& child : object().children()) {
+      was_.emplace_back(child.get(), child->shown());
+      child->hide();
+    }
+  } else {
+    for (auto& [child, shown] : was_) child->set_shown(shown);
+    was_.clear();
+  }
+}
+
 void sekmeVurgusu::update() {
   for (std::size_t i = 0; i < sekmeler.size() && i < paneller.size(); ++i) {
     if (!sekmeler[i] || !sekmeler[i]->button || !paneller[i]) continue;

@@ -44,6 +44,20 @@ class karYagisi : public rt::Controller {
   std::vector<float> x_;
 };
 
+// Keeps the wallet off screens drawn under it that cover the hub (the gambling hall fills the
+// life panel, and the wallet comes after the middle panels): while one of `ortuler` is visible,
+// the wallet's own figures are hidden, and shown again as they were once it goes.
+class cuzdanOrtusu : public rt::Controller {
+ public:
+  cuzdanOrtusu();
+  void update() override;
+  std::vector<rt::Object*> ortuler;
+
+ private:
+  bool covered_ = false;
+  std::vector<std::pair<rt::Object*, bool>> was_;
+};
+
 // Marks the tab whose middle panel is open.
 class sekmeVurgusu : public rt::Controller {
  public:

@@ -208,6 +208,9 @@ void build_tabs(rt::Scene& scene, rt::Object& hub, mainScene& ms, karakter& k, i
   ui::label(wallet, "kasaElmas", {424, 274, 18, 36}, "◆", {TextStyle::small, Tone::accent});
   ms.bind("elmasgosterge",
           ui::label(wallet, "elmasgosterge", {444, 274, 30, 36}, "", {TextStyle::number, Tone::accent, Align::left}));
+  std::vector<rt::Object*> covers;
+  if (rt::Object* hall = hub.find_path("hayat1/kumarsalon")) covers.push_back(hall);
+  wallet.add_controller<cuzdanOrtusu>().bind_list("ortuler", covers);
 
   rt::Object& bar = ui::panel(hub, "sekmeCubugu", {0, 830, 540, 130}, PanelStyle::bar);
   auto& highlight = bar.add_controller<sekmeVurgusu>();
