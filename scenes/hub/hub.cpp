@@ -202,12 +202,12 @@ void build_tabs(rt::Scene& scene, rt::Object& hub, mainScene& ms, karakter& k, i
 
   // The money and diamonds again, above the middle panels, where the shop and studios need them.
   rt::Object& wallet = ui::group(hub, "cuzdan");
-  ui::label(wallet, "kasaBaslik", {262, 276, 60, 34}, m::kKasa(dil), {TextStyle::caption, Tone::muted, Align::right});
+  ui::label(wallet, "kasaBaslik", {232, 276, 60, 34}, m::kKasa(dil), {TextStyle::caption, Tone::muted, Align::right});
   ms.bind("paragostergesi",
-          ui::label(wallet, "paragostergesi", {326, 274, 104, 36}, "", {TextStyle::number, Tone::gold, Align::left}));
-  ui::label(wallet, "kasaElmas", {424, 274, 18, 36}, "◆", {TextStyle::small, Tone::accent});
+          ui::label(wallet, "paragostergesi", {296, 274, 118, 36}, "", {TextStyle::number, Tone::gold, Align::left}));
+  ui::label(wallet, "kasaElmas", {418, 274, 18, 36}, "◆", {TextStyle::small, Tone::accent});
   ms.bind("elmasgosterge",
-          ui::label(wallet, "elmasgosterge", {444, 274, 30, 36}, "", {TextStyle::number, Tone::accent, Align::left}));
+          ui::label(wallet, "elmasgosterge", {438, 274, 34, 36}, "", {TextStyle::number, Tone::accent, Align::left}));
   std::vector<rt::Object*> covers;
   if (rt::Object* hall = hub.find_path("hayat1/kumarsalon")) covers.push_back(hall);
   wallet.add_controller<cuzdanOrtusu>().bind_list("ortuler", covers);
