@@ -290,7 +290,16 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
   ui::label(oc, "uyariMetni", offer_body.cut_top(130), m::kTeklifMetni(dil), {TextStyle::body, Tone::normal});
   ui::Box offer_buttons = offer_body.cut_bottom(70);
   std::vector<Action> to_fans{Action::hide(&offer), Action::call(&ms, "sekmekapa")};
-  if (fans) to_fans.push_back(Action::show(fans));
+  if (fans) {
+    to_fans.push_back(Action::show(fans));
+    // The fans tab opens on its offers page, where the waiting offer is, whatever page was last.
+    if (rt::Object* offers = fans->child("teklifSayfa")) {
+      for (auto& page : fans->children()) {
+        const std::string& n = page->name();
+        if (n.size() > 5 && n.ends_with("Sayfa")) to_fans.push_back(page.get() == offers ? Action::show(offers) : Action::hide(page.get()));
+      }
+    }
+  }
   ui::button(oc, "uyariMesajlar", offer_buttons.cut_left(240, 12), m::kMesajlaraGit(dil), std::move(to_fans));
   ui::button(oc, "uyariKapat", offer_buttons, m::kSonra(dil), {Action::hide(&offer)}, ButtonStyle::secondary);
   ms.bind("uyarilar", offer);

@@ -240,10 +240,14 @@ TEST(OfferWarnings, StayingOrComingBackShowsItAgainOnlyAfterAReset) {
   g.store().set_int("hafta", 5);
   g.frames(1);
   EXPECT_TRUE(g.at("oyunMain/uyarilar").shown());
-  // Its button takes the player to the fans' messages.
+  // Its button takes the player to the fans' offers, whatever page of the tab was open last.
+  g.at("oyunMain/hayran/teklifSayfa").hide();
+  g.at("oyunMain/hayran/bilgiSayfa").show();
   g.press("oyunMain/uyarilar/uyariKart/uyariMesajlar");
   EXPECT_FALSE(g.at("oyunMain/uyarilar").shown());
   EXPECT_TRUE(g.at("oyunMain/hayran").shown());
+  EXPECT_TRUE(g.at("oyunMain/hayran/teklifSayfa").shown());
+  EXPECT_FALSE(g.at("oyunMain/hayran/bilgiSayfa").shown());
 }
 
 TEST(ShareBonuses, PaidOnceAndTheirButtonsGo) {
