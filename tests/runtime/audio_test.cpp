@@ -12,6 +12,7 @@
 #include "runtime/audio/clip.h"
 #include "runtime/audio/mixer.h"
 #include "runtime/audio/synth.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -348,11 +349,6 @@ TEST(Synth, LowpassOfALoopIsTheLoopFilteredForever) {
 class ClipBank : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("ritmora-clipbank-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     path_ = (dir_ / "bank.bin").string();
     Clip stereo(300, 2);
     Noise n(5);
@@ -361,9 +357,7 @@ class ClipBank : public ::testing::Test {
               {"wide", std::make_shared<const Pcm16>(stereo)}};
     ASSERT_TRUE(save_clip_bank(path_, 7, clips_));
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  std::filesystem::path dir_;
+  testing_support::TempFolder dir_{"clipbank"};
   std::string path_;
   std::vector<std::pair<std::string, std::shared_ptr<const Pcm16>>> clips_;
 };

@@ -23,6 +23,7 @@
 #include "runtime/render/text.h"
 #include "runtime/ui/theme.h"
 #include "tests/support/golden.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_game.h"
 
 namespace fs = std::filesystem;
@@ -579,8 +580,8 @@ TEST(GoldenText, TurkishWrappingAlignmentAndFitting) {
 TEST(Png, RoundTripsWithAndWithoutAlpha) {
   Framebuffer fb(7, 5);
   for (std::size_t i = 0; i < fb.rgba.size(); ++i) fb.rgba[i] = static_cast<uint8_t>(i * 37 + 11);
-  const fs::path dir = fs::temp_directory_path() / ("ritmora-png-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const testing_support::TempFolder folder("png");
+  const fs::path& dir = folder.path();
   const std::string with = (dir / "a.png").string(), without = (dir / "b.png").string();
   ASSERT_TRUE(write_png(fb, with, true));
   ASSERT_TRUE(write_png(fb, without, false));
@@ -602,7 +603,6 @@ TEST(Png, RoundTripsWithAndWithoutAlpha) {
   EXPECT_FALSE(write_png(fb, (dir / "no" / "such" / "c.png").string(), false, &error));
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(read_png((dir / "missing.png").string(), a));
-  fs::remove_all(dir);
 }
 
 // ---- Renderer ---------------------------------------------------------------------------------
