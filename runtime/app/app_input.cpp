@@ -19,22 +19,8 @@ Object* scroll_view_around(Object* o) {
   return nullptr;
 }
 
-float content_height(const Object& view) {
-  if (view.scroll->content_height > 0) return view.scroll->content_height;
-  // Measured: from the view's top edge to the lowest bottom edge of its children, unscrolled.
-  PixelRect box = view.pixel_rect();
-  float bottom = 0;
-  for (auto& c : view.children()) {
-    if (!c->shown() || c->removed()) continue;
-    PixelRect r = c->pixel_rect();
-    float b = r.y + r.h + view.scroll->offset - box.y;
-    if (b > bottom) bottom = b;
-  }
-  return bottom;
-}
-
 void scroll_by(Object& view, float pixels) {
-  float max_offset = std::max(0.0f, content_height(view) - view.size.y);
+  float max_offset = std::max(0.0f, measured_content_height(view) - view.size.y);
   view.scroll->offset = std::clamp(view.scroll->offset + pixels, 0.0f, max_offset);
 }
 

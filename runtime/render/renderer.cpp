@@ -44,19 +44,6 @@ Paint fill_of(Color top, Color bottom, PixelRect r) {
   return Paint::vertical(top, bottom, r.y, r.y + r.h);
 }
 
-// Height of what a scroll view holds, measured from its top edge as if not scrolled.
-float scroll_content_height(const Object& view) {
-  if (view.scroll->content_height > 0) return view.scroll->content_height;
-  const PixelRect box = view.pixel_rect();
-  float bottom = 0;
-  for (const auto& c : view.children()) {
-    if (!c->shown() || c->removed() || c->is_template()) continue;
-    const PixelRect r = c->pixel_rect();
-    bottom = std::max(bottom, r.y + r.h + view.scroll->offset - box.y);
-  }
-  return bottom;
-}
-
 }  // namespace
 
 Renderer::Renderer(const Theme& theme, SpriteLibrary* sprites, TextEngine* text)
@@ -193,7 +180,7 @@ void Renderer::collect(App& app, Object& o) {
   if (clips) {
     add(Item::Kind::pop_clip, r);
     finish();
-    const float content = scroll_content_height(o);
+    const float content = measured_content_height(o);
     if (content > r.h + 0.5f) {
       add(Item::Kind::scrollbar, r, 0, o.scroll->offset, content);
       finish();

@@ -1,13 +1,7 @@
 #include "runtime/services/device.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cctype>
-#include <thread>
 #include <string>
-
-extern char** environ;
 
 namespace rt {
 
@@ -46,22 +40,6 @@ bool RecordingDevice::finish_share(const ShareResult& result) {
   ShareDone done = std::move(pending_);
   pending_ = nullptr;
   done(result);
-  return true;
-}
-
-bool open_address_with_desktop(std::string_view address) {
-  if (!is_web_address(address)) return false;
-  std::string arg(address);
-  const char* argv[] = {"xdg-open", arg.c_str(), nullptr};
-  pid_t pid = 0;
-  // posix_spawnp runs the program directly: the address is one argument, never shell text.
-  int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
-  if (rc != 0) return false;
-  // Reaped by a thread of its own, so the frame never waits for the browser and no zombie stays.
-  std::thread([pid] {
-    int status = 0;
-    waitpid(pid, &status, 0);
-  }).detach();
   return true;
 }
 

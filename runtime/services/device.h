@@ -66,7 +66,4 @@ class RecordingDevice : public Device {
   ShareDone pending_;
 };
 
-// Opens an address with the desktop's opener (xdg-open), started directly, never through a shell.
-bool open_address_with_desktop(std::string_view address);
-
 }  // namespace rt

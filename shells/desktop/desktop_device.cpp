@@ -2,7 +2,13 @@
 
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
+
+#include <thread>
+
+extern char** environ;
 
 namespace ritmora::desktop {
 
@@ -26,6 +32,29 @@ bool outside_interface_up() {
   return up;
 }
 
+std::vector<std::string> opener_arguments(std::string_view address) {
+  if (!rt::is_web_address(address)) return {};
+  return {"xdg-open", std::string(address)};
+}
+
+bool open_with_desktop_opener(std::string_view address) {
+  const std::vector<std::string> args = opener_arguments(address);
+  if (args.empty()) return false;
+  std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  // posix_spawnp runs the program directly: the address is one argument, never shell text.
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+  // Reaped by a thread of its own, so the frame never waits for the browser and no zombie stays.
+  std::thread([pid] {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }).detach();
+  return true;
+}
+
 DesktopDevice::DesktopDevice(std::string cache_dir, Probe probe, Clock clock)
     : cache_dir_(std::move(cache_dir)), probe_(std::move(probe)), clock_(std::move(clock)) {
   if (!probe_) probe_ = [] { return outside_interface_up(); };
@@ -41,7 +70,7 @@ bool DesktopDevice::network_reachable() const {
   return reachable_;
 }
 
-bool DesktopDevice::open_address(std::string_view address) { return rt::open_address_with_desktop(address); }
+bool DesktopDevice::open_address(std::string_view address) { return open_with_desktop_opener(address); }
 
 void DesktopDevice::share(const rt::ShareRequest& request, rt::ShareDone done) {
   shares_.push_back({request, std::move(done)});

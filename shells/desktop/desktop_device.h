@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "runtime/services/device.h"
 
@@ -21,6 +23,14 @@ namespace ritmora::desktop {
 bool outside_interface_up(const ifaddrs* list);
 // The same for this machine's interfaces, through getifaddrs.
 bool outside_interface_up();
+
+// The program line that opens an address with the desktop's opener: the opener, then the
+// address as one argument of its own. Empty for anything but an http or https address, so a
+// file path, a `javascript:` link or a line with spaces never reaches a program.
+std::vector<std::string> opener_arguments(std::string_view address);
+// Starts the opener with those arguments directly (posix_spawnp, never a shell) and does not
+// wait for it; false when the address is refused or the opener cannot be started.
+bool open_with_desktop_opener(std::string_view address);
 
 struct PendingShare {
   rt::ShareRequest request;

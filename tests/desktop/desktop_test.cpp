@@ -188,6 +188,18 @@ TEST(DesktopDevice, RefusesAddressesThatAreNotWebPages) {
   EXPECT_EQ(device.cache_dir(), "/tmp/c");
 }
 
+TEST(DesktopDevice, OpenerGetsTheAddressAsOneArgumentAndNothingElse) {
+  // Shell characters stay inside the one argument: no shell ever reads them.
+  const std::string tricky = "https://example.org/a?b=1&c=$(reboot);d=`id`|e";
+  EXPECT_EQ(opener_arguments(tricky), (std::vector<std::string>{"xdg-open", tricky}));
+  EXPECT_EQ(opener_arguments("HTTP://Example.org"),
+            (std::vector<std::string>{"xdg-open", "HTTP://Example.org"}));
+  for (const char* a : {"file:///etc/passwd", "-h", "--help https://a.b", "https://a.b\nrm", "mailto:a@b.c",
+                        "https://a.b c"})
+    EXPECT_TRUE(opener_arguments(a).empty()) << a;
+  EXPECT_TRUE(opener_arguments(std::string_view("https://a.b\0x", 12)).empty());
+}
+
 TEST(DesktopDevice, QueuesSharesInOrderForTheShell) {
   DesktopDevice device("/tmp");
   std::vector<std::string> answers;

@@ -10,10 +10,12 @@
 
 #include "runtime/render/renderer.h"
 #include "shells/cli/driver.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 struct Played {
+  std::unique_ptr<testing_support::TempFolder> data;  // outlives the session that writes in it
   std::unique_ptr<ritmora::cli::Session> session;
   int code = 0;
   std::string err;
@@ -21,14 +23,11 @@ struct Played {
 };
 
 Played play(const std::string& script) {
-  static int n = 0;
-  ritmora::cli::Options o;
-  o.data_dir = (std::filesystem::temp_directory_path() /
-                ("ritmora-drawing-test-" + std::to_string(getpid()) + "-" + std::to_string(++n)))
-                   .string();
-  std::filesystem::remove_all(o.data_dir);
-  o.scene = "testbed";
   Played p;
+  p.data = std::make_unique<testing_support::TempFolder>("drawing");
+  ritmora::cli::Options o;
+  o.data_dir = p.data->str();
+  o.scene = "testbed";
   p.session = std::make_unique<ritmora::cli::Session>(o);
   std::istringstream in(script);
   std::ostringstream out, err;
@@ -46,8 +45,8 @@ TEST(DriverDrawing, FramesAndPressesDrawNothing) {
 }
 
 TEST(DriverDrawing, AScreenshotDrawsTheTreeAsItStands) {
-  const std::string dir = (std::filesystem::temp_directory_path() / ("ritmora-drawing-shots-" + std::to_string(getpid()))).string();
-  std::filesystem::create_directories(dir);
+  const testing_support::TempFolder shots("drawing-shots");
+  const std::string dir = shots.str();
   Played p = play("frames 3\nscreenshot " + dir + "/a.png\npress Canvas/artir\nframes 2\nscreenshot " + dir +
                   "/b.png\nscreenshot " + dir + "/c.png\nframes 4\n");
   ASSERT_EQ(p.code, 0) << p.err;
@@ -60,15 +59,14 @@ TEST(DriverDrawing, AScreenshotDrawsTheTreeAsItStands) {
   a << std::ifstream(dir + "/a.png", std::ios::binary).rdbuf();
   b << std::ifstream(dir + "/b.png", std::ios::binary).rdbuf();
   EXPECT_NE(a.str(), b.str());
-  std::filesystem::remove_all(dir);
 }
 
 // The hub of a new career standing still: a frame is drawn only when the money has just moved
 // (the counters follow it over two frames); between the money's ticks nothing is drawn.
 TEST(DriverDrawing, AnIdleHubDrawsOnlyWhenTheMoneyMoves) {
   ritmora::cli::Options o;
-  o.data_dir = (std::filesystem::temp_directory_path() / ("ritmora-drawing-hub-" + std::to_string(getpid()))).string();
-  std::filesystem::remove_all(o.data_dir);
+  const testing_support::TempFolder data("drawing-hub");
+  o.data_dir = data.str();
   ritmora::cli::Session session(o);
   std::istringstream in(
       "frames 1\npress dilsecme/turkce\nframes 2\npress karaktersec/baslat\nframes 1\n"
@@ -102,7 +100,6 @@ TEST(DriverDrawing, AnIdleHubDrawsOnlyWhenTheMoneyMoves) {
   EXPECT_GE(ticks, 3);  // passive income comes about once a second
   EXPECT_GE(drawn, ticks);
   EXPECT_LE(drawn, 2 * ticks);
-  std::filesystem::remove_all(o.data_dir);
 }
 
 }  // namespace

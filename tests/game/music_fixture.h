@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "game/data/mc_listesi.h"
 #include "runtime/store/pref_store.h"
 #include "tests/game/game_fixture.h"
 
@@ -49,5 +50,8 @@ class Studio {
  private:
   const rt::PrefStore& g_store() const { return const_cast<game_testing::Game&>(g).store(); }
 };
+
+// An MC's name as the tables write it.
+inline std::string name_of(int mc) { return std::string(ritmora::mc::isim(mc)); }
 
 }  // namespace music_testing

@@ -17,6 +17,7 @@
 #include "game/platform/resimkayit.h"
 #include "game/platform/sharebutton.h"
 #include "runtime/app/app.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -58,19 +59,13 @@ void other_scene(rt::Scene& scene) { scene.root().add("bos").place({0, 0, 540, 9
 
 class Share : public ::testing::Test {
  protected:
-  Share()
-      : cache(fs::temp_directory_path() /
-              (std::string("ritmora-share-") + ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-        device(cache.string()) {
-    fs::remove_all(cache);
-    fs::create_directories(cache);
+  Share() : device(cache.string()) {
     app.set_presenter(&presenter);
     app.register_scene("paylas", share_scene);
     app.register_scene("baska", other_scene);
     app.load_scene_now("paylas");
     frames(1);  // the text share hooks its button when it starts
   }
-  ~Share() override { fs::remove_all(cache); }
 
   void frames(int n) {
     for (int i = 0; i < n; ++i) app.frame(1.0f / 60.0f);
@@ -85,7 +80,8 @@ class Share : public ::testing::Test {
     return app.frame_count();
   }
 
-  fs::path cache;
+  testing_support::TempFolder folder{"share"};
+  fs::path cache = folder.path();
   rt::RecordingLog log;
   rt::ScriptedRandom random{3};
   rt::RecordingAudio audio;

@@ -7,6 +7,7 @@
 
 #include "game/social/hayran.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -50,12 +51,9 @@ TEST(FansOffers, EachWindowOpensItsOfferAtItsFirstAndLastWeekAndTheGapsShowTheNo
 }
 
 TEST(FansOffers, ADecidedOfferNeverOpensAgainAlsoAfterARestart) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("ritmora-fans-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const testing_support::TempFolder dir("fans");
   {
-    Game g("trAndroid", dir.string());
+    Game g("trAndroid", dir.str());
     start_career(g);
     fans(g).teklifSet(5);
     EXPECT_EQ(g.store().get_int("teklif5"), 1);
@@ -77,7 +75,6 @@ TEST(FansOffers, ADecidedOfferNeverOpensAgainAlsoAfterARestart) {
     h.teklifButon();
     EXPECT_EQ(open_offer(h), 2);
   }
-  fs::remove_all(dir);
 }
 
 TEST(FansOffers, TeklifSetWritesTheKeyOfAnyNumber) {

@@ -14,6 +14,7 @@
 
 #include "runtime/audio/mixer.h"
 #include "scenes/sounds/sound_library.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -170,15 +171,6 @@ TEST_F(SoundLibrary, SynthesisMakesTheSameSamplesEveryTime) {
 
 class SoundCache : public SoundLibrary {
  protected:
-  void SetUp() override {
-    dir_ = (std::filesystem::temp_directory_path() /
-            ("ritmora-sounds-" + std::to_string(getpid()) + "-" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
-               .string();
-    std::filesystem::remove_all(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   void expect_same_as_synthesised(const rt::ClipLibrary& got) {
     ASSERT_EQ(got.size(), lib().size());
     for (const auto& name : kGameClips) {
@@ -188,7 +180,9 @@ class SoundCache : public SoundLibrary {
     }
   }
 
-  std::string dir_;
+  // The cache folder is not made yet: each test makes it, or puts a file in its place.
+  testing_support::TempFolder folder_{"sounds"};
+  std::string dir_ = (folder_ / "cache").string();
 };
 
 TEST_F(SoundCache, FirstStartWritesItAndLaterStartsReadTheSameClips) {

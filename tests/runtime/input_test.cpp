@@ -96,6 +96,33 @@ TEST(Input, AScrollViewClipsItsContentAndScrolls) {
   EXPECT_EQ(s.p->log, std::vector<std::string>{"satir2"});
 }
 
+// A row template waits below the rows for the list to stamp copies of it. A screen that opens
+// its list by showing every child shows the template too, yet it is never drawn and takes no
+// room: the wheel stops where the drawn scroll bar ends, at the lowest row, and a drag as well.
+TEST(Input, AScrollListStopsAtItsLastShownRowNotAtItsTemplate) {
+  TestGame g([](rt::Scene& s) {
+    rt::Object& list = s.root().add("liste");
+    list.place({0, 100, 300, 200}).add_scroll();
+    for (int i = 0; i < 4; ++i) list.add("satir" + std::to_string(i)).place({0, 100.0f + i * 70.0f, 300, 60}).hide();
+    list.add_template("kalip", [](rt::Object& o) { o.place({0, 2000, 300, 60}); });
+  });
+  rt::Object& list = g.at("liste");
+  for (const auto& c : list.children()) c->show();
+  const float content = rt::measured_content_height(list);
+  ASSERT_FLOAT_EQ(content, 270);  // four rows: 3 * 70 + 60
+  g.app.wheel(150, 200, 5000);
+  g.frames(1);
+  EXPECT_FLOAT_EQ(list.scroll->offset, content - 200);
+  g.app.wheel(150, 200, -5000);
+  g.frames(1);
+  EXPECT_FLOAT_EQ(list.scroll->offset, 0);
+  g.app.pointer_down(150, 290);
+  for (float y = 280; y >= -2000; y -= 40) g.app.pointer_move(150, y);
+  g.app.pointer_up(150, -2000);
+  g.frames(1);
+  EXPECT_FLOAT_EQ(list.scroll->offset, content - 200);
+}
+
 TEST(Input, AReleaseOutsideTheButtonCancelsThePress) {
   Screen s;
   s.g.app.pointer_down(270, 440);
