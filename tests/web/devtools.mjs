@@ -93,7 +93,13 @@ export class Browser {
     } catch (e) {}
     if (this.proc.exitCode === null) this.proc.kill("SIGKILL");
     await this.exited;
-    rmSync(this.profile, { recursive: true, force: true });
+    // Chromium's helper processes may still be writing to the profile just after the browser
+    // exits: try again for a while, and never let the tidying up fail a test.
+    try {
+      rmSync(this.profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+    } catch (e) {
+      console.error(`(the browser's profile ${this.profile} could not be removed: ${e.code || e})`);
+    }
   }
 }
 
