@@ -29,6 +29,12 @@ bool is_damage(int rc) {
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
 }
 
+// Whether anything at all stands at `path`, a dangling link included.
+bool present(const std::string& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+}
+
 std::string stamp_now() {
   std::time_t now = std::time(nullptr);
   std::tm tm{};
@@ -40,11 +46,10 @@ std::string stamp_now() {
 
 // A name beside `path` that is not taken yet, so two damaged files in one second both survive.
 std::string free_name(const std::string& base) {
-  std::error_code ec;
-  if (!fs::exists(base, ec)) return base;
+  if (!present(base)) return base;
   for (int i = 2;; ++i) {
     std::string candidate = base + "-" + std::to_string(i);
-    if (!fs::exists(candidate, ec)) return candidate;
+    if (!present(candidate)) return candidate;
   }
 }
 
@@ -69,6 +74,20 @@ bool move_with_companions(const std::string& from, const std::string& to, std::s
     }
   }
   return true;
+}
+
+// What stands in the save file's place when it is not a plain file; empty when it is one or none.
+std::string not_a_file(const std::string& path) {
+  std::error_code ec;
+  fs::file_status st = fs::symlink_status(path, ec);
+  if (ec) return {};
+  switch (st.type()) {
+    case fs::file_type::not_found:
+    case fs::file_type::regular: return {};
+    case fs::file_type::directory: return "is a folder";
+    case fs::file_type::symlink: return "is a link";
+    default: return "is not a plain file";
+  }
 }
 
 std::string uri_for(const std::string& path, const char* params) {
@@ -198,6 +217,15 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
     const void* key_bytes = sqlite3_column_blob(stmt, 0);
     std::string key(key_bytes ? static_cast<const char*>(key_bytes) : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
     int kind = sqlite3_column_int(stmt, 1);
+    // A cell of the wrong type (text or a real where a number belongs) would read as 0 or cut.
+    bool typed = kind == kKindInt    ? sqlite3_column_type(stmt, 2) == SQLITE_INTEGER
+                 : kind == kKindText ? sqlite3_column_type(stmt, 3) == SQLITE_TEXT
+                                     : true;
+    if (!typed) {
+      sqlite3_finalize(stmt);
+      reason = "value of " + key + " is not of its kind";
+      return Opened::damaged;
+    }
     if (kind == kKindInt) {
       int64_t v = sqlite3_column_int64(stmt, 2);
       if (v < INT32_MIN || v > INT32_MAX) {
@@ -223,7 +251,11 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
 
 bool SqliteBackend::good_copy_keys(std::size_t& keys, std::string* why) {
   std::error_code ec;
-  if (!fs::exists(good_path_, ec)) return false;
+  if (!present(good_path_)) return false;
+  if (std::string odd = not_a_file(good_path_); !odd.empty()) {
+    if (why) *why = odd;
+    return false;
+  }
   sqlite3* gdb = nullptr;
   bool ok = false;
   std::string reason;
@@ -247,7 +279,7 @@ bool SqliteBackend::set_aside_and_restore(const std::string& damage, bool move_f
   std::string aside = free_name(db_path_ + ".damaged-" + stamp);
   std::string move_error;
   if (move_file || fs::exists(db_path_ + "-wal", ec)) {
-    if (!fs::exists(db_path_, ec)) {
+    if (!present(db_path_)) {
       // Only a WAL without its file: it goes aside on its own, never replayed into the copy.
       fs::rename(db_path_ + "-wal", aside + "-wal", ec);
       fs::remove(db_path_ + "-shm", ec);
@@ -265,7 +297,7 @@ bool SqliteBackend::set_aside_and_restore(const std::string& damage, bool move_f
     line = "store: " + db_path_ + " " + damage;
   }
   std::string good_reason;
-  bool have_good = fs::exists(good_path_, ec);
+  bool have_good = present(good_path_);
   std::size_t keys = 0;
   bool good_ok = have_good && good_copy_keys(keys, &good_reason);
   if (good_ok) {
@@ -305,6 +337,21 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
   for (int round = 0; round < 2; ++round) {
     // What lies there before SQLite creates the file on opening.
     Found found = Found::present;
+    // A folder or a link in the file's place: SQLite would refuse the one and follow the other
+    // wherever it points. Either goes aside like a damaged file.
+    if (std::string odd = not_a_file(db_path_); !odd.empty()) {
+      if (round == 1) {
+        reason = odd;
+        return Opened::unavailable;
+      }
+      std::string line;
+      if (!set_aside_and_restore(odd, true, line)) {
+        reason = line;
+        return Opened::unavailable;
+      }
+      if (log_) log_->warning(line);
+      continue;
+    }
     if (!fs::exists(db_path_, ec)) found = Found::missing;
     else if (fs::file_size(db_path_, ec) == 0 && !ec) found = Found::empty;
     sqlite3* db = nullptr;
