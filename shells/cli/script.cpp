@@ -403,7 +403,7 @@ class Runner {
         return;
       }
     }
-    out_ << arg(1).text << " = " << store_entry(arg(1).text) << "\n";
+    out_ << arg(1).text << " = " << store_entry(arg(1).text) << std::endl;  // flushed: a watcher reads it as the frame went by
   }
   void cmd_rng() {
     if (args_->size() < 3) throw ScriptError("rng takes int|float and at least one value");
