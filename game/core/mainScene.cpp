@@ -50,6 +50,7 @@ mainScene::mainScene() : Controller("mainScene") {
   field("paragosterge", paragosterge);
   field_list("paracikicaklar", paracikicaklar);
   field("internetUyari", internetUyari);
+  field("kayitUyari", kayitUyari);
   field("shareDiss", shareDiss);
   field("shareSarki", shareSarki);
   field("shareAlbum", shareAlbum);
@@ -117,6 +118,8 @@ void mainScene::update() {
 
   // No-network notice.
   set_shown(internetUyari, !app().device().network_reachable());
+  // A full disk or a read-only folder: play goes on from memory, and the player knows.
+  set_shown(kayitUyari, st.saving_fails());
 
   // Share bonus buttons go once paid; nothing here brings them back.
   if (st.get(key::sharediss) == 1) set_shown(shareDiss, false);

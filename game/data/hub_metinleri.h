@@ -42,6 +42,8 @@ inline constexpr TextPair kKazanildi{"▲ Kazanç", "▲ Earned"};
 // Overlays.
 inline constexpr TextPair kInternetYok{"İnternet bağlantısı yok. Oyun çevrimdışı da oynanır.",
                                        "No internet connection. The game plays offline too."};
+inline constexpr TextPair kKayitYok{"Oyun şu an kaydedilemiyor; oynamaya devam.",
+                                    "The game cannot save right now; play on."};
 inline constexpr TextPair kTeklifBaslik{"Yeni bir teklif var!", "You have a new offer!"};
 inline constexpr TextPair kTeklifMetni{
     "Bir yapımcı seninle çalışmak istiyor. Hayranlar sekmesindeki mesajlarına göz at; teklifler uzun süre beklemez.",

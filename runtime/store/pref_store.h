@@ -93,6 +93,9 @@ class PrefStore {
   // nothing changed. Returns false when the backend failed; the changes are kept for a retry.
   bool commit();
   bool has_pending_changes() const { return cleared_ || !pending_.empty(); }
+  // True from a failed save (or a start on a file that cannot be written) until a save works
+  // again: the game tells the player it cannot save meanwhile.
+  bool saving_fails() const { return warned_failure_; }
   // Commits and tells the backend the application is closing normally.
   void close();
 

@@ -500,6 +500,15 @@ std::unordered_map<std::string, PrefValue> SqliteBackend::load() { return std::m
 bool SqliteBackend::commit(bool cleared, const std::vector<PrefChange>& changes) {
   if (closed_) return false;
   if (!cleared && changes.empty()) return true;
+  if (write_fault_ != WriteFault::none) {
+    if (!failing_ && log_) {
+      log_->info("store: saving to " + db_path_ + " failed: " +
+                 (write_fault_ == WriteFault::disk_full ? "database or disk is full"
+                                                        : "attempt to write a readonly database"));
+    }
+    failing_ = true;
+    return false;
+  }
   if (!db_) {
     std::string reason;
     if (open_for_write(reason) != Opened::ok) {
@@ -581,7 +590,7 @@ void SqliteBackend::close() {
   closed_ = true;
   if (db_ && keep_good_copy_) {
     if (log_) log_->warning("store: kept the good copy " + good_path_ + ", which holds what this store started without");
-  } else if (db_) {
+  } else if (db_ && write_fault_ == WriteFault::none) {
     refresh_good_copy();
   }
   close_db();

@@ -43,6 +43,11 @@ class SqliteBackend : public PrefBackend {
   // For tests, which run as root and so cannot rely on file permissions: while set, opening the
   // file for writing fails as on a read-only folder. The reading paths stay real.
   void set_write_blocked(bool blocked) { write_blocked_ = blocked; }
+  // For tests and the driver: every save fails as SQLite reports a full disk or a read-only
+  // folder, until set back to none. The file is left as the last good save wrote it.
+  enum class WriteFault { none, disk_full, read_only };
+  void set_write_fault(WriteFault fault) { write_fault_ = fault; }
+  WriteFault write_fault() const { return write_fault_; }
   // For tests: the open connection, e.g. to cap its size and make writes fail as on a full disk.
   sqlite3* handle() { return db_; }
 
@@ -80,6 +85,7 @@ class SqliteBackend : public PrefBackend {
   std::unordered_map<std::string, PrefValue> loaded_;
   uint64_t statements_ = 0;
   bool write_blocked_ = false;
+  WriteFault write_fault_ = WriteFault::none;
   bool closed_ = false;
   bool failing_ = false;  // the last commit failed; the reason was logged once
   bool keep_good_copy_ = false;  // started anew beside a good copy that holds data

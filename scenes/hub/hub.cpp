@@ -233,6 +233,11 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
   net.hide();
   ui::label(net, "internetMetni", {70, 236, 400, 30}, m::kInternetYok(dil), {TextStyle::caption, Tone::normal});
   ms.bind("internetUyari", net);
+  // The same kind of notice while saving fails; it goes once a save works again.
+  rt::Object& save = ui::backdrop(hub, "kayitUyari", {60, 270, 420, 30}, PanelStyle::banner);
+  save.hide();
+  ui::label(save, "kayitMetni", {70, 270, 400, 30}, m::kKayitYok(dil), {TextStyle::caption, Tone::normal});
+  ms.bind("kayitUyari", save);
 
   // Snow over the hub: flakes only, nothing that takes a press.
   rt::Object& snow = ui::group(hub, "kar");

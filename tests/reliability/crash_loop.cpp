@@ -56,6 +56,9 @@ struct Career {
   std::string name;
   std::vector<std::string> args;
   std::string text;  // the script with its marker blocks
+  // Markers set right after a line that deletes the whole career (the settings' delete): the
+  // game itself wipes the earlier markers there, so the save then starts its run at that marker.
+  std::vector<int> starts{1};
   double seconds = 0;  // how long a whole unkilled run takes
 };
 
@@ -89,6 +92,7 @@ Career instrument(const std::string& rel) {
     if (line.compare(start, 7, "expect ") == 0) continue;
     c.text += line + "\n";
     ++k;
+    if (line.find("silbunuOnayEvet") != std::string::npos) c.starts.push_back(k);
     c.text += "set int kill.frame." + std::to_string(k) + " " + std::to_string(k) + "\n";
     c.text += "set int kill.last " + std::to_string(k) + "\nset int kill.round ROUND\nframes 1\nget kill.last\n";
   }
@@ -171,7 +175,8 @@ Run play(const std::string& cli, const fs::path& folder, const Career& c, int ro
 }
 
 // The save as SQLite sees it, without the store's own repairs. Empty on success, else what is wrong.
-std::string check_save(const fs::path& folder, int round, const Run& run, int& last_out) {
+std::string check_save(const fs::path& folder, const std::vector<Career>& careers, int round, const Run& run,
+                       int& last_out) {
   fs::path db_path = folder / "ritmora.db";
   last_out = 0;
   std::error_code ec;
@@ -212,12 +217,19 @@ std::string check_save(const fs::path& folder, int round, const Run& run, int& l
   sqlite3_finalize(st);
   sqlite3_close(db);
   if (!has_table && run.acked > 0) problem += "no prefs table; ";
-  // Exactly the frames 1..last, each holding its number.
-  if (static_cast<int>(frames.size()) != last) {
+  // Exactly the frames first..last, each holding its number, where first is 1 or the latest
+  // marker after the game's own wipe in the career that wrote them (kill.round says which: a
+  // kill before this round's own wipe was saved leaves the round before's markers).
+  const Career& owner = saved_round == 0 ? careers.back() : careers[static_cast<std::size_t>(saved_round) % careers.size()];
+  int first = 1;
+  for (int s : owner.starts) {
+    if (s <= last && frames.count(s) && !frames.count(s - 1)) first = std::max(first, s);
+  }
+  if (static_cast<int>(frames.size()) != last - first + 1) {
     problem += std::to_string(frames.size()) + " frame markers for kill.last " + std::to_string(last) + "; ";
   }
   for (auto [k, v] : frames) {
-    if (k < 1 || k > last || v != k) {
+    if (k < first || k > last || v != k) {
       problem += "marker kill.frame." + std::to_string(k) + " = " + std::to_string(v) + " beside kill.last " +
                  std::to_string(last) + "; ";
       break;
@@ -275,7 +287,7 @@ int main(int argc, char** argv) {
     if (!run.killed) continue;  // finished before its moment came; not a kill
     ++kills;
     int last = 0;
-    std::string problem = check_save(folder, rounds, run, last);
+    std::string problem = check_save(folder, careers, rounds, run, last);
     frames_checked += last;
     acked_total += run.acked;
     if (!problem.empty()) {
