@@ -284,6 +284,8 @@ void mainScene::hikayesil() { app().store().set(key::girishikaye, 1); }
 // ---- Weeks and rewards ----
 
 void mainScene::haftaGec() {
+  // A quiet moment: the week before is whole, so the save's good copy is refreshed from it.
+  app().store().quiet_moment();
   rt::PrefStore& st = app().store();
   st.set(key::hafta, wrap_add(st.get(key::hafta), 1));
   surec(app()).haftaparasi = st.get(key::haftalikgelir);

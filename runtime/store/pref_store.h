@@ -46,6 +46,8 @@ class PrefBackend {
   virtual bool commit(bool cleared, const std::vector<PrefChange>& changes) = 0;
   // The application is closing normally.
   virtual void close() {}
+  // A quiet moment of play (a week's advance): a backend may refresh its good copy here.
+  virtual void quiet_moment() {}
   // SQL statements run so far (0 for backends without SQL); lets tests prove idle frames are free.
   virtual uint64_t statements_executed() const { return 0; }
 };
@@ -98,6 +100,10 @@ class PrefStore {
   bool saving_fails() const { return warned_failure_; }
   // Commits and tells the backend the application is closing normally.
   void close();
+  // Asks for the backend's good copy to be refreshed right after the next successful commit (the
+  // frame's end), so a save damaged later falls back to this moment rather than to the last
+  // normal close.
+  void quiet_moment();
 
   PrefBackend& backend() { return *backend_; }
 
@@ -120,6 +126,7 @@ class PrefStore {
   std::unordered_map<std::string, bool, Hash, std::equal_to<>> pending_set_;
   bool cleared_ = false;
   bool warned_failure_ = false;
+  bool quiet_moment_ = false;
   bool closed_ = false;
   // Reused by commit() so a frame's save does not rebuild the vector's storage each time.
   std::vector<PrefChange> batch_;

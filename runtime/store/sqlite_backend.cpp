@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -112,7 +117,29 @@ SqliteBackend::SqliteBackend(std::string folder, Log* log)
     : folder_(std::move(folder)), db_path_((fs::path(folder_) / "ritmora.db").string()),
       good_path_(db_path_ + ".good"), log_(log) {}
 
-SqliteBackend::~SqliteBackend() { close_db(); }
+SqliteBackend::~SqliteBackend() {
+  close_db();
+  if (lock_fd_ >= 0) ::close(lock_fd_);
+}
+
+// One copy of the game per data folder: two would mix their saves, the later writer silently
+// taking the other's weeks. A process-wide record lock on ritmora.lock, released by the system
+// whenever the process ends, so a crash never leaves the folder locked.
+bool SqliteBackend::take_folder_lock() {
+  std::error_code ec;
+  fs::create_directories(folder_, ec);
+  std::string path = (fs::path(folder_) / "ritmora.lock").string();
+  lock_fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lock_fd_ < 0) return true;  // a folder that cannot take the file cannot take saves either
+  struct flock lk{};
+  lk.l_type = F_WRLCK;
+  lk.l_whence = SEEK_SET;
+  if (fcntl(lock_fd_, F_SETLK, &lk) == 0) return true;
+  int err = errno;
+  ::close(lock_fd_);
+  lock_fd_ = -1;
+  return !(err == EACCES || err == EAGAIN);
+}
 
 int SqliteBackend::exec(sqlite3* db, const char* sql) {
   ++statements_;
@@ -125,6 +152,17 @@ int SqliteBackend::step(sqlite3_stmt* stmt) {
 }
 
 bool SqliteBackend::start() {
+  if (!take_folder_lock()) {
+    locked_out_ = true;
+    std::string read_reason;
+    bool read = read_only_fallback(read_reason);
+    if (log_) {
+      log_->warning("store: another copy of the game is using " + folder_ + "; this one plays without saving" +
+                    (read ? " from the " + std::to_string(loaded_.size()) + " keys read from " + read_reason : ""));
+    }
+    failing_ = true;
+    return false;
+  }
   std::string reason;
   if (open_for_write(reason) == Opened::ok) return true;
   std::string read_reason;
@@ -500,6 +538,7 @@ std::unordered_map<std::string, PrefValue> SqliteBackend::load() { return std::m
 bool SqliteBackend::commit(bool cleared, const std::vector<PrefChange>& changes) {
   if (closed_) return false;
   if (!cleared && changes.empty()) return true;
+  if (locked_out_) return false;  // said once at start
   if (write_fault_ != WriteFault::none) {
     if (!failing_ && log_) {
       log_->info("store: saving to " + db_path_ + " failed: " +
@@ -585,6 +624,14 @@ void SqliteBackend::refresh_good_copy() {
                           (ec ? ec.message() : std::string(sqlite3_errmsg(db_))));
 }
 
+void SqliteBackend::quiet_moment() {
+  if (closed_ || !db_ || keep_good_copy_ || failing_ || write_fault_ != WriteFault::none) return;
+  double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  if (last_good_copy_ >= 0 && now - last_good_copy_ < good_copy_interval_) return;
+  last_good_copy_ = now;
+  refresh_good_copy();
+}
+
 void SqliteBackend::close() {
   if (closed_) return;
   closed_ = true;
@@ -594,6 +641,8 @@ void SqliteBackend::close() {
     refresh_good_copy();
   }
   close_db();
+  if (lock_fd_ >= 0) ::close(lock_fd_);
+  lock_fd_ = -1;
 }
 
 std::unique_ptr<PrefStore> open_sqlite_store(std::unique_ptr<SqliteBackend> backend) {

@@ -33,6 +33,11 @@ class SqliteBackend : public PrefBackend {
   std::unordered_map<std::string, PrefValue> load() override;
   bool commit(bool cleared, const std::vector<PrefChange>& changes) override;
   void close() override;
+  // Refreshes the good copy, at most once per `good_copy_interval` seconds (0: every time).
+  void quiet_moment() override;
+  void set_good_copy_interval(double seconds) { good_copy_interval_ = seconds; }
+  // Another copy of the game holds the data folder: this one plays from memory, never saving.
+  bool locked_out() const { return locked_out_; }
   uint64_t statements_executed() const override { return statements_; }
 
   bool writable() const { return db_ != nullptr; }
@@ -89,6 +94,11 @@ class SqliteBackend : public PrefBackend {
   bool closed_ = false;
   bool failing_ = false;  // the last commit failed; the reason was logged once
   bool keep_good_copy_ = false;  // started anew beside a good copy that holds data
+  bool take_folder_lock();
+  int lock_fd_ = -1;  // ritmora.lock, held with a write lock while this copy owns the folder
+  bool locked_out_ = false;
+  double good_copy_interval_ = 60;
+  double last_good_copy_ = -1;  // steady-clock seconds of the last refresh
 };
 
 // As open_sqlite_store, with the backend built by the caller (tests set its fault switches first);
