@@ -6,6 +6,7 @@
 #include "game/core/anahtarlar.h"
 #include "game/core/surec.h"
 #include "game/data/cekirdek_tablolari.h"
+#include "game/data/hub_metinleri.h"
 #include "game/data/tutar.h"
 #include "runtime/app/app.h"
 #include "runtime/math/wrap.h"
@@ -51,6 +52,8 @@ mainScene::mainScene() : Controller("mainScene") {
   field_list("paracikicaklar", paracikicaklar);
   field("internetUyari", internetUyari);
   field("kayitUyari", kayitUyari);
+  field("kurtarmaUyari", kurtarmaUyari);
+  field("kurtarmaMetni", kurtarmaMetni);
   field("shareDiss", shareDiss);
   field("shareSarki", shareSarki);
   field("shareAlbum", shareAlbum);
@@ -87,6 +90,7 @@ mainScene::mainScene() : Controller("mainScene") {
 
   op("haftaGec", [this] { haftaGec(); });
   op("sahnekapat", [this] { sahnekapat(); });
+  op("kurtarmaKapat", [this] { set_shown(kurtarmaUyari, false); });
   op("haftalikOdul", [this] { haftalikOdul(); });
   op("paraVer", [this] { paraVer(); });
   op("odulVer", [this] { odulVer(); });
@@ -110,7 +114,18 @@ mainScene::mainScene() : Controller("mainScene") {
   expose("a", a);
 }
 
-void mainScene::start() { app().set_shown_tagged("resimler", false); }
+void mainScene::start() {
+  app().set_shown_tagged("resimler", false);
+  // A save found damaged at this start: one short notice of what became of the career.
+  rt::StartNote note = app().store().take_start_note();
+  if (note.kind == rt::StartNote::Kind::none) return;
+  int32_t dil = app().store().get(key::dil);
+  std::string text(note.kind == rt::StartNote::Kind::restored ? metin::kKurtarildi(dil) : metin::kYenidenBasladi(dil));
+  if (std::size_t at = text.find("{tarih}"); at != std::string::npos) text.replace(at, 7, note.copy_date);
+  rt::set_label_text(kurtarmaMetni, text);
+  set_shown(kurtarmaUyari, true);
+  invoke("kurtarmaKapat", 8.0f);
+}
 
 void mainScene::update() {
   rt::PrefStore& st = app().store();

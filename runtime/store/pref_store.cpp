@@ -165,6 +165,12 @@ bool PrefStore::commit() {
 
 void PrefStore::quiet_moment() { quiet_moment_ = true; }
 
+StartNote PrefStore::take_start_note() {
+  if (note_taken_) return {};
+  note_taken_ = true;
+  return backend_->start_note();
+}
+
 void PrefStore::close() {
   if (closed_) return;
   closed_ = true;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -46,6 +47,17 @@ std::string stamp_now() {
   localtime_r(&now, &tm);
   char buf[32];
   std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+  return buf;
+}
+
+// The local date a file was last written, "DD.MM.YYYY" (empty when it cannot be read).
+std::string file_date(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  std::tm tm{};
+  localtime_r(&st.st_mtime, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%d.%m.%Y", &tm);
   return buf;
 }
 
@@ -345,8 +357,10 @@ bool SqliteBackend::set_aside_and_restore(const std::string& damage, bool move_f
     if (ec) {
       fs::remove(restoring, ec);
       line += "; could not restore the last good copy " + good_path_ + ", starting with an empty store";
+      start_note_ = {StartNote::Kind::started_anew, {}};
     } else {
       line += "; restored the last good copy " + good_path_;
+      start_note_ = {StartNote::Kind::restored, file_date(good_path_)};
     }
   } else if (have_good) {
     std::string good_aside = free_name(good_path_ + ".damaged-" + stamp);
@@ -354,8 +368,10 @@ bool SqliteBackend::set_aside_and_restore(const std::string& damage, bool move_f
     move_with_companions(good_path_, good_aside, good_move_error);
     line += "; the good copy was unusable too (" + good_reason + "), moved it aside to " + good_aside +
             "; starting with an empty store";
+    start_note_ = {StartNote::Kind::started_anew, {}};
   } else {
     line += "; no good copy, starting with an empty store";
+    start_note_ = {StartNote::Kind::started_anew, {}};
   }
   return true;
 }

@@ -35,6 +35,7 @@ class SqliteBackend : public PrefBackend {
   void close() override;
   // Refreshes the good copy, at most once per `good_copy_interval` seconds (0: every time).
   void quiet_moment() override;
+  StartNote start_note() const override { return start_note_; }
   void set_good_copy_interval(double seconds) { good_copy_interval_ = seconds; }
   // Another copy of the game holds the data folder: this one plays from memory, never saving.
   bool locked_out() const { return locked_out_; }
@@ -97,6 +98,7 @@ class SqliteBackend : public PrefBackend {
   bool take_folder_lock();
   int lock_fd_ = -1;  // ritmora.lock, held with a write lock while this copy owns the folder
   bool locked_out_ = false;
+  StartNote start_note_;
   double good_copy_interval_ = 60;
   double last_good_copy_ = -1;  // steady-clock seconds of the last refresh
 };

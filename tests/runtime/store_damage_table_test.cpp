@@ -188,6 +188,7 @@ TEST(SqliteStoreDamage, EveryDamagedStartSucceedsAndSaysWhatItDid) {
       ASSERT_TRUE(c.may_pass_unseen > 0 || c.expect == Expect::either) << "damage passed unseen";
       if (keys_differing(snapshot(*s), career) > 0) std::printf("[ unseen   ] %s\n", c.name.c_str());
       EXPECT_LE(keys_differing(snapshot(*s), career), c.may_pass_unseen);
+      EXPECT_EQ(s->take_start_note().kind, rt::StartNote::Kind::none);
       if (keys_differing(snapshot(*s), career) > 0) ++unseen;
     } else {
       const std::string& line = lines[0];
@@ -205,9 +206,17 @@ TEST(SqliteStoreDamage, EveryDamagedStartSucceedsAndSaysWhatItDid) {
       if (c.expect == Expect::empty) {
         EXPECT_TRUE(empty) << line;
       }
+      // The player's notice says the same, once.
+      rt::StartNote note = s->take_start_note();
       if (restored) {
         EXPECT_EQ(snapshot(*s), career);
+        EXPECT_EQ(note.kind, rt::StartNote::Kind::restored);
+        EXPECT_EQ(note.copy_date.size(), 10u) << note.copy_date;  // DD.MM.YYYY
       }
+      if (empty) {
+        EXPECT_EQ(note.kind, rt::StartNote::Kind::started_anew);
+      }
+      EXPECT_EQ(s->take_start_note().kind, rt::StartNote::Kind::none);
       if (empty) {
         EXPECT_EQ(s->size(), 0u);
       }
