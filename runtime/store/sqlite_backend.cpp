@@ -30,6 +30,39 @@ namespace {
 constexpr int kKindInt = 0;
 constexpr int kKindText = 1;
 
+// A row's checksum (FNV-1a over its key, kind and value), stored beside it so damage that SQLite
+// cannot see (a bit flipped inside a value or a key's name) is found at load. Rows written before
+// the column existed hold NULL and are taken as they are until they are next written.
+int64_t row_sum(std::string_view key, int kind, int32_t int_value, std::string_view text) {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&](unsigned char b) {
+    h ^= b;
+    h *= 1099511628211ull;
+  };
+  for (char c : key) mix(static_cast<unsigned char>(c));
+  mix(0xff);
+  mix(static_cast<unsigned char>(kind));
+  if (kind == kKindInt) {
+    uint32_t u = static_cast<uint32_t>(int_value);
+    for (int i = 0; i < 4; ++i) mix(static_cast<unsigned char>(u >> (8 * i)));
+  } else {
+    for (char c : text) mix(static_cast<unsigned char>(c));
+  }
+  return static_cast<int64_t>(h);
+}
+
+// Whether the prefs table has its checksum column (stores made before it have not).
+bool has_sum_column(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  bool found = false;
+  if (sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_table_info('prefs') WHERE name = 'sum'", -1, &stmt, nullptr) ==
+      SQLITE_OK) {
+    found = sqlite3_step(stmt) == SQLITE_ROW;
+  }
+  sqlite3_finalize(stmt);
+  return found;
+}
+
 bool is_damage(int rc) {
   int primary = rc & 0xff;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
@@ -257,7 +290,10 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
     return Opened::damaged;
   }
 
-  rc = sqlite3_prepare_v2(db, "SELECT key, kind, int_value, text_value FROM prefs", -1, &stmt, nullptr);
+  rc = sqlite3_prepare_v2(db,
+                          has_sum_column(db) ? "SELECT key, kind, int_value, text_value, sum FROM prefs"
+                                             : "SELECT key, kind, int_value, text_value, NULL FROM prefs",
+                          -1, &stmt, nullptr);
   if (rc != SQLITE_OK) {
     reason = std::string("no usable prefs table: ") + sqlite3_errmsg(db);
     // Our id but not our table is a damaged file, not a passing trouble.
@@ -271,10 +307,23 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
     bool typed = kind == kKindInt    ? sqlite3_column_type(stmt, 2) == SQLITE_INTEGER
                  : kind == kKindText ? sqlite3_column_type(stmt, 3) == SQLITE_TEXT
                                      : true;
-    if (!typed) {
+    int sum_type = sqlite3_column_type(stmt, 4);
+    if (!typed || (sum_type != SQLITE_NULL && sum_type != SQLITE_INTEGER)) {
       sqlite3_finalize(stmt);
       reason = "value of " + key + " is not of its kind";
       return Opened::damaged;
+    }
+    if (sum_type == SQLITE_INTEGER && (kind == kKindInt || kind == kKindText)) {
+      int64_t v = kind == kKindInt ? sqlite3_column_int64(stmt, 2) : 0;
+      const void* text = kind == kKindText ? sqlite3_column_blob(stmt, 3) : nullptr;
+      std::string_view tv(text ? static_cast<const char*>(text) : "",
+                          kind == kKindText ? static_cast<std::size_t>(sqlite3_column_bytes(stmt, 3)) : 0);
+      if (v >= INT32_MIN && v <= INT32_MAX &&
+          row_sum(key, kind, static_cast<int32_t>(v), tv) != sqlite3_column_int64(stmt, 4)) {
+        sqlite3_finalize(stmt);
+        reason = "row of " + key + " does not match its checksum";
+        return Opened::damaged;
+      }
     }
     if (kind == kKindInt) {
       int64_t v = sqlite3_column_int64(stmt, 2);
@@ -457,12 +506,21 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
                     "PRAGMA application_id = %d;"
                     "PRAGMA user_version = %d;"
                     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
-                    " int_value INTEGER, text_value TEXT) WITHOUT ROWID;"
+                    " int_value INTEGER, text_value TEXT, sum INTEGER) WITHOUT ROWID;"
                     "COMMIT;",
                     kStoreApplicationId, kStoreSchemaVersion);
       rc = exec(db, init);
       if (rc != SQLITE_OK) {
         reason = std::string("cannot create the table: ") + sqlite3_errmsg(db);
+        sqlite3_close(db);
+        return is_damage(rc) ? Opened::damaged : Opened::unavailable;
+      }
+    }
+    // A store from before the checksums gets their column; its rows gain theirs as they are written.
+    if (!fresh && !has_sum_column(db)) {
+      rc = exec(db, "ALTER TABLE prefs ADD COLUMN sum INTEGER");
+      if (rc != SQLITE_OK) {
+        reason = std::string("cannot add the checksum column: ") + sqlite3_errmsg(db);
         sqlite3_close(db);
         return is_damage(rc) ? Opened::damaged : Opened::unavailable;
       }
@@ -532,7 +590,7 @@ bool SqliteBackend::prepare_statements() {
     return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) == SQLITE_OK;
   };
   return prep("BEGIN IMMEDIATE", &begin_) && prep("COMMIT", &commit_) && prep("ROLLBACK", &rollback_) &&
-         prep("INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES(?1, ?2, ?3, ?4)", &upsert_) &&
+         prep("INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value, sum) VALUES(?1, ?2, ?3, ?4, ?5)", &upsert_) &&
          prep("DELETE FROM prefs WHERE key = ?1", &erase_) && prep("DELETE FROM prefs", &erase_all_);
 }
 
@@ -595,11 +653,13 @@ bool SqliteBackend::commit(bool cleared, const std::vector<PrefChange>& changes)
       sqlite3_bind_int(upsert_, 2, kKindInt);
       sqlite3_bind_int(upsert_, 3, *v);
       sqlite3_bind_null(upsert_, 4);
+      sqlite3_bind_int64(upsert_, 5, row_sum(c.key, kKindInt, *v, {}));
     } else {
       const std::string& s = std::get<std::string>(c.value);
       sqlite3_bind_int(upsert_, 2, kKindText);
       sqlite3_bind_null(upsert_, 3);
       sqlite3_bind_text(upsert_, 4, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+      sqlite3_bind_int64(upsert_, 5, row_sum(c.key, kKindText, 0, s));
     }
     ok = run(upsert_);
     sqlite3_clear_bindings(upsert_);

@@ -57,8 +57,9 @@ struct Case {
   std::string name;
   std::function<void(const TempDir&)> spoil;
   Expect expect = Expect::restored;
-  // Damage the store cannot always see (a bit flip in a value or a key's name): a start that finds
-  // nothing wrong may then differ from the career in at most this many keys.
+  // Damage the store cannot see: a start that finds nothing wrong may then differ from the career
+  // in at most this many keys. (A bit flip may land where nothing is kept, or be found and set
+  // aside; either way no value may change unseen: `either` with 0.)
   std::size_t may_pass_unseen = 0;
 };
 
@@ -97,7 +98,7 @@ std::vector<Case> cases() {
                      }
                      write_file(d / db, bytes);
                    },
-                   Expect::restored, 3});
+                   Expect::either, 0});
   }
   out.push_back({"foreign SQLite file", [db](const TempDir& d) {
                    fs::remove(d / db);
@@ -168,6 +169,44 @@ std::size_t keys_differing(const std::map<std::string, rt::PrefValue>& a, const 
   }
   for (const auto& [k, v] : b) n += a.count(k) ? 0 : 1;
   return n;
+}
+
+// A save written before rows had checksums loads as it is, takes writes and reopens.
+TEST(SqliteStoreDamage, ASaveFromBeforeTheChecksumsStillLoads) {
+  TempDir dir("old-format");
+  run_sql(dir / "ritmora.db",
+          "PRAGMA application_id = 1381256530; PRAGMA user_version = 1;"
+          "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, int_value INTEGER,"
+          " text_value TEXT) WITHOUT ROWID;"
+          "INSERT INTO prefs VALUES('para', 0, 1500, NULL), ('isim', 1, NULL, 'Ayşe'), ('hafta', 0, 12, NULL);");
+  {
+    rt::RecordingLog log;
+    auto s = rt::open_sqlite_store(dir.str(), &log);
+    EXPECT_TRUE(log.lines().empty()) << log.lines()[0].text;
+    EXPECT_EQ(s->get_int("para"), 1500);
+    EXPECT_EQ(s->get_string("isim"), "Ayşe");
+    s->set_int("para", 1600);
+    ASSERT_TRUE(s->commit());
+    s->close();
+  }
+  rt::RecordingLog log;
+  auto s = rt::open_sqlite_store(dir.str(), &log);
+  EXPECT_TRUE(log.lines().empty()) << log.lines()[0].text;
+  EXPECT_EQ(s->get_int("para"), 1600);
+  EXPECT_EQ(s->get_int("hafta"), 12);
+  EXPECT_EQ(s->get_string("isim"), "Ayşe");
+}
+
+// A value changed behind the store's back, its cell still well formed, is caught by its checksum.
+TEST(SqliteStoreDamage, AChangedValueIsFoundByItsChecksum) {
+  TempDir dir("checksum");
+  auto career = write_career(dir);
+  run_sql(dir / "ritmora.db", "UPDATE prefs SET int_value = 251 WHERE key = 'para';");
+  rt::RecordingLog log;
+  auto s = rt::open_sqlite_store(dir.str(), &log);
+  ASSERT_EQ(warnings(log).size(), 1u);
+  EXPECT_NE(warnings(log)[0].find("checksum"), std::string::npos) << warnings(log)[0];
+  EXPECT_EQ(snapshot(*s), career);
 }
 
 TEST(SqliteStoreDamage, EveryDamagedStartSucceedsAndSaysWhatItDid) {
