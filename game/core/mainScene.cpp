@@ -6,6 +6,7 @@
 #include "game/core/anahtarlar.h"
 #include "game/core/surec.h"
 #include "game/data/cekirdek_tablolari.h"
+#include "game/data/hub_metinleri.h"
 #include "game/data/tutar.h"
 #include "runtime/app/app.h"
 #include "runtime/math/wrap.h"
@@ -50,6 +51,9 @@ mainScene::mainScene() : Controller("mainScene") {
   field("paragosterge", paragosterge);
   field_list("paracikicaklar", paracikicaklar);
   field("internetUyari", internetUyari);
+  field("kayitUyari", kayitUyari);
+  field("kurtarmaUyari", kurtarmaUyari);
+  field("kurtarmaMetni", kurtarmaMetni);
   field("shareDiss", shareDiss);
   field("shareSarki", shareSarki);
   field("shareAlbum", shareAlbum);
@@ -86,6 +90,7 @@ mainScene::mainScene() : Controller("mainScene") {
 
   op("haftaGec", [this] { haftaGec(); });
   op("sahnekapat", [this] { sahnekapat(); });
+  op("kurtarmaKapat", [this] { set_shown(kurtarmaUyari, false); });
   op("haftalikOdul", [this] { haftalikOdul(); });
   op("paraVer", [this] { paraVer(); });
   op("odulVer", [this] { odulVer(); });
@@ -109,7 +114,18 @@ mainScene::mainScene() : Controller("mainScene") {
   expose("a", a);
 }
 
-void mainScene::start() { app().set_shown_tagged("resimler", false); }
+void mainScene::start() {
+  app().set_shown_tagged("resimler", false);
+  // A save found damaged at this start: one short notice of what became of the career.
+  rt::StartNote note = app().store().take_start_note();
+  if (note.kind == rt::StartNote::Kind::none) return;
+  int32_t dil = app().store().get(key::dil);
+  std::string text(note.kind == rt::StartNote::Kind::restored ? metin::kKurtarildi(dil) : metin::kYenidenBasladi(dil));
+  if (std::size_t at = text.find("{tarih}"); at != std::string::npos) text.replace(at, 7, note.copy_date);
+  rt::set_label_text(kurtarmaMetni, text);
+  set_shown(kurtarmaUyari, true);
+  invoke("kurtarmaKapat", 8.0f);
+}
 
 void mainScene::update() {
   rt::PrefStore& st = app().store();
@@ -117,6 +133,8 @@ void mainScene::update() {
 
   // No-network notice.
   set_shown(internetUyari, !app().device().network_reachable());
+  // A full disk or a read-only folder: play goes on from memory, and the player knows.
+  set_shown(kayitUyari, st.saving_fails());
 
   // Share bonus buttons go once paid; nothing here brings them back.
   if (st.get(key::sharediss) == 1) set_shown(shareDiss, false);
@@ -281,6 +299,8 @@ void mainScene::hikayesil() { app().store().set(key::girishikaye, 1); }
 // ---- Weeks and rewards ----
 
 void mainScene::haftaGec() {
+  // A quiet moment: the week before is whole, so the save's good copy is refreshed from it.
+  app().store().quiet_moment();
   rt::PrefStore& st = app().store();
   st.set(key::hafta, wrap_add(st.get(key::hafta), 1));
   surec(app()).haftaparasi = st.get(key::haftalikgelir);

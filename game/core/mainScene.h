@@ -84,6 +84,9 @@ class mainScene : public rt::Controller {
   rt::Object* paragosterge = nullptr;
   std::vector<rt::Object*> paracikicaklar;  // 7, bound by the scene
   rt::Object* internetUyari = nullptr;
+  rt::Object* kayitUyari = nullptr;  // shown while the game cannot save
+  rt::Object* kurtarmaUyari = nullptr;  // once, after a damaged save was restored or replaced
+  rt::Object* kurtarmaMetni = nullptr;
   rt::Object* shareDiss = nullptr;
   rt::Object* shareSarki = nullptr;
   rt::Object* shareAlbum = nullptr;

@@ -42,6 +42,13 @@ inline constexpr TextPair kKazanildi{"▲ Kazanç", "▲ Earned"};
 // Overlays.
 inline constexpr TextPair kInternetYok{"İnternet bağlantısı yok. Oyun çevrimdışı da oynanır.",
                                        "No internet connection. The game plays offline too."};
+// After a damaged save: where the career came from. {tarih} is the copy's date.
+inline constexpr TextPair kKurtarildi{"Kariyer {tarih} tarihli yedekten geri yüklendi.",
+                                      "Career restored from the copy of {tarih}."};
+inline constexpr TextPair kYenidenBasladi{"Kayıt okunamadı; kariyer yeniden başladı.",
+                                          "The save could not be read; started anew."};
+inline constexpr TextPair kKayitYok{"Oyun şu an kaydedilemiyor; oynamaya devam.",
+                                    "The game cannot save right now; play on."};
 inline constexpr TextPair kTeklifBaslik{"Yeni bir teklif var!", "You have a new offer!"};
 inline constexpr TextPair kTeklifMetni{
     "Bir yapımcı seninle çalışmak istiyor. Hayranlar sekmesindeki mesajlarına göz at; teklifler uzun süre beklemez.",

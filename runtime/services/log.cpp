@@ -14,8 +14,26 @@ std::string_view level_name(LogLevel level) {
   return "?";
 }
 
-FileLog::FileLog(const std::string& path, LogLevel echo_level) : echo_level_(echo_level) {
-  if (!path.empty()) file_ = std::fopen(path.c_str(), "a");
+FileLog::FileLog(const std::string& path, LogLevel echo_level) : path_(path), echo_level_(echo_level) {
+  if (!path_.empty()) file_ = std::fopen(path_.c_str(), "a");
+}
+
+bool FileLog::flush_waiting() {
+  if (!file_) file_ = std::fopen(path_.c_str(), "a");
+  if (!file_) return false;
+  if (dropped_ > 0) {
+    std::fprintf(file_, "[warning] %zu earlier lines were lost while the log could not be written\n", dropped_);
+  }
+  for (const std::string& line : waiting_) std::fputs(line.c_str(), file_);
+  if (std::fflush(file_) != 0 || std::ferror(file_)) {
+    // Written in part at most; kept whole for the next try (a line may then appear twice).
+    std::fclose(file_);
+    file_ = nullptr;
+    return false;
+  }
+  waiting_.clear();
+  dropped_ = 0;
+  return true;
 }
 
 FileLog::~FileLog() {
@@ -26,14 +44,17 @@ void FileLog::write(LogLevel level, std::string_view message) {
   if (level >= echo_level_) {
     std::fprintf(stderr, "[%s] %.*s\n", level_name(level).data(), static_cast<int>(message.size()), message.data());
   }
-  if (file_) {
-    std::time_t now = std::time(nullptr);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
-    std::fprintf(file_, "%s [%s] %.*s\n", stamp, level_name(level).data(), static_cast<int>(message.size()),
-                 message.data());
-    std::fflush(file_);
+  if (path_.empty()) return;
+  std::time_t now = std::time(nullptr);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+  std::string line = std::string(stamp) + " [" + std::string(level_name(level)) + "] " + std::string(message) + "\n";
+  if (waiting_.size() >= kMaxWaiting) {
+    waiting_.erase(waiting_.begin());
+    ++dropped_;
   }
+  waiting_.push_back(std::move(line));
+  flush_waiting();
 }
 
 void RecordingLog::write(LogLevel level, std::string_view message) {

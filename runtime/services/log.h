@@ -22,16 +22,25 @@ class Log {
   void error(std::string_view m) { write(LogLevel::error, m); }
 };
 
-// Writes to standard error (from `echo_level` up) and appends every line to a file.
+// Writes to standard error (from `echo_level` up) and appends every line to a file. While the file
+// cannot be opened or written (a full disk, a read-only folder), lines wait in memory (the latest
+// kMaxWaiting of them) and go to the file, in order, at the first write that works.
 class FileLog : public Log {
  public:
   explicit FileLog(const std::string& path, LogLevel echo_level = LogLevel::warning);
   ~FileLog() override;
   void write(LogLevel level, std::string_view message) override;
+  static constexpr std::size_t kMaxWaiting = 2000;
+  std::size_t waiting() const { return waiting_.size(); }
 
  private:
+  bool flush_waiting();
+
+  std::string path_;
   std::FILE* file_ = nullptr;
   LogLevel echo_level_;
+  std::vector<std::string> waiting_;
+  std::size_t dropped_ = 0;
 };
 
 // Keeps every line; tests and the driver's `expect log` read them.

@@ -123,7 +123,13 @@ void PrefStore::mark(std::string_view key) {
 }
 
 bool PrefStore::commit() {
-  if (!has_pending_changes()) return true;
+  if (!has_pending_changes()) {
+    if (quiet_moment_) {
+      quiet_moment_ = false;
+      backend_->quiet_moment();
+    }
+    return true;
+  }
   // A pending key holds its latest state: present means upsert, absent means it was deleted
   // (so set-then-delete within a frame is a single erase).
   batch_.resize(pending_.size());
@@ -150,7 +156,19 @@ bool PrefStore::commit() {
   pending_.clear();
   pending_set_.clear();
   cleared_ = false;
+  if (quiet_moment_) {
+    quiet_moment_ = false;
+    backend_->quiet_moment();
+  }
   return true;
+}
+
+void PrefStore::quiet_moment() { quiet_moment_ = true; }
+
+StartNote PrefStore::take_start_note() {
+  if (note_taken_) return {};
+  note_taken_ = true;
+  return backend_->start_note();
 }
 
 void PrefStore::close() {

@@ -33,6 +33,13 @@ struct PrefChange {
   PrefValue value;
 };
 
+// What the start did about a save it could not use, for the one notice the player gets.
+struct StartNote {
+  enum class Kind { none, restored, started_anew };
+  Kind kind = Kind::none;
+  std::string copy_date;  // restored: the good copy's date, "DD.MM.YYYY"
+};
+
 // Where the store keeps its data. The store holds the whole map in memory; a backend only loads
 // it once and persists each frame's changes.
 class PrefBackend {
@@ -46,6 +53,10 @@ class PrefBackend {
   virtual bool commit(bool cleared, const std::vector<PrefChange>& changes) = 0;
   // The application is closing normally.
   virtual void close() {}
+  // What the start did about a damaged save (none for a sound or a first start).
+  virtual StartNote start_note() const { return {}; }
+  // A quiet moment of play (a week's advance): a backend may refresh its good copy here.
+  virtual void quiet_moment() {}
   // SQL statements run so far (0 for backends without SQL); lets tests prove idle frames are free.
   virtual uint64_t statements_executed() const { return 0; }
 };
@@ -93,8 +104,17 @@ class PrefStore {
   // nothing changed. Returns false when the backend failed; the changes are kept for a retry.
   bool commit();
   bool has_pending_changes() const { return cleared_ || !pending_.empty(); }
+  // True from a failed save (or a start on a file that cannot be written) until a save works
+  // again: the game tells the player it cannot save meanwhile.
+  bool saving_fails() const { return warned_failure_; }
   // Commits and tells the backend the application is closing normally.
   void close();
+  // The start's note about a damaged save, handed out once: later calls give none.
+  StartNote take_start_note();
+  // Asks for the backend's good copy to be refreshed right after the next successful commit (the
+  // frame's end), so a save damaged later falls back to this moment rather than to the last
+  // normal close.
+  void quiet_moment();
 
   PrefBackend& backend() { return *backend_; }
 
@@ -117,6 +137,8 @@ class PrefStore {
   std::unordered_map<std::string, bool, Hash, std::equal_to<>> pending_set_;
   bool cleared_ = false;
   bool warned_failure_ = false;
+  bool quiet_moment_ = false;
+  bool note_taken_ = false;
   bool closed_ = false;
   // Reused by commit() so a frame's save does not rebuild the vector's storage each time.
   std::vector<PrefChange> batch_;

@@ -2,6 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -24,9 +30,48 @@ namespace {
 constexpr int kKindInt = 0;
 constexpr int kKindText = 1;
 
+// A row's checksum (FNV-1a over its key, kind and value), stored beside it so damage that SQLite
+// cannot see (a bit flipped inside a value or a key's name) is found at load. Rows written before
+// the column existed hold NULL and are taken as they are until they are next written.
+int64_t row_sum(std::string_view key, int kind, int32_t int_value, std::string_view text) {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&](unsigned char b) {
+    h ^= b;
+    h *= 1099511628211ull;
+  };
+  for (char c : key) mix(static_cast<unsigned char>(c));
+  mix(0xff);
+  mix(static_cast<unsigned char>(kind));
+  if (kind == kKindInt) {
+    uint32_t u = static_cast<uint32_t>(int_value);
+    for (int i = 0; i < 4; ++i) mix(static_cast<unsigned char>(u >> (8 * i)));
+  } else {
+    for (char c : text) mix(static_cast<unsigned char>(c));
+  }
+  return static_cast<int64_t>(h);
+}
+
+// Whether the prefs table has its checksum column (stores made before it have not).
+bool has_sum_column(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  bool found = false;
+  if (sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_table_info('prefs') WHERE name = 'sum'", -1, &stmt, nullptr) ==
+      SQLITE_OK) {
+    found = sqlite3_step(stmt) == SQLITE_ROW;
+  }
+  sqlite3_finalize(stmt);
+  return found;
+}
+
 bool is_damage(int rc) {
   int primary = rc & 0xff;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+// Whether anything at all stands at `path`, a dangling link included.
+bool present(const std::string& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
 }
 
 std::string stamp_now() {
@@ -38,13 +83,23 @@ std::string stamp_now() {
   return buf;
 }
 
+// The local date a file was last written, "DD.MM.YYYY" (empty when it cannot be read).
+std::string file_date(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  std::tm tm{};
+  localtime_r(&st.st_mtime, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%d.%m.%Y", &tm);
+  return buf;
+}
+
 // A name beside `path` that is not taken yet, so two damaged files in one second both survive.
 std::string free_name(const std::string& base) {
-  std::error_code ec;
-  if (!fs::exists(base, ec)) return base;
+  if (!present(base)) return base;
   for (int i = 2;; ++i) {
     std::string candidate = base + "-" + std::to_string(i);
-    if (!fs::exists(candidate, ec)) return candidate;
+    if (!present(candidate)) return candidate;
   }
 }
 
@@ -71,6 +126,20 @@ bool move_with_companions(const std::string& from, const std::string& to, std::s
   return true;
 }
 
+// What stands in the save file's place when it is not a plain file; empty when it is one or none.
+std::string not_a_file(const std::string& path) {
+  std::error_code ec;
+  fs::file_status st = fs::symlink_status(path, ec);
+  if (ec) return {};
+  switch (st.type()) {
+    case fs::file_type::not_found:
+    case fs::file_type::regular: return {};
+    case fs::file_type::directory: return "is a folder";
+    case fs::file_type::symlink: return "is a link";
+    default: return "is not a plain file";
+  }
+}
+
 std::string uri_for(const std::string& path, const char* params) {
   std::string out = "file:";
   for (char c : path) {
@@ -93,7 +162,29 @@ SqliteBackend::SqliteBackend(std::string folder, Log* log)
     : folder_(std::move(folder)), db_path_((fs::path(folder_) / "ritmora.db").string()),
       good_path_(db_path_ + ".good"), log_(log) {}
 
-SqliteBackend::~SqliteBackend() { close_db(); }
+SqliteBackend::~SqliteBackend() {
+  close_db();
+  if (lock_fd_ >= 0) ::close(lock_fd_);
+}
+
+// One copy of the game per data folder: two would mix their saves, the later writer silently
+// taking the other's weeks. A process-wide record lock on ritmora.lock, released by the system
+// whenever the process ends, so a crash never leaves the folder locked.
+bool SqliteBackend::take_folder_lock() {
+  std::error_code ec;
+  fs::create_directories(folder_, ec);
+  std::string path = (fs::path(folder_) / "ritmora.lock").string();
+  lock_fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lock_fd_ < 0) return true;  // a folder that cannot take the file cannot take saves either
+  struct flock lk{};
+  lk.l_type = F_WRLCK;
+  lk.l_whence = SEEK_SET;
+  if (fcntl(lock_fd_, F_SETLK, &lk) == 0) return true;
+  int err = errno;
+  ::close(lock_fd_);
+  lock_fd_ = -1;
+  return !(err == EACCES || err == EAGAIN);
+}
 
 int SqliteBackend::exec(sqlite3* db, const char* sql) {
   ++statements_;
@@ -106,6 +197,17 @@ int SqliteBackend::step(sqlite3_stmt* stmt) {
 }
 
 bool SqliteBackend::start() {
+  if (!take_folder_lock()) {
+    locked_out_ = true;
+    std::string read_reason;
+    bool read = read_only_fallback(read_reason);
+    if (log_) {
+      log_->warning("store: another copy of the game is using " + folder_ + "; this one plays without saving" +
+                    (read ? " from the " + std::to_string(loaded_.size()) + " keys read from " + read_reason : ""));
+    }
+    failing_ = true;
+    return false;
+  }
   std::string reason;
   if (open_for_write(reason) == Opened::ok) return true;
   std::string read_reason;
@@ -188,7 +290,10 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
     return Opened::damaged;
   }
 
-  rc = sqlite3_prepare_v2(db, "SELECT key, kind, int_value, text_value FROM prefs", -1, &stmt, nullptr);
+  rc = sqlite3_prepare_v2(db,
+                          has_sum_column(db) ? "SELECT key, kind, int_value, text_value, sum FROM prefs"
+                                             : "SELECT key, kind, int_value, text_value, NULL FROM prefs",
+                          -1, &stmt, nullptr);
   if (rc != SQLITE_OK) {
     reason = std::string("no usable prefs table: ") + sqlite3_errmsg(db);
     // Our id but not our table is a damaged file, not a passing trouble.
@@ -198,6 +303,28 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
     const void* key_bytes = sqlite3_column_blob(stmt, 0);
     std::string key(key_bytes ? static_cast<const char*>(key_bytes) : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
     int kind = sqlite3_column_int(stmt, 1);
+    // A cell of the wrong type (text or a real where a number belongs) would read as 0 or cut.
+    bool typed = kind == kKindInt    ? sqlite3_column_type(stmt, 2) == SQLITE_INTEGER
+                 : kind == kKindText ? sqlite3_column_type(stmt, 3) == SQLITE_TEXT
+                                     : true;
+    int sum_type = sqlite3_column_type(stmt, 4);
+    if (!typed || (sum_type != SQLITE_NULL && sum_type != SQLITE_INTEGER)) {
+      sqlite3_finalize(stmt);
+      reason = "value of " + key + " is not of its kind";
+      return Opened::damaged;
+    }
+    if (sum_type == SQLITE_INTEGER && (kind == kKindInt || kind == kKindText)) {
+      int64_t v = kind == kKindInt ? sqlite3_column_int64(stmt, 2) : 0;
+      const void* text = kind == kKindText ? sqlite3_column_blob(stmt, 3) : nullptr;
+      std::string_view tv(text ? static_cast<const char*>(text) : "",
+                          kind == kKindText ? static_cast<std::size_t>(sqlite3_column_bytes(stmt, 3)) : 0);
+      if (v >= INT32_MIN && v <= INT32_MAX &&
+          row_sum(key, kind, static_cast<int32_t>(v), tv) != sqlite3_column_int64(stmt, 4)) {
+        sqlite3_finalize(stmt);
+        reason = "row of " + key + " does not match its checksum";
+        return Opened::damaged;
+      }
+    }
     if (kind == kKindInt) {
       int64_t v = sqlite3_column_int64(stmt, 2);
       if (v < INT32_MIN || v > INT32_MAX) {
@@ -223,7 +350,11 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
 
 bool SqliteBackend::good_copy_keys(std::size_t& keys, std::string* why) {
   std::error_code ec;
-  if (!fs::exists(good_path_, ec)) return false;
+  if (!present(good_path_)) return false;
+  if (std::string odd = not_a_file(good_path_); !odd.empty()) {
+    if (why) *why = odd;
+    return false;
+  }
   sqlite3* gdb = nullptr;
   bool ok = false;
   std::string reason;
@@ -247,7 +378,7 @@ bool SqliteBackend::set_aside_and_restore(const std::string& damage, bool move_f
   std::string aside = free_name(db_path_ + ".damaged-" + stamp);
   std::string move_error;
   if (move_file || fs::exists(db_path_ + "-wal", ec)) {
-    if (!fs::exists(db_path_, ec)) {
+    if (!present(db_path_)) {
       // Only a WAL without its file: it goes aside on its own, never replayed into the copy.
       fs::rename(db_path_ + "-wal", aside + "-wal", ec);
       fs::remove(db_path_ + "-shm", ec);
@@ -265,7 +396,7 @@ bool SqliteBackend::set_aside_and_restore(const std::string& damage, bool move_f
     line = "store: " + db_path_ + " " + damage;
   }
   std::string good_reason;
-  bool have_good = fs::exists(good_path_, ec);
+  bool have_good = present(good_path_);
   std::size_t keys = 0;
   bool good_ok = have_good && good_copy_keys(keys, &good_reason);
   if (good_ok) {
@@ -275,8 +406,10 @@ bool SqliteBackend::set_aside_and_restore(const std::string& damage, bool move_f
     if (ec) {
       fs::remove(restoring, ec);
       line += "; could not restore the last good copy " + good_path_ + ", starting with an empty store";
+      start_note_ = {StartNote::Kind::started_anew, {}};
     } else {
       line += "; restored the last good copy " + good_path_;
+      start_note_ = {StartNote::Kind::restored, file_date(good_path_)};
     }
   } else if (have_good) {
     std::string good_aside = free_name(good_path_ + ".damaged-" + stamp);
@@ -284,8 +417,10 @@ bool SqliteBackend::set_aside_and_restore(const std::string& damage, bool move_f
     move_with_companions(good_path_, good_aside, good_move_error);
     line += "; the good copy was unusable too (" + good_reason + "), moved it aside to " + good_aside +
             "; starting with an empty store";
+    start_note_ = {StartNote::Kind::started_anew, {}};
   } else {
     line += "; no good copy, starting with an empty store";
+    start_note_ = {StartNote::Kind::started_anew, {}};
   }
   return true;
 }
@@ -305,6 +440,21 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
   for (int round = 0; round < 2; ++round) {
     // What lies there before SQLite creates the file on opening.
     Found found = Found::present;
+    // A folder or a link in the file's place: SQLite would refuse the one and follow the other
+    // wherever it points. Either goes aside like a damaged file.
+    if (std::string odd = not_a_file(db_path_); !odd.empty()) {
+      if (round == 1) {
+        reason = odd;
+        return Opened::unavailable;
+      }
+      std::string line;
+      if (!set_aside_and_restore(odd, true, line)) {
+        reason = line;
+        return Opened::unavailable;
+      }
+      if (log_) log_->warning(line);
+      continue;
+    }
     if (!fs::exists(db_path_, ec)) found = Found::missing;
     else if (fs::file_size(db_path_, ec) == 0 && !ec) found = Found::empty;
     sqlite3* db = nullptr;
@@ -356,12 +506,21 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
                     "PRAGMA application_id = %d;"
                     "PRAGMA user_version = %d;"
                     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
-                    " int_value INTEGER, text_value TEXT) WITHOUT ROWID;"
+                    " int_value INTEGER, text_value TEXT, sum INTEGER) WITHOUT ROWID;"
                     "COMMIT;",
                     kStoreApplicationId, kStoreSchemaVersion);
       rc = exec(db, init);
       if (rc != SQLITE_OK) {
         reason = std::string("cannot create the table: ") + sqlite3_errmsg(db);
+        sqlite3_close(db);
+        return is_damage(rc) ? Opened::damaged : Opened::unavailable;
+      }
+    }
+    // A store from before the checksums gets their column; its rows gain theirs as they are written.
+    if (!fresh && !has_sum_column(db)) {
+      rc = exec(db, "ALTER TABLE prefs ADD COLUMN sum INTEGER");
+      if (rc != SQLITE_OK) {
+        reason = std::string("cannot add the checksum column: ") + sqlite3_errmsg(db);
         sqlite3_close(db);
         return is_damage(rc) ? Opened::damaged : Opened::unavailable;
       }
@@ -431,7 +590,7 @@ bool SqliteBackend::prepare_statements() {
     return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) == SQLITE_OK;
   };
   return prep("BEGIN IMMEDIATE", &begin_) && prep("COMMIT", &commit_) && prep("ROLLBACK", &rollback_) &&
-         prep("INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES(?1, ?2, ?3, ?4)", &upsert_) &&
+         prep("INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value, sum) VALUES(?1, ?2, ?3, ?4, ?5)", &upsert_) &&
          prep("DELETE FROM prefs WHERE key = ?1", &erase_) && prep("DELETE FROM prefs", &erase_all_);
 }
 
@@ -453,6 +612,16 @@ std::unordered_map<std::string, PrefValue> SqliteBackend::load() { return std::m
 bool SqliteBackend::commit(bool cleared, const std::vector<PrefChange>& changes) {
   if (closed_) return false;
   if (!cleared && changes.empty()) return true;
+  if (locked_out_) return false;  // said once at start
+  if (write_fault_ != WriteFault::none) {
+    if (!failing_ && log_) {
+      log_->info("store: saving to " + db_path_ + " failed: " +
+                 (write_fault_ == WriteFault::disk_full ? "database or disk is full"
+                                                        : "attempt to write a readonly database"));
+    }
+    failing_ = true;
+    return false;
+  }
   if (!db_) {
     std::string reason;
     if (open_for_write(reason) != Opened::ok) {
@@ -484,11 +653,13 @@ bool SqliteBackend::commit(bool cleared, const std::vector<PrefChange>& changes)
       sqlite3_bind_int(upsert_, 2, kKindInt);
       sqlite3_bind_int(upsert_, 3, *v);
       sqlite3_bind_null(upsert_, 4);
+      sqlite3_bind_int64(upsert_, 5, row_sum(c.key, kKindInt, *v, {}));
     } else {
       const std::string& s = std::get<std::string>(c.value);
       sqlite3_bind_int(upsert_, 2, kKindText);
       sqlite3_bind_null(upsert_, 3);
       sqlite3_bind_text(upsert_, 4, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+      sqlite3_bind_int64(upsert_, 5, row_sum(c.key, kKindText, 0, s));
     }
     ok = run(upsert_);
     sqlite3_clear_bindings(upsert_);
@@ -529,15 +700,25 @@ void SqliteBackend::refresh_good_copy() {
                           (ec ? ec.message() : std::string(sqlite3_errmsg(db_))));
 }
 
+void SqliteBackend::quiet_moment() {
+  if (closed_ || !db_ || keep_good_copy_ || failing_ || write_fault_ != WriteFault::none) return;
+  double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  if (last_good_copy_ >= 0 && now - last_good_copy_ < good_copy_interval_) return;
+  last_good_copy_ = now;
+  refresh_good_copy();
+}
+
 void SqliteBackend::close() {
   if (closed_) return;
   closed_ = true;
   if (db_ && keep_good_copy_) {
     if (log_) log_->warning("store: kept the good copy " + good_path_ + ", which holds what this store started without");
-  } else if (db_) {
+  } else if (db_ && write_fault_ == WriteFault::none) {
     refresh_good_copy();
   }
   close_db();
+  if (lock_fd_ >= 0) ::close(lock_fd_);
+  lock_fd_ = -1;
 }
 
 std::unique_ptr<PrefStore> open_sqlite_store(std::unique_ptr<SqliteBackend> backend) {

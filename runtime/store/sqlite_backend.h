@@ -33,6 +33,12 @@ class SqliteBackend : public PrefBackend {
   std::unordered_map<std::string, PrefValue> load() override;
   bool commit(bool cleared, const std::vector<PrefChange>& changes) override;
   void close() override;
+  // Refreshes the good copy, at most once per `good_copy_interval` seconds (0: every time).
+  void quiet_moment() override;
+  StartNote start_note() const override { return start_note_; }
+  void set_good_copy_interval(double seconds) { good_copy_interval_ = seconds; }
+  // Another copy of the game holds the data folder: this one plays from memory, never saving.
+  bool locked_out() const { return locked_out_; }
   uint64_t statements_executed() const override { return statements_; }
 
   bool writable() const { return db_ != nullptr; }
@@ -43,6 +49,11 @@ class SqliteBackend : public PrefBackend {
   // For tests, which run as root and so cannot rely on file permissions: while set, opening the
   // file for writing fails as on a read-only folder. The reading paths stay real.
   void set_write_blocked(bool blocked) { write_blocked_ = blocked; }
+  // For tests and the driver: every save fails as SQLite reports a full disk or a read-only
+  // folder, until set back to none. The file is left as the last good save wrote it.
+  enum class WriteFault { none, disk_full, read_only };
+  void set_write_fault(WriteFault fault) { write_fault_ = fault; }
+  WriteFault write_fault() const { return write_fault_; }
   // For tests: the open connection, e.g. to cap its size and make writes fail as on a full disk.
   sqlite3* handle() { return db_; }
 
@@ -80,9 +91,16 @@ class SqliteBackend : public PrefBackend {
   std::unordered_map<std::string, PrefValue> loaded_;
   uint64_t statements_ = 0;
   bool write_blocked_ = false;
+  WriteFault write_fault_ = WriteFault::none;
   bool closed_ = false;
   bool failing_ = false;  // the last commit failed; the reason was logged once
   bool keep_good_copy_ = false;  // started anew beside a good copy that holds data
+  bool take_folder_lock();
+  int lock_fd_ = -1;  // ritmora.lock, held with a write lock while this copy owns the folder
+  bool locked_out_ = false;
+  StartNote start_note_;
+  double good_copy_interval_ = 60;
+  double last_good_copy_ = -1;  // steady-clock seconds of the last refresh
 };
 
 // As open_sqlite_store, with the backend built by the caller (tests set its fault switches first);

@@ -236,6 +236,18 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
   net.hide();
   ui::label(net, "internetMetni", {70, 236, 400, 30}, m::kInternetYok(dil), {TextStyle::caption, Tone::normal});
   ms.bind("internetUyari", net);
+  // The same kind of notice while saving fails; it goes once a save works again.
+  rt::Object& save = ui::backdrop(hub, "kayitUyari", {60, 270, 420, 30}, PanelStyle::banner);
+  save.hide();
+  ui::label(save, "kayitMetni", {70, 270, 400, 30}, m::kKayitYok(dil), {TextStyle::caption, Tone::normal});
+  ms.bind("kayitUyari", save);
+  // Once after a damaged save: restored from the copy of a date, or started anew.
+  rt::Object& restored = ui::backdrop(hub, "kurtarmaUyari", {60, 304, 420, 30}, PanelStyle::banner);
+  restored.hide();
+  rt::Object& restored_text =
+      ui::label(restored, "kurtarmaMetni", {70, 304, 400, 30}, "", {TextStyle::caption, Tone::normal});
+  ms.bind("kurtarmaUyari", restored);
+  ms.bind("kurtarmaMetni", restored_text);
 
   // Snow over the hub: flakes only, nothing that takes a press.
   rt::Object& snow = ui::group(hub, "kar");

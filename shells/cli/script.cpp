@@ -179,6 +179,7 @@ class Runner {
         {"focus", &Runner::cmd_focus},   {"share", &Runner::cmd_share},     {"restart", &Runner::cmd_restart},
         {"load", &Runner::cmd_load},     {"screen", &Runner::cmd_screen},   {"screenshot", &Runner::cmd_screenshot},
         {"ad", &Runner::cmd_ad},         {"scroll", &Runner::cmd_scroll},   {"check", &Runner::cmd_check},
+        {"disk", &Runner::cmd_disk},
     };
     return table;
   }
@@ -403,7 +404,7 @@ class Runner {
         return;
       }
     }
-    out_ << arg(1).text << " = " << store_entry(arg(1).text) << "\n";
+    out_ << arg(1).text << " = " << store_entry(arg(1).text) << std::endl;  // flushed: a watcher reads it as the frame went by
   }
   void cmd_rng() {
     if (args_->size() < 3) throw ScriptError("rng takes int|float and at least one value");
@@ -418,6 +419,15 @@ class Runner {
     arity(1);
     if (arg(1).text != "on" && arg(1).text != "off") throw ScriptError("network takes on or off");
     s_.device().set_network(arg(1).text == "on");
+  }
+  void cmd_disk() {
+    arity(1);
+    const std::string& how = arg(1).text;
+    using Fault = rt::SqliteBackend::WriteFault;
+    if (how == "full") s_.set_write_fault(Fault::disk_full);
+    else if (how == "read-only") s_.set_write_fault(Fault::read_only);
+    else if (how == "ok") s_.set_write_fault(Fault::none);
+    else throw ScriptError("disk takes full, read-only or ok");
   }
   void cmd_focus() {
     arity(1);

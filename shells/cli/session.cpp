@@ -28,7 +28,7 @@ Session::Session(Options options) : options_(std::move(options)) {
   std::filesystem::create_directories(options_.data_dir);
   std::filesystem::create_directories(std::filesystem::path(options_.data_dir) / "cache");
   file_log_ = std::make_unique<rt::FileLog>((std::filesystem::path(options_.data_dir) / "ritmora.log").string(),
-                                            rt::LogLevel::error);
+                                            rt::LogLevel::warning);
   log_.forward_to(file_log_.get());
   start();
 }
@@ -36,7 +36,10 @@ Session::Session(Options options) : options_(std::move(options)) {
 Session::~Session() { stop(); }
 
 void Session::start() {
-  store_ = rt::open_sqlite_store(options_.data_dir, &log_);
+  auto backend = std::make_unique<rt::SqliteBackend>(options_.data_dir, &log_);
+  sqlite_ = backend.get();
+  backend->set_write_fault(write_fault_);
+  store_ = rt::open_sqlite_store(std::move(backend));
   random_ = std::make_unique<rt::ScriptedRandom>(options_.seed);
   audio_ = std::make_unique<rt::RecordingAudio>();
   device_ = std::make_unique<rt::RecordingDevice>((std::filesystem::path(options_.data_dir) / "cache").string());
@@ -56,9 +59,15 @@ void Session::stop() {
   app_.reset();
   presenter_.reset();
   store_.reset();
+  sqlite_ = nullptr;
   device_.reset();
   audio_.reset();
   random_.reset();
+}
+
+void Session::set_write_fault(rt::SqliteBackend::WriteFault fault) {
+  write_fault_ = fault;
+  if (sqlite_) sqlite_->set_write_fault(fault);
 }
 
 void Session::restart() { restart([] {}); }

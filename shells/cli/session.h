@@ -9,6 +9,7 @@
 #include <string>
 
 #include "runtime/app/app.h"
+#include "runtime/store/sqlite_backend.h"
 
 namespace ritmora::cli {
 
@@ -52,6 +53,9 @@ class Session {
   rt::RecordingLog& log() { return log_; }
   // The presenter that draws the pictures (none in a build without one).
   rt::Presenter* drawing() { return presenter_ ? &presenter_->drawing() : nullptr; }
+  // Every save fails as on a full disk or a read-only folder (none: saving works), across
+  // restarts too, as a disk stays full while the game is closed.
+  void set_write_fault(rt::SqliteBackend::WriteFault fault);
   const Options& options() const { return options_; }
   Options& options() { return options_; }
 
@@ -63,6 +67,8 @@ class Session {
   std::unique_ptr<rt::FileLog> file_log_;
   rt::RecordingLog log_;
   std::unique_ptr<rt::PrefStore> store_;
+  rt::SqliteBackend* sqlite_ = nullptr;  // the store's backend
+  rt::SqliteBackend::WriteFault write_fault_ = rt::SqliteBackend::WriteFault::none;
   std::unique_ptr<rt::ScriptedRandom> random_;
   std::unique_ptr<rt::RecordingAudio> audio_;
   std::unique_ptr<rt::RecordingDevice> device_;
