@@ -130,7 +130,9 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
   rows.clear();
   auto fail = [&](int rc, const std::string& what) {
     reason = what + ": " + sqlite3_errmsg(db);
-    return is_damage(rc) ? Opened::damaged : Opened::unavailable;
+    // A plain error while reading an open file is the file's doing (a header SQLite refuses as
+    // "unsupported file format"), not the disk's: damage, as when reading the rows below.
+    return (rc & 0xff) == SQLITE_ERROR || is_damage(rc) ? Opened::damaged : Opened::unavailable;
   };
   auto query_int = [&](const char* sql, int64_t& out) -> int {
     sqlite3_stmt* stmt = nullptr;

@@ -1,0 +1,71 @@
+// Save files whose header SQLite refuses with a plain error ("unsupported file format") rather
+// than as damage: found by fuzzing the loader. They are damage all the same, so the start sets the
+// file aside and saves again, instead of playing from memory for good.
+#include <gtest/gtest.h>
+
+#include "tests/runtime/store_support.h"
+
+using namespace store_testing;
+
+namespace {
+
+// Files set aside as damaged in the folder.
+std::size_t files_containing_damaged(const TempDir& dir) {
+  std::size_t n = 0;
+  for (const auto& entry : fs::directory_iterator(dir.str())) {
+    const std::string name = entry.path().filename().string();
+    if (name.find("ritmora.db.damaged-") != std::string::npos && !name.ends_with("-wal") && !name.ends_with("-shm")) ++n;
+  }
+  return n;
+}
+
+// A real save of two keys, closed normally (which also leaves its good copy), then the header's
+// big-endian 32-bit field at `at` set to `value`.
+std::string save_with_header_field(const TempDir& dir, std::size_t at, uint32_t value) {
+  {
+    auto s = rt::open_sqlite_store(dir.str(), nullptr);
+    s->set_int("para", 250);
+    s->set_string("isim", "Ayşe");
+    s->close();
+  }
+  std::string bytes = read_file(dir / "ritmora.db");
+  EXPECT_GT(bytes.size(), at + 4);
+  for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+  return bytes;
+}
+
+TEST(SqliteStoreHeader, RefusedHeaderIsSetAsideAndSavingGoesOn) {
+  struct Case {
+    const char* name;
+    std::size_t at;
+    uint32_t value;
+  } cases[] = {
+      {"schema format number past 4", 44, 9},
+      {"schema format number all ones", 44, 0xFFFFFFFFu},
+  };
+  for (const Case& c : cases) {
+    for (bool with_good_copy : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (with_good_copy ? ", with a good copy" : ", no good copy"));
+      TempDir dir;
+      const std::string spoiled = save_with_header_field(dir, c.at, c.value);
+      if (!with_good_copy) fs::remove(dir / "ritmora.db.good");
+      write_file(dir / "ritmora.db", spoiled);
+      {
+        rt::RecordingLog log;
+        auto s = rt::open_sqlite_store(dir.str(), &log);
+        EXPECT_EQ(s->get_int("para"), with_good_copy ? 250 : 0);
+        s->set_int("hafta", 9);
+        EXPECT_TRUE(s->commit()) << "the store must save again once the damaged file is aside";
+        auto lines = warnings(log);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].find("playing from memory"), std::string::npos) << lines[0];
+        EXPECT_EQ(files_containing_damaged(dir), 1u);
+      }
+      rt::RecordingLog log;
+      auto s = rt::open_sqlite_store(dir.str(), &log);
+      EXPECT_EQ(s->get_int("hafta"), 9);
+    }
+  }
+}
+
+}  // namespace
