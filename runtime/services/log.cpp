@@ -15,7 +15,7 @@ std::string_view level_name(LogLevel level) {
 }
 
 FileLog::FileLog(const std::string& path, LogLevel echo_level) : echo_level_(echo_level) {
-  if (!path.empty()) file_ = std::fopen(path.c_str(), "a");
+  if (!path.empty()) file_ = std::fopen(path.c_str(), "ae");  // "e": close on exec, so no program the game starts holds the log
 }
 
 FileLog::~FileLog() {
