@@ -364,8 +364,19 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
       rc = exec(db, init);
       if (rc != SQLITE_OK) {
         reason = std::string("cannot create the table: ") + sqlite3_errmsg(db);
+        const bool damaged = is_damage(rc);
+        if (damaged) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_close(db);
-        return is_damage(rc) ? Opened::damaged : Opened::unavailable;
+        if (!damaged || round == 1) return Opened::unavailable;
+        // A file that read as empty but is malformed where the table goes: aside like any
+        // damaged file, or the game would play from memory on a folder it can write.
+        std::string line;
+        if (!set_aside_and_restore("is damaged (" + reason + ")", true, line)) {
+          reason = line;
+          return Opened::unavailable;
+        }
+        if (log_) log_->warning(line);
+        continue;
       }
     }
     // WAL with synchronous=NORMAL: a commit survives the application dying at any point, and a

@@ -68,4 +68,45 @@ TEST(SqliteStoreHeader, RefusedHeaderIsSetAsideAndSavingGoesOn) {
   }
 }
 
+// The header of a file of one empty page that counts 21 free pages: it reads as a store stopped
+// before its schema, and only creating the table finds it malformed.
+std::string empty_page_with_a_false_free_list() {
+  std::string bytes(2712, '\0');
+  const std::string magic("SQLite format 3", 16);  // with its NUL
+  bytes.replace(0, magic.size(), magic);
+  const std::pair<std::size_t, unsigned char> set[] = {
+      {16, 0x02}, {18, 0x02}, {19, 0x02}, {21, 0x40}, {22, 0x20}, {23, 0x20}, {27, 0x01}, {31, 0x01},
+      {36, 0x15}, {95, 0x01}, {97, 0x2e}, {98, 0x63}, {99, 0x01}, {100, 0x0d}, {105, 0x02}};
+  for (auto [at, value] : set) bytes[at] = static_cast<char>(value);
+  return bytes;
+}
+
+TEST(SqliteStoreHeader, FileMalformedOnlyWhenWrittenIsSetAsideAndSavingGoesOn) {
+  for (bool with_good_copy : {true, false}) {
+    SCOPED_TRACE(with_good_copy ? "with a good copy" : "no good copy");
+    TempDir dir;
+    {
+      auto s = rt::open_sqlite_store(dir.str(), nullptr);
+      s->set_int("para", 250);
+      s->close();
+    }
+    if (!with_good_copy) fs::remove(dir / "ritmora.db.good");
+    write_file(dir / "ritmora.db", empty_page_with_a_false_free_list());
+    {
+      rt::RecordingLog log;
+      auto s = rt::open_sqlite_store(dir.str(), &log);
+      EXPECT_EQ(s->get_int("para"), with_good_copy ? 250 : 0);
+      s->set_int("hafta", 9);
+      EXPECT_TRUE(s->commit()) << "the store must save again once the damaged file is aside";
+      auto lines = warnings(log);
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_EQ(lines[0].find("playing from memory"), std::string::npos) << lines[0];
+      EXPECT_EQ(files_containing_damaged(dir), 1u);
+    }
+    rt::RecordingLog log;
+    auto s = rt::open_sqlite_store(dir.str(), &log);
+    EXPECT_EQ(s->get_int("hafta"), 9);
+  }
+}
+
 }  // namespace
