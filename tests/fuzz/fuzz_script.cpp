@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "shells/cli/driver.h"
+#include "scenes/registry.h"
 #include "shells/cli/session.h"
 
 namespace fs = std::filesystem;
@@ -76,10 +77,17 @@ bool runnable(std::string_view line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   ritmora::cli::Session& s = session();
-  // Each input plays from a fresh start on an empty save.
+  // Each input plays from the first scene on an empty save. A restart of the whole game costs
+  // a tenth of a second here, so it comes once every 64 inputs.
+  static int since_restart = 0;
   s.store().remove_all();
   s.options().dt = 1.0f / 60.0f;
-  s.restart();
+  if (++since_restart >= 64) {
+    since_restart = 0;
+    s.restart();
+  } else {
+    s.app().load_scene_now(ritmora::first_scene());
+  }
   NullBuffer null;
   std::ostream out(&null);
   ritmora::cli::LineRunner runner(s, out);
