@@ -148,6 +148,25 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
     return rc;
   };
 
+  auto quick_check = [&]() -> Opened {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "quick_check");
+    rc = step(stmt);
+    std::string verdict;
+    if (rc == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(stmt, 0);
+      verdict = text ? reinterpret_cast<const char*>(text) : "";
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW) return fail(rc, "quick_check");
+    if (verdict != "ok") {
+      reason = "quick_check: " + verdict;
+      return Opened::damaged;
+    }
+    return Opened::ok;
+  };
+
   int64_t pages = 0, app_id = 0, version = 0, objects = 0;
   int rc = query_int("PRAGMA page_count", pages);
   if (rc != SQLITE_OK) return fail(rc, "cannot read it");
@@ -158,8 +177,11 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
   if ((rc = query_int("PRAGMA application_id", app_id)) != SQLITE_OK) return fail(rc, "cannot read it");
   if ((rc = query_int("PRAGMA user_version", version)) != SQLITE_OK) return fail(rc, "cannot read it");
   if ((rc = query_int("SELECT count(*) FROM sqlite_schema", objects)) != SQLITE_OK) return fail(rc, "cannot read it");
-  // Created by us but stopped before the schema was written: nothing to lose.
+  // Created by us but stopped before the schema was written: nothing to lose. Its structure is
+  // checked all the same: a header with a false free list reads as empty, takes the new table
+  // and its first saves, and is found damaged only at the next start.
   if (app_id == 0 && version == 0 && objects == 0) {
+    if (Opened checked = quick_check(); checked != Opened::ok) return checked;
     fresh = true;
     return Opened::ok;
   }
@@ -174,21 +196,9 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
     return Opened::damaged;
   }
 
+  if (Opened checked = quick_check(); checked != Opened::ok) return checked;
+
   sqlite3_stmt* stmt = nullptr;
-  rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr);
-  if (rc != SQLITE_OK) return fail(rc, "quick_check");
-  rc = step(stmt);
-  std::string verdict;
-  if (rc == SQLITE_ROW) {
-    const unsigned char* text = sqlite3_column_text(stmt, 0);
-    verdict = text ? reinterpret_cast<const char*>(text) : "";
-  }
-  sqlite3_finalize(stmt);
-  if (rc != SQLITE_ROW) return fail(rc, "quick_check");
-  if (verdict != "ok") {
-    reason = "quick_check: " + verdict;
-    return Opened::damaged;
-  }
 
   rc = sqlite3_prepare_v2(db, "SELECT key, kind, int_value, text_value FROM prefs", -1, &stmt, nullptr);
   if (rc != SQLITE_OK) {

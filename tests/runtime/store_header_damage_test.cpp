@@ -1,6 +1,6 @@
-// Save files whose header SQLite refuses with a plain error ("unsupported file format") rather
-// than as damage: found by fuzzing the loader. They are damage all the same, so the start sets the
-// file aside and saves again, instead of playing from memory for good.
+// Save files whose header SQLite refuses with a plain error ("unsupported file format"), or that
+// read as empty but are malformed: found by fuzzing the loader. They are damage all the same, so
+// the start sets the file aside and saves again, and what it saves is there at the next start.
 #include <gtest/gtest.h>
 
 #include "tests/runtime/store_support.h"
@@ -68,22 +68,32 @@ TEST(SqliteStoreHeader, RefusedHeaderIsSetAsideAndSavingGoesOn) {
   }
 }
 
-// The header of a file of one empty page that counts 21 free pages: it reads as a store stopped
-// before its schema, and only creating the table finds it malformed.
-std::string empty_page_with_a_false_free_list() {
-  std::string bytes(2712, '\0');
+// The header of a file of one empty page (as SQLite writes it, with a WAL) and `size` bytes, with
+// one more field changed at `at`: it reads as a store stopped before its schema.
+std::string empty_page_with(std::size_t size, std::size_t at, unsigned char value) {
+  std::string bytes(size, '\0');
   const std::string magic("SQLite format 3", 16);  // with its NUL
   bytes.replace(0, magic.size(), magic);
   const std::pair<std::size_t, unsigned char> set[] = {
       {16, 0x02}, {18, 0x02}, {19, 0x02}, {21, 0x40}, {22, 0x20}, {23, 0x20}, {27, 0x01}, {31, 0x01},
-      {36, 0x15}, {95, 0x01}, {97, 0x2e}, {98, 0x63}, {99, 0x01}, {100, 0x0d}, {105, 0x02}};
-  for (auto [at, value] : set) bytes[at] = static_cast<char>(value);
+      {95, 0x01}, {97, 0x2e}, {98, 0x63}, {99, 0x01}, {100, 0x0d}, {105, 0x02}, {at, value}};
+  for (auto [where, v] : set) bytes[where] = static_cast<char>(v);
   return bytes;
 }
 
 TEST(SqliteStoreHeader, FileMalformedOnlyWhenWrittenIsSetAsideAndSavingGoesOn) {
-  for (bool with_good_copy : {true, false}) {
-    SCOPED_TRACE(with_good_copy ? "with a good copy" : "no good copy");
+  struct Case {
+    const char* name;
+    std::size_t size, at;
+    unsigned char value;
+  } cases[] = {
+      // Creating the table finds the free list malformed.
+      {"21 free pages counted in a file of one", 2712, 36, 0x15},
+      // The table and the first saves go in; the next start finds the file damaged.
+      {"a free list that starts past the end", 129, 35, 0x02},
+  };
+  for (const Case& c : cases) for (bool with_good_copy : {true, false}) {
+    SCOPED_TRACE(std::string(c.name) + (with_good_copy ? ", with a good copy" : ", no good copy"));
     TempDir dir;
     {
       auto s = rt::open_sqlite_store(dir.str(), nullptr);
@@ -91,7 +101,7 @@ TEST(SqliteStoreHeader, FileMalformedOnlyWhenWrittenIsSetAsideAndSavingGoesOn) {
       s->close();
     }
     if (!with_good_copy) fs::remove(dir / "ritmora.db.good");
-    write_file(dir / "ritmora.db", empty_page_with_a_false_free_list());
+    write_file(dir / "ritmora.db", empty_page_with(c.size, c.at, c.value));
     {
       rt::RecordingLog log;
       auto s = rt::open_sqlite_store(dir.str(), &log);
@@ -106,6 +116,7 @@ TEST(SqliteStoreHeader, FileMalformedOnlyWhenWrittenIsSetAsideAndSavingGoesOn) {
     rt::RecordingLog log;
     auto s = rt::open_sqlite_store(dir.str(), &log);
     EXPECT_EQ(s->get_int("hafta"), 9);
+    EXPECT_TRUE(warnings(log).empty()) << warnings(log)[0];
   }
 }
 
