@@ -1,5 +1,7 @@
 #include "runtime/store/sqlite_backend.h"
 
+#include <unistd.h>
+
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -334,6 +336,12 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
     if (state == Opened::unavailable) {
       sqlite3_close(db);
       return state;
+    }
+    // Opened read-only although the file may be written: its header names a format version this
+    // SQLite cannot write (no file of ours does), so it is damage, not a read-only folder.
+    if (state == Opened::ok && sqlite3_db_readonly(db, "main") == 1 && ::access(db_path_.c_str(), W_OK) == 0) {
+      state = Opened::damaged;
+      reason = "its header forbids writing";
     }
     // A file that is missing, empty or stopped before its schema, beside a good copy that holds
     // data, is what a full disk or an interrupted copy leaves: the data is in the good copy.

@@ -20,8 +20,8 @@ std::size_t files_containing_damaged(const TempDir& dir) {
 }
 
 // A real save of two keys, closed normally (which also leaves its good copy), then the header's
-// big-endian 32-bit field at `at` set to `value`.
-std::string save_with_header_field(const TempDir& dir, std::size_t at, uint32_t value) {
+// big-endian field of `width` bytes at `at` set to `value`.
+std::string save_with_header_field(const TempDir& dir, std::size_t at, std::size_t width, uint32_t value) {
   {
     auto s = rt::open_sqlite_store(dir.str(), nullptr);
     s->set_int("para", 250);
@@ -29,25 +29,27 @@ std::string save_with_header_field(const TempDir& dir, std::size_t at, uint32_t 
     s->close();
   }
   std::string bytes = read_file(dir / "ritmora.db");
-  EXPECT_GT(bytes.size(), at + 4);
-  for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+  EXPECT_GT(bytes.size(), at + width);
+  for (std::size_t i = 0; i < width; ++i) bytes[at + i] = static_cast<char>(value >> (8 * (width - 1 - i)));
   return bytes;
 }
 
 TEST(SqliteStoreHeader, RefusedHeaderIsSetAsideAndSavingGoesOn) {
   struct Case {
     const char* name;
-    std::size_t at;
+    std::size_t at, width;
     uint32_t value;
   } cases[] = {
-      {"schema format number past 4", 44, 9},
-      {"schema format number all ones", 44, 0xFFFFFFFFu},
+      {"schema format number past 4", 44, 4, 9},
+      {"schema format number all ones", 44, 4, 0xFFFFFFFFu},
+      // SQLite then opens the file read-only, in a folder the game can write.
+      {"file format write version past 2", 18, 1, 0xE0},
   };
   for (const Case& c : cases) {
     for (bool with_good_copy : {true, false}) {
       SCOPED_TRACE(std::string(c.name) + (with_good_copy ? ", with a good copy" : ", no good copy"));
       TempDir dir;
-      const std::string spoiled = save_with_header_field(dir, c.at, c.value);
+      const std::string spoiled = save_with_header_field(dir, c.at, c.width, c.value);
       if (!with_good_copy) fs::remove(dir / "ritmora.db.good");
       write_file(dir / "ritmora.db", spoiled);
       {
