@@ -176,6 +176,25 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
     fresh = true;
     return Opened::ok;
   }
+  {
+    // Our files hold UTF-8 text; the keys are read as bytes, so a file in UTF-16 (a foreign one,
+    // or a header with a false encoding that would otherwise be taken for a new store) would
+    // give every key back under another name.
+    sqlite3_stmt* stmt = nullptr;
+    rc = sqlite3_prepare_v2(db, "PRAGMA encoding", -1, &stmt, nullptr);
+    std::string encoding;
+    if (rc == SQLITE_OK && (rc = step(stmt)) == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(stmt, 0);
+      encoding = text ? reinterpret_cast<const char*>(text) : "";
+      rc = SQLITE_OK;
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_OK) return fail(rc, "cannot read it");
+    if (encoding != "UTF-8") {
+      reason = "text encoding " + encoding + ", not ours";
+      return Opened::damaged;
+    }
+  }
   if ((rc = query_int("PRAGMA application_id", app_id)) != SQLITE_OK) return fail(rc, "cannot read it");
   if ((rc = query_int("PRAGMA user_version", version)) != SQLITE_OK) return fail(rc, "cannot read it");
   if ((rc = query_int("SELECT count(*) FROM sqlite_schema", objects)) != SQLITE_OK) return fail(rc, "cannot read it");

@@ -93,6 +93,8 @@ TEST(SqliteStoreHeader, FileMalformedOnlyWhenWrittenIsSetAsideAndSavingGoesOn) {
       {"21 free pages counted in a file of one", 2712, 36, 0x15},
       // The table and the first saves go in; the next start finds the file damaged.
       {"a free list that starts past the end", 129, 35, 0x02},
+      // Not UTF-8: the table would be made in UTF-16 and every key read back under another name.
+      {"a text encoding past UTF-16", 111, 59, 0xF7},
   };
   for (const Case& c : cases) for (bool with_good_copy : {true, false}) {
     SCOPED_TRACE(std::string(c.name) + (with_good_copy ? ", with a good copy" : ", no good copy"));
