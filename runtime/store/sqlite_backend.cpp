@@ -1,12 +1,11 @@
 #include "runtime/store/sqlite_backend.h"
 
-#include <unistd.h>
-
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "runtime/services/log.h"
@@ -175,6 +174,16 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
   if (pages == 0) {
     fresh = true;
     return Opened::ok;
+  }
+  // A header whose write version is past 2 makes SQLite open the file read-only, as if the folder
+  // were: no file of ours has one, so it is damage, whether the save or its good copy.
+  if (const char* file = sqlite3_db_filename(db, "main"); file && *file) {
+    std::ifstream in(file, std::ios::binary);
+    char head[20];
+    if (in.read(head, sizeof head) && static_cast<unsigned char>(head[18]) > 2) {
+      reason = "its header forbids writing";
+      return Opened::damaged;
+    }
   }
   {
     // Our files hold UTF-8 text; the keys are read as bytes, so a file in UTF-16 (a foreign one,
@@ -355,12 +364,6 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
     if (state == Opened::unavailable) {
       sqlite3_close(db);
       return state;
-    }
-    // Opened read-only although the file may be written: its header names a format version this
-    // SQLite cannot write (no file of ours does), so it is damage, not a read-only folder.
-    if (state == Opened::ok && sqlite3_db_readonly(db, "main") == 1 && ::access(db_path_.c_str(), W_OK) == 0) {
-      state = Opened::damaged;
-      reason = "its header forbids writing";
     }
     // A file that is missing, empty or stopped before its schema, beside a good copy that holds
     // data, is what a full disk or an interrupted copy leaves: the data is in the good copy.

@@ -70,6 +70,28 @@ TEST(SqliteStoreHeader, RefusedHeaderIsSetAsideAndSavingGoesOn) {
   }
 }
 
+// The save and its good copy both with a header SQLite will not write: the copy is not restored
+// (it would fail the same way), both go aside and the career starts anew, saving again.
+TEST(SqliteStoreHeader, GoodCopyWithTheSameRefusedHeaderIsNotRestored) {
+  TempDir dir;
+  const std::string spoiled = save_with_header_field(dir, 18, 1, 0xE0);
+  write_file(dir / "ritmora.db", spoiled);
+  write_file(dir / "ritmora.db.good", spoiled);
+  {
+    rt::RecordingLog log;
+    auto s = rt::open_sqlite_store(dir.str(), &log);
+    EXPECT_EQ(s->get_int("para"), 0);
+    s->set_int("hafta", 9);
+    EXPECT_TRUE(s->commit());
+    auto lines = warnings(log);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("the good copy was unusable too"), std::string::npos) << lines[0];
+  }
+  rt::RecordingLog log;
+  auto s = rt::open_sqlite_store(dir.str(), &log);
+  EXPECT_EQ(s->get_int("hafta"), 9);
+}
+
 // The header of a file of one empty page (as SQLite writes it, with a WAL) and `size` bytes, with
 // one more field changed at `at`: it reads as a store stopped before its schema.
 std::string empty_page_with(std::size_t size, std::size_t at, unsigned char value) {
