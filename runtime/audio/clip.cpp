@@ -100,7 +100,7 @@ bool save_clip_bank(const std::string& path, uint32_t version,
                     const std::vector<std::pair<std::string, std::shared_ptr<const Pcm16>>>& clips) {
   // Write beside and rename, so a crash never leaves a half file under the real name.
   const std::string tmp = path + ".tmp";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
+  std::FILE* f = std::fopen(tmp.c_str(), "wbe");  // "e": never inherited by a program the game starts
   if (!f) return false;
   std::vector<unsigned char> head(kMagic, kMagic + sizeof kMagic);
   put(head, version, 4);
@@ -158,7 +158,7 @@ bool load_clip_bank(const std::string& path, uint32_t version, std::vector<std::
   std::error_code ec;
   size = static_cast<std::size_t>(std::filesystem::file_size(path, ec));
   if (ec) return false;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = std::fopen(path.c_str(), "rbe");
   if (!f) return false;
   auto buffer = std::make_shared<std::vector<unsigned char>>(size);
   const bool read = std::fread(buffer->data(), 1, size, f) == size;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "runtime/services/log.h"
@@ -232,7 +233,9 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
   rows.clear();
   auto fail = [&](int rc, const std::string& what) {
     reason = what + ": " + sqlite3_errmsg(db);
-    return is_damage(rc) ? Opened::damaged : Opened::unavailable;
+    // A plain error while reading an open file is the file's doing (a header SQLite refuses as
+    // "unsupported file format"), not the disk's: damage, as when reading the rows below.
+    return (rc & 0xff) == SQLITE_ERROR || is_damage(rc) ? Opened::damaged : Opened::unavailable;
   };
   auto query_int = [&](const char* sql, int64_t& out) -> int {
     sqlite3_stmt* stmt = nullptr;
@@ -248,6 +251,25 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
     return rc;
   };
 
+  auto quick_check = [&]() -> Opened {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "quick_check");
+    rc = step(stmt);
+    std::string verdict;
+    if (rc == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(stmt, 0);
+      verdict = text ? reinterpret_cast<const char*>(text) : "";
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW) return fail(rc, "quick_check");
+    if (verdict != "ok") {
+      reason = "quick_check: " + verdict;
+      return Opened::damaged;
+    }
+    return Opened::ok;
+  };
+
   int64_t pages = 0, app_id = 0, version = 0, objects = 0;
   int rc = query_int("PRAGMA page_count", pages);
   if (rc != SQLITE_OK) return fail(rc, "cannot read it");
@@ -255,11 +277,43 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
     fresh = true;
     return Opened::ok;
   }
+  // A header whose write version is past 2 makes SQLite open the file read-only, as if the folder
+  // were: no file of ours has one, so it is damage, whether the save or its good copy.
+  if (const char* file = sqlite3_db_filename(db, "main"); file && *file) {
+    std::ifstream in(file, std::ios::binary);
+    char head[20];
+    if (in.read(head, sizeof head) && static_cast<unsigned char>(head[18]) > 2) {
+      reason = "its header forbids writing";
+      return Opened::damaged;
+    }
+  }
+  {
+    // Our files hold UTF-8 text; the keys are read as bytes, so a file in UTF-16 (a foreign one,
+    // or a header with a false encoding that would otherwise be taken for a new store) would
+    // give every key back under another name.
+    sqlite3_stmt* stmt = nullptr;
+    rc = sqlite3_prepare_v2(db, "PRAGMA encoding", -1, &stmt, nullptr);
+    std::string encoding;
+    if (rc == SQLITE_OK && (rc = step(stmt)) == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(stmt, 0);
+      encoding = text ? reinterpret_cast<const char*>(text) : "";
+      rc = SQLITE_OK;
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_OK) return fail(rc, "cannot read it");
+    if (encoding != "UTF-8") {
+      reason = "text encoding " + encoding + ", not ours";
+      return Opened::damaged;
+    }
+  }
   if ((rc = query_int("PRAGMA application_id", app_id)) != SQLITE_OK) return fail(rc, "cannot read it");
   if ((rc = query_int("PRAGMA user_version", version)) != SQLITE_OK) return fail(rc, "cannot read it");
   if ((rc = query_int("SELECT count(*) FROM sqlite_schema", objects)) != SQLITE_OK) return fail(rc, "cannot read it");
-  // Created by us but stopped before the schema was written: nothing to lose.
+  // Created by us but stopped before the schema was written: nothing to lose. Its structure is
+  // checked all the same: a header with a false free list reads as empty, takes the new table
+  // and its first saves, and is found damaged only at the next start.
   if (app_id == 0 && version == 0 && objects == 0) {
+    if (Opened checked = quick_check(); checked != Opened::ok) return checked;
     fresh = true;
     return Opened::ok;
   }
@@ -274,21 +328,9 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
     return Opened::damaged;
   }
 
+  if (Opened checked = quick_check(); checked != Opened::ok) return checked;
+
   sqlite3_stmt* stmt = nullptr;
-  rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr);
-  if (rc != SQLITE_OK) return fail(rc, "quick_check");
-  rc = step(stmt);
-  std::string verdict;
-  if (rc == SQLITE_ROW) {
-    const unsigned char* text = sqlite3_column_text(stmt, 0);
-    verdict = text ? reinterpret_cast<const char*>(text) : "";
-  }
-  sqlite3_finalize(stmt);
-  if (rc != SQLITE_ROW) return fail(rc, "quick_check");
-  if (verdict != "ok") {
-    reason = "quick_check: " + verdict;
-    return Opened::damaged;
-  }
 
   rc = sqlite3_prepare_v2(db,
                           has_sum_column(db) ? "SELECT key, kind, int_value, text_value, sum FROM prefs"
@@ -512,8 +554,19 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
       rc = exec(db, init);
       if (rc != SQLITE_OK) {
         reason = std::string("cannot create the table: ") + sqlite3_errmsg(db);
+        const bool damaged = is_damage(rc);
+        if (damaged) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_close(db);
-        return is_damage(rc) ? Opened::damaged : Opened::unavailable;
+        if (!damaged || round == 1) return Opened::unavailable;
+        // A file that read as empty but is malformed where the table goes: aside like any
+        // damaged file, or the game would play from memory on a folder it can write.
+        std::string line;
+        if (!set_aside_and_restore("is damaged (" + reason + ")", true, line)) {
+          reason = line;
+          return Opened::unavailable;
+        }
+        if (log_) log_->warning(line);
+        continue;
       }
     }
     // A store from before the checksums gets their column; its rows gain theirs as they are written.

@@ -53,11 +53,9 @@ void ShareSheet::open(PendingShare share, bool turkish) {
     if (rt::read_png(share_.request.file_path, fb)) picture_ = rt::Bitmap::from(fb);
   }
   const rt::ShareRequest& r = share_.request;
-  if (r.with_file) {
-    clip_text_ = r.text.empty() ? r.file_path : r.text + "\n" + r.file_path;
-  } else {
-    clip_text_ = r.text.empty() ? r.subject : r.text;
-  }
+  // Only the message is copied: the picture's place on disk is an absolute path that names the
+  // player's account, and a pasted path would show it to whoever reads the message.
+  clip_text_ = r.text.empty() ? r.subject : r.text;
   layout();
   open_ = true;
   changed_ = true;

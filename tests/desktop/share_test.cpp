@@ -138,7 +138,7 @@ TEST_F(SheetTest, PictureShareShowsThePictureAndCopiesTheTextWithThePath) {
   EXPECT_GT(behind[0], 0);
 
   gesture(At::copy, At::copy);
-  EXPECT_EQ(clipboard, (std::vector<std::string>{"Bak ne yaptım\n" + path}));
+  EXPECT_EQ(clipboard, (std::vector<std::string>{"Bak ne yaptım"}));
   std::filesystem::remove(path);
 }
 
@@ -147,7 +147,26 @@ TEST_F(SheetTest, UnreadablePictureStillOpensWithAHeading) {
   EXPECT_TRUE(sheet.is_open());
   EXPECT_FALSE(sheet.has_picture());
   gesture(At::copy, At::copy);
-  EXPECT_EQ(clipboard, (std::vector<std::string>{"Metin\n/nonexistent/ritmora.png"}));
+  EXPECT_EQ(clipboard, (std::vector<std::string>{"Metin"}));
+}
+
+// The picture lies in the player's cache folder, whose path names the account: the copied text
+// holds the message (or the subject when there is none) and never that path.
+TEST_F(SheetTest, CopiedTextNamesNoFolderOfThePlayer) {
+  const std::string path = "/home/ayse.yilmaz/.cache/ritmora/paylasim.png";
+  struct Case {
+    const char* text;
+    const char* copied;
+  } cases[] = {{"Albümüm çıktı!", "Albümüm çıktı!"}, {"", "Konu"}};
+  for (const Case& c : cases) {
+    clipboard.clear();
+    open({true, path, "", "Konu", c.text});
+    gesture(At::copy, At::copy);
+    ASSERT_EQ(clipboard.size(), 1u) << c.text;
+    EXPECT_EQ(clipboard[0], c.copied);
+    EXPECT_EQ(clipboard[0].find("ayse.yilmaz"), std::string::npos);
+    EXPECT_EQ(clipboard[0].find('/'), std::string::npos);
+  }
 }
 
 TEST_F(SheetTest, LongTextKeepsTheCardAndItsButtonsOnTheScreen) {
