@@ -234,8 +234,11 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
   auto fail = [&](int rc, const std::string& what) {
     reason = what + ": " + sqlite3_errmsg(db);
     // A plain error while reading an open file is the file's doing (a header SQLite refuses as
-    // "unsupported file format"), not the disk's: damage, as when reading the rows below.
-    return (rc & 0xff) == SQLITE_ERROR || is_damage(rc) ? Opened::damaged : Opened::unavailable;
+    // "unsupported file format"), not the disk's: damage, as when reading the rows below. So is
+    // "out of memory" here: a malformed header can claim sizes SQLite cannot allocate, and no
+    // real shortage stops the reading of a save this small (the file would only go aside, kept).
+    const int primary = rc & 0xff;
+    return primary == SQLITE_ERROR || primary == SQLITE_NOMEM || is_damage(rc) ? Opened::damaged : Opened::unavailable;
   };
   auto query_int = [&](const char* sql, int64_t& out) -> int {
     sqlite3_stmt* stmt = nullptr;

@@ -147,3 +147,25 @@ TEST(SqliteStoreHeader, FileMalformedOnlyWhenWrittenIsSetAsideAndSavingGoesOn) {
 }
 
 }  // namespace
+
+// A kilobyte file, found by fuzzing, on which SQLite answers "out of memory" while the rows are
+// read: at load that is the file's doing (no load of a save this small runs out of memory for
+// real), so it goes aside like any damaged file and the game saves again.
+TEST(SqliteStoreHeader, AFileThatReadsAsOutOfMemoryIsSetAside) {
+  const std::string finding = read_file(fs::path(RITMORA_SOURCE_DIR) / "tests/fuzz/findings/store_out_of_memory");
+  ASSERT_GT(finding.size(), 1u);
+  TempDir dir;
+  write_file(dir / "ritmora.db", finding.substr(1));  // the first byte is the harness's choice of folder
+  {
+    rt::RecordingLog log;
+    auto s = rt::open_sqlite_store(dir.str(), &log);
+    s->set_int("hafta", 4);
+    EXPECT_TRUE(s->commit()) << "the store must save again once the file is aside";
+    auto lines = warnings(log);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].find("playing from memory"), std::string::npos) << lines[0];
+    EXPECT_EQ(files_containing_damaged(dir), 1u);
+  }
+  auto s = rt::open_sqlite_store(dir.str(), nullptr);
+  EXPECT_EQ(s->get_int("hafta"), 4);
+}
