@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/core/anahtarlar.h"
+#include "game/data/cekirdek_tablolari.h"
 #include "runtime/render/text.h"
 #include "runtime/scene/object.h"
 #include "runtime/ui/theme.h"
@@ -113,8 +114,14 @@ std::string broken_invariant(Session& session) {
   if (std::string s = label_check().first_overflow(app); !s.empty()) return s;
   if (std::string s = stored_kind_mismatch(session.store()); !s.empty()) return s;
   if (rt::Object* hub = app.find_path("oyunMain"); hub && hub->visible()) {
-    if (session.store().get(anahtar::para) < 0)
-      return "para is " + std::to_string(session.store().get(anahtar::para)) + " with the hub shown";
+    const rt::PrefStore& st = session.store();
+    if (st.get(anahtar::para) < 0) return "para is " + std::to_string(st.get(anahtar::para)) + " with the hub shown";
+    // Values only the rules write: the week counts up from 1, and the chart rank that fame drives
+    // stays within the chart.
+    if (st.has(anahtar::hafta) && st.get(anahtar::hafta) < 1)
+      return "hafta is " + std::to_string(st.get(anahtar::hafta)) + " with the hub shown";
+    if (st.has(anahtar::siralama) && (st.get(anahtar::siralama) < 1 || st.get(anahtar::siralama) > tablo::kSiralamaTaban))
+      return "siralama is " + std::to_string(st.get(anahtar::siralama)) + " with the hub shown";
   }
   return {};
 }

@@ -72,6 +72,21 @@ TEST(Invariants, MoneyBelowZeroWithTheHubShownIsBroken) {
            "frames 2", "expect visible oyunMain", "check"});
   s.store().set_int("para", -1);
   EXPECT_EQ(ritmora::cli::broken_invariant(s), "para is -1 with the hub shown");
+  s.store().set_int("para", 0);
+  // Values only the rules write, out of what the rules can make.
+  struct Case {
+    const char* key;
+    int32_t value;
+    const char* broken;  // "" when it holds
+  };
+  for (const Case& c : {Case{"hafta", 0, "hafta is 0 with the hub shown"}, Case{"hafta", 1, ""},
+                        Case{"siralama", 0, "siralama is 0 with the hub shown"}, Case{"siralama", 1, ""},
+                        Case{"siralama", 384, ""}, Case{"siralama", 385, "siralama is 385 with the hub shown"}}) {
+    const int32_t before = s.store().get_int(c.key);
+    s.store().set_int(c.key, c.value);
+    EXPECT_EQ(ritmora::cli::broken_invariant(s), c.broken) << c.key << " " << c.value;
+    s.store().set_int(c.key, before);
+  }
 }
 
 TEST(Monkey, TheSameSeedPlaysTheSameGameAndItsReplayPasses) {
