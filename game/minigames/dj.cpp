@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/anahtarlar.h"
+#include "game/data/tutar.h"
 #include "game/core/gecmis.h"
 #include "game/minigames/kirmizibuton.h"
 #include "game/minigames/konserSureci.h"
@@ -59,7 +60,7 @@ void dj::update() {
   DjSureci& s = djSureci(app());
   const rt::PrefStore& st = app().store();
   // 1.
-  set_number(gelir, st.get(anahtar::haftalikgelir));
+  rt::set_label_text(gelir, tutar(st.get(anahtar::haftalikgelir), st.get(anahtar::dil)));
   // 2.
   if (s.isStarted) {
     z += app().dt();
@@ -89,8 +90,8 @@ void dj::update() {
     disactiveAllses(app());
   }
   // 7.
-  set_number(kazanctext, s.kazanc);
-  set_number(kazanc3, wrap_mul(s.kazanc, tablo::kVideoKatsayisi));
+  rt::set_label_text(kazanctext, tutar(s.kazanc, app().store().get(anahtar::dil)));
+  rt::set_label_text(kazanc3, tutar(wrap_mul(s.kazanc, tablo::kVideoKatsayisi), app().store().get(anahtar::dil)));
 }
 
 // 5. A pad that is already lit stays lit and keeps its count; one lit anew starts from zero.

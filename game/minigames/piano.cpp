@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/anahtarlar.h"
+#include "game/data/tutar.h"
 #include "game/core/gecmis.h"
 #include "game/minigames/konserSureci.h"
 #include "runtime/app/app.h"
@@ -58,9 +59,9 @@ piano::piano(float spawnRate_) : Controller("piano"), spawnRate(spawnRate_) {
 void piano::update() {
   PianoSureci& s = pianoSureci(app());
   // 1.
-  set_number(kazanc3, wrap_mul(s.kazanc, tablo::kVideoKatsayisi));
-  set_number(gelir, app().store().get(anahtar::haftalikgelir));
-  set_number(kazantext, s.kazanc);
+  rt::set_label_text(kazanc3, tutar(wrap_mul(s.kazanc, tablo::kVideoKatsayisi), app().store().get(anahtar::dil)));
+  rt::set_label_text(gelir, tutar(app().store().get(anahtar::haftalikgelir), app().store().get(anahtar::dil)));
+  rt::set_label_text(kazantext, tutar(s.kazanc, app().store().get(anahtar::dil)));
   // 2.
   if (s.spawning) {
     if (app().time() > nextSpawn) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/data/tutar.h"
 #include "game/minigames/dj.h"
 #include "game/minigames/djbuton.h"
 #include "game/minigames/kamyon.h"
@@ -222,8 +223,9 @@ TEST(DjSet, SurvivingTwentySecondsWins) {
       EXPECT_GE(k, 1500);
       EXPECT_LE(k, 2499);
     }
-    EXPECT_EQ(t.g.text(std::string(kDjSonuc) + "/djKazancKart/kazanctext"), std::to_string(k));
-    EXPECT_EQ(t.g.text(std::string(kDjSonuc) + "/djKazancKart/kazanc3"), std::to_string(3 * k));
+    // Amounts with the Turkish thousands marks.
+    EXPECT_EQ(t.g.text(std::string(kDjSonuc) + "/djKazancKart/kazanctext"), ritmora::tutar(k, 1));
+    EXPECT_EQ(t.g.text(std::string(kDjSonuc) + "/djKazancKart/kazanc3"), ritmora::tutar(3 * k, 1));
     EXPECT_EQ(lit_pads(t.g), 0);
     EXPECT_EQ(shown_tracks(t.g), 0);
     EXPECT_EQ(t.g.audio.plays("lose"), 0);

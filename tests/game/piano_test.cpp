@@ -204,7 +204,7 @@ TEST(Piano, TheLossPayIsDrawnThenCollectedOnce) {
   EXPECT_EQ(t.s().kazanc, 399);
   EXPECT_TRUE(t.g.at(std::string(kPianoSonuc) + "/pianoKazancKart/pianoKayipBaslik").visible());
   t.g.frames(1, kDt);
-  EXPECT_EQ(t.g.text(std::string(kPianoSonuc) + "/pianoKazancKart/kazanc3"), "1197");
+  EXPECT_EQ(t.g.text(std::string(kPianoSonuc) + "/pianoKazancKart/kazanc3"), "1.197");
   const int gelir = t.g.store().get_int("haftalikgelir");
   const int hafta = t.g.store().get_int("hafta");
   t.g.press(kPianoTopla);
