@@ -113,7 +113,7 @@ rt::Object& build_dj_screen(HubContext& ctx, std::vector<Action>& acilis) {
   rt::Object& over = ui::panel(screen, "djOyunBitti", ui::kEkran, PanelStyle::overlay);
   over.hide();
   auto& over_ctl = over.add_controller<gameover>();
-  ui::Box oc{40, 300, 460, 360};
+  ui::Box oc{40, 318, 460, 324};  // as tall as its content
   rt::Object& part1 = ui::dialog(over, "djBittiKart", oc, m::kDjBitti(dil));
   ui::Box ob = oc.inset(24, 76, 24, 20);
   ui::label(part1, "djBittiMetni", ob.cut_top(80, 10), m::kDjBittiMetni(dil), {TextStyle::body, Tone::normal});
@@ -130,7 +130,7 @@ rt::Object& build_dj_screen(HubContext& ctx, std::vector<Action>& acilis) {
   // The result card, for a win and, after giving up, for a loss.
   rt::Object& result = ui::panel(screen, "djKazanc", ui::kEkran, PanelStyle::overlay);
   result.hide();
-  ui::Box rc{40, 260, 460, 440};
+  ui::Box rc{40, 295, 460, 370};  // as tall as its content
   rt::Object& card = ui::panel(result, "djKazancKart", rc, PanelStyle::card);
   ui::Box rb = rc.inset(24, 20);
   ui::Box title = rb.cut_top(50, 6);

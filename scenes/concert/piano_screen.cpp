@@ -86,7 +86,7 @@ rt::Object& build_piano_screen(HubContext& ctx, std::vector<Action>& acilis) {
   // The game-over panel: continue after a video, or take the loss pay.
   rt::Object& over = ui::panel(screen, "pianoOyunBitti", ui::kEkran, PanelStyle::overlay);
   over.hide();
-  ui::Box oc{40, 300, 460, 360};
+  ui::Box oc{40, 318, 460, 324};  // as tall as its content
   rt::Object& ok = ui::dialog(over, "pianoBittiKart", oc, m::kPianoBitti(dil));
   ui::Box ob = oc.inset(24, 76, 24, 20);
   ui::label(ok, "pianoBittiMetni", ob.cut_top(80, 10), m::kPianoBittiMetni(dil), {TextStyle::body, Tone::normal});
@@ -103,7 +103,7 @@ rt::Object& build_piano_screen(HubContext& ctx, std::vector<Action>& acilis) {
   // The result card.
   rt::Object& result = ui::panel(screen, "pianoKazanc", ui::kEkran, PanelStyle::overlay);
   result.hide();
-  ui::Box rc{40, 260, 460, 440};
+  ui::Box rc{40, 295, 460, 370};  // as tall as its content
   rt::Object& card = ui::panel(result, "pianoKazancKart", rc, PanelStyle::card);
   ui::Box rb = rc.inset(24, 20);
   ui::Box heading = rb.cut_top(50, 6);

@@ -108,6 +108,30 @@ TEST(Piano, NotesFallAndATapRemovesOne) {
   EXPECT_EQ(notes(t.g), before - 1);
 }
 
+// A finger on a note takes it away, though the note lies over the piano's panel; a finger beside
+// it takes nothing.
+TEST(Piano, AFingerOnANoteTapsItOverThePanel) {
+  PianoGame t;
+  t.g.random.queue_float(-1.0f);
+  t.g.random.queue_float(3.6f);
+  t.g.frames(30, kDt);
+  ASSERT_EQ(notes(t.g), 1);
+  rt::Object& n = *t.g.app().find_tag("nota").front();
+  rt::Vec3 w = n.position();
+  rt::Vec2 px = rt::world_to_pixels({w.x, w.y});
+  t.g.app().pointer_down(px.x + 120, px.y);  // beside it
+  t.g.app().pointer_up(px.x + 120, px.y);
+  t.g.frames(1, kDt);
+  EXPECT_EQ(notes(t.g), 1);
+  w = n.position();
+  px = rt::world_to_pixels({w.x, w.y});
+  t.g.app().pointer_down(px.x, px.y);
+  t.g.app().pointer_up(px.x, px.y);
+  t.g.frames(1, kDt);
+  EXPECT_EQ(notes(t.g), 0);
+  EXPECT_TRUE(t.s().spawning);
+}
+
 // Keeping the field clear through 20 s wins; the note made on the winning frame goes too.
 TEST(Piano, SurvivingTwentySecondsWinsWithNoNoteLeft) {
   PianoGame t(600);
