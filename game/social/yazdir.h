@@ -9,8 +9,10 @@
 
 namespace ritmora::sosyal {
 
+// Writes a label only when its text changes, so the frame handlers that follow the store every
+// frame leave a still label alone.
 inline void yaz(rt::Object* o, std::string_view text) {
-  if (o && o->label) o->label->text = std::string(text);
+  if (o && o->label && o->label->text != text) o->label->text.assign(text);
 }
 inline void goster(rt::Object* o, bool shown = true) {
   if (o) o->set_shown(shown);

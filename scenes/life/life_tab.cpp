@@ -32,6 +32,9 @@ class enerjiGostergesi : public rt::Controller {
       : Controller("enerjiGostergesi"), label_(label), door_(door), dil_(dil) {}
   void update() override {
     const int32_t e = app().store().get(anahtar::energy);
+    if (shown_ && e == e_) return;
+    shown_ = true;
+    e_ = e;
     label_.label->text = std::string(mt::kEnerji(dil_)) + std::to_string(e) + " ⚡";
     door_.button->interactable = e > 0;
   }
@@ -40,6 +43,8 @@ class enerjiGostergesi : public rt::Controller {
   rt::Object& label_;
   rt::Object& door_;
   int dil_;
+  bool shown_ = false;
+  int32_t e_ = 0;
 };
 
 // The gambling hall: a screen over the hub with its title and a way out; the wheel fills the rest.

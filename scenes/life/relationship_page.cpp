@@ -59,12 +59,16 @@ class adaySecici : public rt::Controller {
     }
   }
   // The ask button looks pressable only when the shown candidate would say yes.
+  // The activities' hint shows only while there is no one to go out with.
   void update() override {
-    const int32_t fame = app().store().get(anahtar::sohret);
+    const rt::PrefStore& st = app().store();
+    const int32_t fame = st.get(anahtar::sohret);
     if (ask && ask->button) ask->button->interactable = fame > im::kAdaylar[static_cast<std::size_t>(sira_)].sohretEsigi;
+    if (hint) hint->set_shown(st.get(anahtar::iliksi) != 1);
   }
 
-  rt::Object* ask = nullptr;  // the relationship screen's start button
+  rt::Object* ask = nullptr;   // the relationship screen's start button
+  rt::Object* hint = nullptr;  // "activities need a relationship"
 
  private:
   std::vector<int> set() const {
@@ -185,7 +189,7 @@ void build_relationship_page(HubContext& ctx, rt::Object& page, ui::Box box) {
   ui::label(page, "eglenceBaslik", fhead, im::kEglenceBaslik(dil), {TextStyle::heading, Tone::accent, Align::left});
   il.bind("analiz", ui::label(page, "analiz", fin.cut_top(52, 6), im::kBaslangicAnaliz(dil),
                               {TextStyle::caption, Tone::muted, Align::left}));
-  ui::label(page, "eglenceIpucu", fin.cut_bottom(20, 4), im::kEglenceIpucu(dil), {TextStyle::caption, Tone::muted});
+  browse.hint = &ui::label(page, "eglenceIpucu", fin.cut_bottom(20, 4), im::kEglenceIpucu(dil), {TextStyle::caption, Tone::muted});
   rt::Object& leisure = ui::group(page, "eglence");
   auto& eg = leisure.add_controller<eglence>();
   rt::Object& entry = ui::group(leisure, "giris");

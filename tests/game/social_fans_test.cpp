@@ -242,4 +242,17 @@ TEST(FansProfile, TheProfileFollowsTheStoreWhileTheTabIsOpen) {
   EXPECT_EQ(h.fanSayfasi->label->text, "4");
 }
 
+// A portrait chosen elsewhere while the tab is open replaces the one shown, never adds to it.
+TEST(FansProfile, APortraitChangeLeavesOnlyTheNewPortraitShown) {
+  Game g;
+  start_career(g);
+  g.store().set_int("resim", 4);
+  g.press("oyunMain/sekmeCubugu/hayranSekme");
+  g.frames(2);
+  hayran& h = fans(g);
+  g.store().set_int("resim", 7);
+  g.frames(2);
+  for (std::size_t i = 0; i < h.senResimler.size(); ++i) EXPECT_EQ(h.senResimler[i]->shown(), i == 6) << i;
+}
+
 }  // namespace

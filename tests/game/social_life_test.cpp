@@ -363,6 +363,27 @@ TEST(Shop, TheGamblingHallCostsOneEnergyPerVisit) {
   EXPECT_FALSE(life.kumarsalon->shown());
 }
 
+// The open hall covers the life tab, its page switches included; its cross or another tab
+// leaves it.
+TEST(Shop, TheOpenHallCoversTheLifeTabUntilClosed) {
+  Game g;
+  start_career(g);
+  g.press("oyunMain/sekmeCubugu/hayat1Sekme");
+  g.frames(1);
+  g.press("oyunMain/hayat1/varlikSayfa/kumarKart/kumarGir");
+  g.frames(1);
+  EXPECT_TRUE(g.at("oyunMain/hayat1/kumarsalon").visible());
+  EXPECT_FALSE(g.try_press("oyunMain/hayat1/iliskiSayfaSekme"));
+  EXPECT_FALSE(g.try_press("oyunMain/hayat1/varlikSayfa/kumarKart/kumarGir"));
+  g.press("oyunMain/hayat1/kumarsalon/kumarsalonKapat");
+  EXPECT_TRUE(g.try_press("oyunMain/hayat1/iliskiSayfaSekme"));
+  g.press("oyunMain/hayat1/varlikSayfaSekme");
+  g.press("oyunMain/hayat1/varlikSayfa/kumarKart/kumarGir");
+  g.press("oyunMain/sekmeCubugu/magaza1Sekme");
+  EXPECT_FALSE(g.at("oyunMain/hayat1/kumarsalon").visible());
+  EXPECT_EQ(g.store().get_int("energy"), 3);
+}
+
 // ---- The screens' wiring ----
 
 TEST(SocialScreens, TheListsTheScreensBindHaveTheirFullLength) {
