@@ -5,7 +5,6 @@
 
 #include "game/core/anahtarlar.h"
 #include "game/data/tutar.h"
-#include "game/core/gecmis.h"
 #include "game/minigames/kirmizibuton.h"
 #include "game/minigames/konserSureci.h"
 #include "runtime/app/app.h"
@@ -13,15 +12,9 @@
 
 namespace ritmora {
 
-using rt::wrap_add;
 using rt::wrap_mul;
 
 namespace {
-void set_number(rt::Object* o, int32_t v) {
-  if (!o || !o->label) return;
-  std::string text = std::to_string(v);
-  if (o->label->text != text) o->label->text = std::move(text);
-}
 void set_shown(rt::Object* o, bool shown) {
   if (o) o->set_shown(shown);
 }
@@ -68,7 +61,7 @@ void dj::update() {
   }
   // 3.
   sure1 = static_cast<int32_t>(s.sure);
-  set_number(zaman, sure1);
+  rt::set_label_text(zaman, std::to_string(sure1));
   // 4. At exactly 100 both tests apply; the quicker one fires first and resets z.
   const int32_t fame = st.get(anahtar::sohret);
   if (fame <= tablo::kHizliPadSohreti && z > tablo::kPadAraligi && s.isStarted) {
@@ -130,14 +123,7 @@ void dj::randomkazan() { djSureci(app()).kazanc = konserKazanci(app(), true); }
 
 void dj::randomkazanlose() { djSureci(app()).kazanc = konserKazanci(app(), false); }
 
-void dj::sonuc() {
-  // The concert goes into the career's history with the week it ends.
-  gecmis::isaretle(app(), gecmis::kKonser);
-  rt::PrefStore& st = app().store();
-  st.set(anahtar::para, wrap_add(st.get(anahtar::para), djSureci(app()).kazanc));
-  st.set(anahtar::hafta, wrap_add(st.get(anahtar::hafta), 1));
-  st.set(anahtar::para, wrap_add(st.get(anahtar::para), st.get(anahtar::haftalikgelir)));
-}
+void dj::sonuc() { konserSonucu(app(), djSureci(app()).kazanc); }
 
 void dj::magazinac() {
   const rt::PrefStore& st = app().store();

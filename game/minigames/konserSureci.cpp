@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "game/core/anahtarlar.h"
+#include "game/core/gecmis.h"
+#include "runtime/math/wrap.h"
 
 namespace ritmora {
 
@@ -11,6 +13,14 @@ int32_t konserKazanci(rt::App& app, bool kazandi) {
   const tablo::KonserKazanci& k = tablo::kKonserKazanclari[bant - 1];
   const tablo::Aralik& a = kazandi ? k.kazanilan : k.kaybedilen;
   return app.random().uniform_int(a.enAz, a.enCok, kazandi ? "concert won" : "concert lost");
+}
+
+void konserSonucu(rt::App& app, int32_t kazanc) {
+  gecmis::isaretle(app, gecmis::kKonser);
+  rt::PrefStore& st = app.store();
+  st.set(anahtar::para, rt::wrap_add(st.get(anahtar::para), kazanc));
+  st.set(anahtar::hafta, rt::wrap_add(st.get(anahtar::hafta), 1));
+  st.set(anahtar::para, rt::wrap_add(st.get(anahtar::para), st.get(anahtar::haftalikgelir)));
 }
 
 void PlaySound(rt::App& app, const char* clip) {

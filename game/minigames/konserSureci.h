@@ -47,6 +47,10 @@ inline constexpr const char* kDjCalar = "djCalar";
 // Draws a concert's pay for the player's fame band.
 int32_t konserKazanci(rt::App& app, bool kazandi);
 
+// Collects a concert's pay `kazanc`: the concert goes into the career's history with the week it
+// ends, and that week passes with its income.
+void konserSonucu(rt::App& app, int32_t kazanc);
+
 // PlaySound of the DJ game: "lose" plays once through the DJ screen's player; other names do nothing.
 void PlaySound(rt::App& app, const char* clip);
 

@@ -4,22 +4,15 @@
 
 #include "game/core/anahtarlar.h"
 #include "game/data/tutar.h"
-#include "game/core/gecmis.h"
 #include "game/minigames/konserSureci.h"
 #include "runtime/app/app.h"
 #include "runtime/math/wrap.h"
 
 namespace ritmora {
 
-using rt::wrap_add;
 using rt::wrap_mul;
 
 namespace {
-void set_number(rt::Object* o, int32_t v) {
-  if (!o || !o->label) return;
-  std::string text = std::to_string(v);
-  if (o->label->text != text) o->label->text = std::move(text);
-}
 void set_shown(rt::Object* o, bool shown) {
   if (o) o->set_shown(shown);
 }
@@ -76,7 +69,7 @@ void piano::update() {
   }
   // 3.
   kalansure1 = static_cast<int32_t>(kalansure);
-  set_number(kalansureText, kalansure1);
+  rt::set_label_text(kalansureText, std::to_string(kalansure1));
   // 4. Win.
   if (kalansure < 0) {
     kalansure = 0;
@@ -109,13 +102,6 @@ void piano::randomkazan() { pianoSureci(app()).kazanc = konserKazanci(app(), tru
 
 void piano::randomkazanlose() { pianoSureci(app()).kazanc = konserKazanci(app(), false); }
 
-void piano::sonuc() {
-  // The concert goes into the career's history with the week it ends.
-  gecmis::isaretle(app(), gecmis::kKonser);
-  rt::PrefStore& st = app().store();
-  st.set(anahtar::para, wrap_add(st.get(anahtar::para), pianoSureci(app()).kazanc));
-  st.set(anahtar::hafta, wrap_add(st.get(anahtar::hafta), 1));
-  st.set(anahtar::para, wrap_add(st.get(anahtar::para), st.get(anahtar::haftalikgelir)));
-}
+void piano::sonuc() { konserSonucu(app(), pianoSureci(app()).kazanc); }
 
 }  // namespace ritmora

@@ -96,21 +96,7 @@ void album::featsifirla() {
 }
 
 void album::featAt(const std::string& isim) {
-  yaz(text3, isim);
-  if (isim == kFeatYok) {
-    fiat3 = 0;
-    yaz(featIsim, "");
-  }
-  for (const mc::Feat& f : mc::kAlbumFeatleri) {
-    if (mc::isim(f.mc) == isim) {
-      fiat3 = f.fiyat;
-      yaz(featIsim, mc::isim(f.mc));
-    }
-  }
-  if (app().store().get(key::dil) == 2) {
-    fiat3 = kAlbumIngilizceFeat;
-    yaz(featIsim, kBigRapper);
-  }
+  feat_sec(isim, mc::kAlbumFeatleri, kAlbumIngilizceFeat, app().store().get(key::dil), text3, featIsim, fiat3);
 }
 
 void album::sarkiYap() {

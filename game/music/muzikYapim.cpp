@@ -96,22 +96,7 @@ void muzikYapim::featsifirla() {
 
 void muzikYapim::featAt(const std::string& isim) {
   featatilanisim = isim;
-  yaz(text8, isim);
-  if (isim == kFeatYok) {
-    fiat4 = 0;
-    yaz(featIsim, "");
-  }
-  for (const mc::Feat& f : mc::kSarkiFeatleri) {
-    if (mc::isim(f.mc) == isim) {
-      fiat4 = f.fiyat;
-      yaz(featIsim, mc::isim(f.mc));
-    }
-  }
-  // In English every feat is the one big rapper, whatever was picked.
-  if (app().store().get(key::dil) == 2) {
-    fiat4 = kSarkiIngilizceFeat;
-    yaz(featIsim, kBigRapper);
-  }
+  feat_sec(isim, mc::kSarkiFeatleri, kSarkiIngilizceFeat, app().store().get(key::dil), text8, featIsim, fiat4);
 }
 
 void muzikYapim::sarkiYap() {

@@ -29,6 +29,25 @@ bool adimla(rt::Object* label, std::span<const Secenek> set, Dil dil, Yon yon, i
   return true;
 }
 
+void feat_sec(const std::string& isim, std::span<const mc::Feat> featler, int32_t ingilizce_fiyat, int32_t dil,
+              rt::Object* secim, rt::Object* featIsim, int32_t& fiyat) {
+  yaz(secim, isim);
+  if (isim == kFeatYok) {
+    fiyat = 0;
+    yaz(featIsim, "");
+  }
+  for (const mc::Feat& f : featler) {
+    if (mc::isim(f.mc) == isim) {
+      fiyat = f.fiyat;
+      yaz(featIsim, mc::isim(f.mc));
+    }
+  }
+  if (dil == 2) {
+    fiyat = ingilizce_fiyat;
+    yaz(featIsim, kBigRapper);
+  }
+}
+
 std::string ozet(int32_t dinleyici, int32_t mutluluk, int32_t sohret, int32_t dil) {
   const OzetKelimeleri& w = dil == 1 ? kOzetTr : kOzetEn;
   std::string s = std::to_string(dinleyici);

@@ -1,5 +1,5 @@
-// What the music screens share: stepping an option's caption through its table, and writing
-// labels that may be missing.
+// What the music screens share: stepping an option's caption through its table, the feat pick,
+// and writing labels that may be missing.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/data/mc_listesi.h"
 #include "game/data/muzik_tablolari.h"
 #include "runtime/scene/object.h"
 
@@ -25,6 +26,12 @@ constexpr Dil dil_kumesi(int32_t dil) { return dil == 1 ? Dil::turkce : Dil::ing
 // caption set and its price. A caption that matches none changes nothing; returns whether it
 // matched.
 bool adimla(rt::Object* label, std::span<const Secenek> set, Dil dil, Yon yon, int32_t& fiyat);
+
+// A feat picked by name in a studio: `secim` shows the name passed; "no feat" clears the price
+// and the recognised MC `featIsim`, an MC of `featler` sets both. In English (dil 2) every feat
+// is the one big rapper at `ingilizce_fiyat`, whatever was picked.
+void feat_sec(const std::string& isim, std::span<const mc::Feat> featler, int32_t ingilizce_fiyat, int32_t dil,
+              rt::Object* secim, rt::Object* featIsim, int32_t& fiyat);
 
 // The release summary: the listeners, the happiness and the fame just added, each with its word.
 std::string ozet(int32_t dinleyici, int32_t mutluluk, int32_t sohret, int32_t dil);

@@ -12,6 +12,7 @@
 #include "game/minigames/kirmizibuton.h"
 #include "game/minigames/toplamaKilidi.h"
 #include "scenes/concert/concert.h"
+#include "scenes/concert/result_card.h"
 #include "scenes/ui/kit.h"
 
 namespace ritmora {
@@ -109,67 +110,23 @@ rt::Object& build_dj_screen(HubContext& ctx, std::vector<Action>& acilis) {
     track.hide();
   }
 
-  // The game-over panel: continue after a video, or give up and take the loss pay.
-  rt::Object& over = ui::panel(screen, "djOyunBitti", ui::kEkran, PanelStyle::overlay);
-  over.hide();
+  // The game-over panel, the result card and the start card.
+  SonucKarti k = build_sonuc_karti(ctx, screen, kilit, {"dj", "djDevam", "gameover1", "kazanctext", "djVazgec"},
+                                   {m::kDjBitti, m::kDjBittiMetni, m::kVazgecKazanciAl},
+                                   {Action::call(&oyun, "sonuc"), Action::call(&kilit, "kapat"), Action::call(&oyun, "magazinac")});
+  rt::Object& over = k.bitti;
   auto& over_ctl = over.add_controller<gameover>();
-  ui::Box oc{40, 318, 460, 324};  // as tall as its content
-  rt::Object& part1 = ui::dialog(over, "djBittiKart", oc, m::kDjBitti(dil));
-  ui::Box ob = oc.inset(24, 76, 24, 20);
-  ui::label(part1, "djBittiMetni", ob.cut_top(80, 10), m::kDjBittiMetni(dil), {TextStyle::body, Tone::normal});
-  ui::Box video_row = ob.cut_top(64, 10);
-  // The video button until a video is watched; the continue button, made after it, lies on top
-  // of it once shown and serves one continue.
-  rt::Object& video = ui::button(part1, "djDevamVideo", video_row, m::kDevamVideo(dil), {}, ButtonStyle::secondary);
-  video.button->interactable = false;
-  rt::Object& cont = ui::button(part1, "djDevam", video_row, m::kDevamEt(dil), {}, ButtonStyle::primary);
-  cont.button->actions = {Action::call(&oyun, "arabuton"), Action::hide(&cont), Action::hide(&over)};
-  cont.hide();  // a watched video brings it up
-  video.button->actions = {Action::show(&cont)};
-
-  // The result card, for a win and, after giving up, for a loss.
-  rt::Object& result = ui::panel(screen, "djKazanc", ui::kEkran, PanelStyle::overlay);
-  result.hide();
-  ui::Box rc{40, 295, 460, 370};  // as tall as its content
-  rt::Object& card = ui::panel(result, "djKazancKart", rc, PanelStyle::card);
-  ui::Box rb = rc.inset(24, 20);
-  ui::Box title = rb.cut_top(50, 6);
-  rt::Object& won = ui::label(card, "gameover1", title, m::kKonserKazandin(dil), {TextStyle::title, Tone::accent});
-  won.hide();
-  rt::Object& lost = ui::label(card, "djKayipBaslik", title, m::kKonserKaybettin(dil), {TextStyle::heading, Tone::accent});
-  lost.hide();
-  ui::label(card, "djKazancBaslik", rb.cut_top(24), m::kKazanc(dil), {TextStyle::small, Tone::muted});
-  ui::label(card, "kazanctext", rb.cut_top(76, 6), "0", {TextStyle::huge, Tone::gold});
-  auto [three_caption, three] = rb.cut_top(34, 10).split(0.55f, 8);
-  ui::label(card, "djUcKatBaslik", three_caption, m::kUcKatBaslik(dil), {TextStyle::small, Tone::muted, Align::right});
-  ui::label(card, "kazanc3", three, "0", {TextStyle::number, Tone::gold, Align::left});
-  rt::Object& triple = ui::button(card, "djUcKatVideo", rb.cut_top(56, 12), m::kUcKatVideo(dil), {}, ButtonStyle::secondary);
-  triple.button->interactable = false;
-  std::vector<Action> toplama{Action::call(&oyun, "sonuc"), Action::call(&kilit, "kapat"), Action::call(&oyun, "magazinac"),
-                              Action::hide(&result), Action::hide(&over), Action::hide(&screen)};
-  for (Action& a : hub_ustu(true)) toplama.push_back(std::move(a));
-  rt::Object& collect = ui::button(card, "djTopla", rb.cut_top(76), m::kToplaHafta(dil), ctx.paid(std::move(toplama)));
-  kilit.bind_list("toplaButonlari", {&collect});
-
-  ui::button(part1, "djVazgec", ob.cut_top(64), m::kVazgecKazanciAl(dil),
-             {Action::call(&over_ctl, "vazgec"), Action::call(&oyun, "randomkazanlose"), Action::show(&lost),
-              Action::hide(&over)},
-             ButtonStyle::ghost);
+  // The continue button serves one continue.
+  k.devam.button->actions = {Action::call(&oyun, "arabuton"), Action::hide(&k.devam), Action::hide(&over)};
+  k.kazanci_al.button->actions = {Action::call(&over_ctl, "vazgec"), Action::call(&oyun, "randomkazanlose"),
+                                  Action::show(&k.kaybettin), Action::hide(&over)};
 
   // The start card: a fresh 20-second set, or back to the concert panel.
-  rt::Object& start = ui::panel(screen, "djBaslangic", ui::kEkran, PanelStyle::overlay);
-  ui::Box sc{40, 300, 460, 360};
-  rt::Object& sk = ui::dialog(start, "djBaslangicKart", sc, m::kDjHazir(dil));
-  ui::Box sb = sc.inset(24, 76, 24, 20);
-  ui::label(sk, "djKurallar", sb.cut_top(120, 10), m::kDjKurallar(dil), {TextStyle::body, Tone::normal});
-  auto [back, go] = sb.cut_bottom(76).split(0.35f, 12);
-  std::vector<Action> geri{Action::hide(&screen)};
-  for (Action& a : hub_ustu(true)) geri.push_back(std::move(a));
-  ui::button(sk, "djGeri", back, m::kKonserGeri(dil), std::move(geri), ButtonStyle::secondary);
-  ui::button(sk, "djBasla", go, m::kBasla(dil),
-             {Action::hide(&start), Action::hide(&won), Action::hide(&lost), Action::hide(&result), Action::hide(&over),
-              Action::hide(&cont), Action::show(&part1), Action::call(&oyun, "sifirla"), Action::call(&oyun, "start"),
-              Action::call(&kilit, "ac")});
+  BaslangicKarti start = build_baslangic_karti(ctx, screen, "dj", m::kDjHazir, m::kDjKurallar);
+  start.basla.button->actions = {Action::hide(&start.panel), Action::hide(&k.kazandin), Action::hide(&k.kaybettin),
+                                 Action::hide(&k.sonuc),     Action::hide(&over),       Action::hide(&k.devam),
+                                 Action::show(&k.bitti_kart), Action::call(&oyun, "sifirla"), Action::call(&oyun, "start"),
+                                 Action::call(&kilit, "ac")};
 
   for (rt::Object* stop : stops) {
     auto& lose = stop->add_controller<djbuton>();
@@ -177,15 +134,15 @@ rt::Object& build_dj_screen(HubContext& ctx, std::vector<Action>& acilis) {
     stop->button->actions = {Action::call(&lose, "basincaYak")};
   }
   for (rt::Object* pad : pads) pad->get<kirmizibuton>()->bind("gameover", over);
-  over_ctl.bind("kisim1", part1);
-  over_ctl.bind("kisim2", result);
-  oyun.bind("gameover1", won);
+  over_ctl.bind("kisim1", k.bitti_kart);
+  over_ctl.bind("kisim2", k.sonuc);
+  oyun.bind("gameover1", k.kazandin);
   oyun.bind("gameover2", over);
-  oyun.bind("gameover3", result);
+  oyun.bind("gameover3", k.sonuc);
 
   acilis = hub_ustu(false);
   acilis.push_back(Action::show(&screen));
-  acilis.push_back(Action::show(&start));
+  acilis.push_back(Action::show(&start.panel));
   return screen;
 }
 

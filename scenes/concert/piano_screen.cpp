@@ -12,6 +12,7 @@
 #include "game/minigames/toplamaKilidi.h"
 #include "runtime/scene/geometry.h"
 #include "scenes/concert/concert.h"
+#include "scenes/concert/result_card.h"
 #include "scenes/ui/kit.h"
 
 namespace ritmora {
@@ -83,75 +84,31 @@ rt::Object& build_piano_screen(HubContext& ctx, std::vector<Action>& acilis) {
   applause.add_audio("alkis", false);
   applause.hide();
 
-  // The game-over panel: continue after a video, or take the loss pay.
-  rt::Object& over = ui::panel(screen, "pianoOyunBitti", ui::kEkran, PanelStyle::overlay);
-  over.hide();
-  ui::Box oc{40, 318, 460, 324};  // as tall as its content
-  rt::Object& ok = ui::dialog(over, "pianoBittiKart", oc, m::kPianoBitti(dil));
-  ui::Box ob = oc.inset(24, 76, 24, 20);
-  ui::label(ok, "pianoBittiMetni", ob.cut_top(80, 10), m::kPianoBittiMetni(dil), {TextStyle::body, Tone::normal});
-  ui::Box video_row = ob.cut_top(64, 10);
-  // The video button until a video is watched; the continue button, made after it, lies on top
-  // of it once shown (`arabuton` hides it again).
-  rt::Object& video = ui::button(ok, "pianoDevamVideo", video_row, m::kDevamVideo(dil), {}, ButtonStyle::secondary);
-  video.button->interactable = false;
-  rt::Object& cont = ui::button(ok, "arabtn", video_row, m::kDevamEt(dil),
-                                {Action::call(&oyun, "arabuton"), Action::hide(&over)}, ButtonStyle::primary);
-  cont.hide();  // a watched video brings it up
-  video.button->actions = {Action::show(&cont)};
+  // The game-over panel, the result card and the start card.
+  SonucKarti k = build_sonuc_karti(ctx, screen, kilit, {"piano", "arabtn", "go1", "kazantext", "pianoKazanciAl"},
+                                   {m::kPianoBitti, m::kPianoBittiMetni, m::kKazanciAl},
+                                   {Action::call(&oyun, "sonuc"), Action::call(&kilit, "kapat")});
+  rt::Object& over = k.bitti;
+  // `arabuton` hides the continue button again.
+  k.devam.button->actions = {Action::call(&oyun, "arabuton"), Action::hide(&over)};
+  k.kazanci_al.button->actions = {Action::call(&oyun, "randomkazanlose"), Action::show(&k.kaybettin), Action::hide(&over),
+                                  Action::show(&k.sonuc)};
 
-  // The result card.
-  rt::Object& result = ui::panel(screen, "pianoKazanc", ui::kEkran, PanelStyle::overlay);
-  result.hide();
-  ui::Box rc{40, 295, 460, 370};  // as tall as its content
-  rt::Object& card = ui::panel(result, "pianoKazancKart", rc, PanelStyle::card);
-  ui::Box rb = rc.inset(24, 20);
-  ui::Box heading = rb.cut_top(50, 6);
-  rt::Object& won = ui::label(card, "go1", heading, m::kKonserKazandin(dil), {TextStyle::title, Tone::accent});
-  won.hide();
-  rt::Object& lost = ui::label(card, "pianoKayipBaslik", heading, m::kKonserKaybettin(dil), {TextStyle::heading, Tone::accent});
-  lost.hide();
-  ui::label(card, "pianoKazancBaslik", rb.cut_top(24), m::kKazanc(dil), {TextStyle::small, Tone::muted});
-  ui::label(card, "kazantext", rb.cut_top(76, 6), "0", {TextStyle::huge, Tone::gold});
-  auto [three_caption, three] = rb.cut_top(34, 10).split(0.55f, 8);
-  ui::label(card, "pianoUcKatBaslik", three_caption, m::kUcKatBaslik(dil), {TextStyle::small, Tone::muted, Align::right});
-  ui::label(card, "kazanc3", three, "0", {TextStyle::number, Tone::gold, Align::left});
-  rt::Object& triple = ui::button(card, "pianoUcKatVideo", rb.cut_top(56, 12), m::kUcKatVideo(dil), {}, ButtonStyle::secondary);
-  triple.button->interactable = false;
-  std::vector<Action> toplama{Action::call(&oyun, "sonuc"), Action::call(&kilit, "kapat"), Action::hide(&result),
-                              Action::hide(&over), Action::hide(&screen)};
-  for (Action& a : hub_ustu(true)) toplama.push_back(std::move(a));
-  rt::Object& collect = ui::button(card, "pianoTopla", rb.cut_top(76), m::kToplaHafta(dil), ctx.paid(std::move(toplama)));
-  kilit.bind_list("toplaButonlari", {&collect});
-
-  ui::button(ok, "pianoKazanciAl", ob.cut_top(64), m::kKazanciAl(dil),
-             {Action::call(&oyun, "randomkazanlose"), Action::show(&lost), Action::hide(&over), Action::show(&result)},
-             ButtonStyle::ghost);
-
-  // The start card.
-  rt::Object& start = ui::panel(screen, "pianoBaslangic", ui::kEkran, PanelStyle::overlay);
-  ui::Box sc{40, 300, 460, 360};
-  rt::Object& sk = ui::dialog(start, "pianoBaslangicKart", sc, m::kPianoHazir(dil));
-  ui::Box sb = sc.inset(24, 76, 24, 20);
-  ui::label(sk, "pianoKurallar", sb.cut_top(120, 10), m::kPianoKurallar(dil), {TextStyle::body, Tone::normal});
-  auto [back, go] = sb.cut_bottom(76).split(0.35f, 12);
-  std::vector<Action> geri{Action::hide(&screen)};
-  for (Action& a : hub_ustu(true)) geri.push_back(std::move(a));
-  ui::button(sk, "pianoGeri", back, m::kKonserGeri(dil), std::move(geri), ButtonStyle::secondary);
-  ui::button(sk, "pianoBasla", go, m::kBasla(dil),
-             {Action::hide(&start), Action::hide(&won), Action::hide(&lost), Action::hide(&result), Action::hide(&over),
-              Action::hide(&cont), Action::call(&oyun, "baslat"), Action::call(&kilit, "ac")});
+  BaslangicKarti start = build_baslangic_karti(ctx, screen, "piano", m::kPianoHazir, m::kPianoKurallar);
+  start.basla.button->actions = {Action::hide(&start.panel), Action::hide(&k.kazandin), Action::hide(&k.kaybettin),
+                                 Action::hide(&k.sonuc),     Action::hide(&over),       Action::hide(&k.devam),
+                                 Action::call(&oyun, "baslat"), Action::call(&kilit, "ac")};
 
   sinir.bind("gameover", over);
   sinir.bind("oyunses", music);
   sinir.bind("alkis", applause);
   for (const char* f : {"oyunses", "alkis", "arabtn", "go1"}) oyun.bind(f, *screen.find_descendant(f));
   oyun.bind("go2", over);
-  oyun.bind("go3", result);
+  oyun.bind("go3", k.sonuc);
 
   acilis = hub_ustu(false);
   acilis.push_back(Action::show(&screen));
-  acilis.push_back(Action::show(&start));
+  acilis.push_back(Action::show(&start.panel));
   return screen;
 }
 

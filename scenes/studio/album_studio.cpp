@@ -6,14 +6,12 @@
 #include "game/data/studyo_metinleri.h"
 #include "game/music/album.h"
 #include "scenes/studio/studio.h"
-#include "scenes/studio/studio_efektleri.h"
 
 namespace ritmora::studyo {
 
 namespace m = metin;
 using rt::Action;
 using rt::Align;
-using rt::ButtonStyle;
 using rt::PanelStyle;
 using rt::TextStyle;
 using rt::Tone;
@@ -40,17 +38,7 @@ rt::Object& album_sayfasi(Sekme& s) {
   secici(menu, c, in.cut_top(46, 6), m::kSeviye, "text2", "text6", "l2", "r2", dil);
   secici(menu, c, in.cut_top(46, 6), m::kProduksiyon, "text4", "text8", "l4", "r4", dil);
 
-  ui::Box fr = in.cut_top(46, 6);
-  ui::backdrop(menu, "albumFeatSatir", fr, PanelStyle::row);
-  ui::Box f = fr.inset(8, 4);
-  ui::label(menu, "albumFeatBaslik", f.cut_left(70, 6), m::kFeatBaslik(dil), {TextStyle::small, Tone::muted, Align::left});
-  page.add_controller<featFiyati>().bind(
-      "fiyat", ui::label(menu, "albumFeatFiyat", f.cut_right(96, 6), "", {TextStyle::number, Tone::gold, Align::right}));
-  ui::button(menu, "albumFeatSifirla", f.cut_right(44, 6), "✕", {Action::call(&c, "featsifirla")}, ButtonStyle::ghost);
-  auto [pick, known] = f.split(0.6f, 6);
-  rt::Object& secButon = ui::button(menu, "albumFeatSec", pick, "", {}, ButtonStyle::secondary);
-  ui::label(secButon, "text3", pick.inset(6, 0), "", {TextStyle::small, Tone::normal, Align::center, false});
-  ui::label(menu, "featIsim", known, "", {TextStyle::small, Tone::accent, Align::center, false});
+  rt::Object& secButon = feat_satiri(page, menu, c, in.cut_top(46, 6), "albumFeat", "text3", "", dil);
 
   rt::Object& name = girdi(menu, "albumAdiGirdi", in.cut_top(46, 6), m::kAlbumAdi, dil);
   c.bind("inputField", name);

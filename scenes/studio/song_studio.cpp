@@ -6,14 +6,12 @@
 #include "game/data/studyo_metinleri.h"
 #include "game/music/muzikYapim.h"
 #include "scenes/studio/studio.h"
-#include "scenes/studio/studio_efektleri.h"
 
 namespace ritmora::studyo {
 
 namespace m = metin;
 using rt::Action;
 using rt::Align;
-using rt::ButtonStyle;
 using rt::PanelStyle;
 using rt::TextStyle;
 using rt::Tone;
@@ -39,18 +37,7 @@ rt::Object& sarki_sayfasi(Sekme& s) {
   secici(page, c, in.cut_top(46, 6), m::kEkstra, "text3", "text6", "l3", "r3", dil);
 
   // The feat: the button opens the picker and shows the name passed; the recognised MC beside it.
-  ui::Box fr = in.cut_top(46, 6);
-  ui::backdrop(page, "featSatir", fr, PanelStyle::row);
-  ui::Box f = fr.inset(8, 4);
-  ui::label(page, "featBaslik", f.cut_left(70, 6), m::kFeatBaslik(dil), {TextStyle::small, Tone::muted, Align::left});
-  // The feat's price counts in the total, also before any pick.
-  page.add_controller<featFiyati>().bind(
-      "fiyat", ui::label(page, "featFiyat", f.cut_right(96, 6), "", {TextStyle::number, Tone::gold, Align::right}));
-  ui::button(page, "featSifirla", f.cut_right(44, 6), "✕", {Action::call(&c, "featsifirla")}, ButtonStyle::ghost);
-  auto [pick, known] = f.split(0.6f, 6);
-  rt::Object& secButon = ui::button(page, "featSec", pick, "", {}, ButtonStyle::secondary);
-  ui::label(secButon, "text8", pick.inset(6, 0), muzik::kSecmekIcin, {TextStyle::small, Tone::normal, Align::center, false});
-  ui::label(page, "featIsim", known, "", {TextStyle::small, Tone::accent, Align::center, false});
+  rt::Object& secButon = feat_satiri(page, page, c, in.cut_top(46, 6), "feat", "text8", muzik::kSecmekIcin, dil);
 
   rt::Object& name = girdi(page, "sarkiAdiGirdi", in.cut_top(46, 6), m::kSarkiAdi, dil);
   c.bind("inputField", name);

@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "game/data/mc_listesi.h"
 #include "game/data/metin.h"
@@ -37,6 +38,13 @@ void secici(rt::Object& page, rt::Controller& c, ui::Box row, TextPair caption, 
 
 // A one-line text input named `name`.
 rt::Object& girdi(rt::Object& parent, std::string name, ui::Box r, TextPair placeholder, int dil, int max = 28);
+
+// A studio's feat row in `parent`: its caption, the feat's price (kept by the page's `featFiyati`),
+// a button calling `featsifirla` of `c`, the button that opens the MC picker, returned, with its
+// caption label `secim` (first `ilk`), and the recognised MC `featIsim` beside it. The row's own
+// names start with `on`.
+rt::Object& feat_satiri(rt::Object& page, rt::Object& parent, rt::Controller& c, ui::Box row, const std::string& on,
+                        const std::string& secim, std::string_view ilk, int dil);
 
 // The MC picker over a studio page: a "no feat" button, the studio's roster with each name's
 // price in the scene's language, and a close button. Rows call `featAt` of `c` and close it.

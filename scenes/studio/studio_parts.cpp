@@ -1,5 +1,5 @@
-// The pieces the studio pages share: the page frame, option selectors, title inputs, the MC
-// picker and the release result panels.
+// The pieces the studio pages share: the page frame, option selectors, title inputs, the feat
+// row, the MC picker and the release result panels.
 #include <string>
 
 #include "game/data/muzik_tablolari.h"
@@ -47,6 +47,22 @@ rt::Object& girdi(rt::Object& parent, std::string name, ui::Box r, TextPair plac
   in.placeholder = std::string(placeholder(dil));
   in.max_codepoints = max;
   return o;
+}
+
+rt::Object& feat_satiri(rt::Object& page, rt::Object& parent, rt::Controller& c, ui::Box row, const std::string& on,
+                        const std::string& secim, std::string_view ilk, int dil) {
+  ui::backdrop(parent, on + "Satir", row, PanelStyle::row);
+  ui::Box f = row.inset(8, 4);
+  ui::label(parent, on + "Baslik", f.cut_left(70, 6), m::kFeatBaslik(dil), {TextStyle::small, Tone::muted, Align::left});
+  // The feat's price counts in the total, also before any pick.
+  page.add_controller<featFiyati>().bind(
+      "fiyat", ui::label(parent, on + "Fiyat", f.cut_right(96, 6), "", {TextStyle::number, Tone::gold, Align::right}));
+  ui::button(parent, on + "Sifirla", f.cut_right(44, 6), "✕", {Action::call(&c, "featsifirla")}, ButtonStyle::ghost);
+  auto [pick, known] = f.split(0.6f, 6);
+  rt::Object& sec = ui::button(parent, on + "Sec", pick, "", {}, ButtonStyle::secondary);
+  ui::label(sec, secim, pick.inset(6, 0), ilk, {TextStyle::small, Tone::normal, Align::center, false});
+  ui::label(parent, "featIsim", known, "", {TextStyle::small, Tone::accent, Align::center, false});
+  return sec;
 }
 
 rt::Object& mc_secici(rt::Object& page, rt::Controller& c, std::string name, ui::Box box,
