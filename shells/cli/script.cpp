@@ -179,7 +179,7 @@ class Runner {
         {"focus", &Runner::cmd_focus},   {"share", &Runner::cmd_share},     {"restart", &Runner::cmd_restart},
         {"load", &Runner::cmd_load},     {"screen", &Runner::cmd_screen},   {"screenshot", &Runner::cmd_screenshot},
         {"ad", &Runner::cmd_ad},         {"scroll", &Runner::cmd_scroll},   {"check", &Runner::cmd_check},
-        {"disk", &Runner::cmd_disk},
+        {"disk", &Runner::cmd_disk},     {"watch", &Runner::cmd_watch},
     };
     return table;
   }
@@ -199,6 +199,22 @@ class Runner {
   }
 
   rt::App& app() { return s_.app(); }
+
+ public:
+  int64_t frames_watched() const { return frames_watched_; }
+
+ private:
+  // One frame at the session's frame time; with `watch` on, the frame is then judged (frame
+  // `i` of the `n` the line runs).
+  void step(int64_t i = 1, int64_t n = 1) {
+    app().frame(s_.options().dt);
+    if (!watching_) return;
+    ++frames_watched_;
+    const std::string broken = broken_frame_invariant(s_);
+    if (!broken.empty())
+      throw ExpectationFailed("every invariant holding after each frame",
+                              "after frame " + std::to_string(i) + " of " + std::to_string(n) + ": " + broken);
+  }
 
   // ---- naming objects
   // CTRL or CTRL@PATH: the first controller of the class, or the one on that object.
@@ -299,7 +315,7 @@ class Runner {
     arity(1);
     int32_t n = parse_int(arg(1).text);
     if (n < 0) throw ScriptError("frames takes a count of 0 or more");
-    for (int32_t i = 0; i < n; ++i) app().frame(s_.options().dt);
+    for (int32_t i = 0; i < n; ++i) step(i + 1, n);
   }
   void cmd_wait() {
     arity(1);
@@ -309,7 +325,7 @@ class Runner {
     const double dt = s_.options().dt;
     const double count = std::ceil(seconds / dt - 1e-6);
     if (count > INT32_MAX) throw ScriptError("wait " + arg(1).text + " takes more than 2^31 frames; raise dt");
-    for (int32_t i = 0; i < static_cast<int32_t>(count); ++i) app().frame(s_.options().dt);
+    for (int32_t i = 0; i < static_cast<int32_t>(count); ++i) step(i + 1, static_cast<int64_t>(count));
   }
   void cmd_dt() {
     arity(1);
@@ -341,6 +357,17 @@ class Runner {
     arity(0);
     const std::string broken = broken_invariant(s_);
     if (!broken.empty()) throw ExpectationFailed("every invariant holding", broken);
+  }
+  // `watch` / `watch off`: from here on every frame is judged as it ends (see
+  // broken_frame_invariant), not only when `check` asks.
+  void cmd_watch() {
+    if (args_->size() == 1) {
+      watching_ = true;
+      return;
+    }
+    arity(1);
+    if (arg(1).text != "off" || arg(1).quoted) throw ScriptError("watch takes nothing or off");
+    watching_ = false;
   }
   void cmd_slide() {
     arity(2);
@@ -503,7 +530,7 @@ class Runner {
     }
     if (!ended) throw ScriptError("no ad on screen to " + how);
     // The ad's events reach the game on the next frame, as they would after a tap.
-    app().frame(s_.options().dt);
+    step();
   }
 
   void cmd_expect();
@@ -511,6 +538,8 @@ class Runner {
   Session& s_;
   std::ostream& out_;
   const std::vector<Token>* args_ = nullptr;
+  bool watching_ = false;
+  int64_t frames_watched_ = 0;
 };
 
 void Runner::cmd_expect() {
@@ -708,6 +737,8 @@ int LineRunner::run(const std::string& line, std::string* why) {
     return 2;
   }
 }
+
+int64_t LineRunner::frames_watched() const { return impl_->runner.frames_watched(); }
 
 std::string quote_text(const std::string& text) { return quote(text); }
 
