@@ -54,6 +54,6 @@ for k in "${!pids[@]}"; do
   fi
 done
 seconds=$((SECONDS - started))
-line="figure: monkey: $((passed * per)) actions played in $passed of $runs runs passed ($per actions each, seeds $((base + 1)) to $((base + runs)), both game scenes), $frames frames watched, $seconds s wall time on $cores cores"
+line="figure: monkey: $((runs * per)) actions in $runs runs of $per (both game scenes, seeds $((base + 1)) to $((base + runs))), $passed runs passed, $frames frames watched, $seconds s of wall time on $cores cores"
 echo "$line" | tee "$out/figures.txt"
 [ "$passed" -eq "$runs" ]
