@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test. Pass a preset name to use another build (e.g. asan).
+# The default (dev) also builds the release programs and lets the monkey play 20,000 actions on
+# each game scene with the release driver: the game as players get it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -8,3 +10,8 @@ bash scripts/setup.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j"$(nproc)"
 ctest --preset "$preset"
+if [ "$preset" = dev ]; then
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j"$(nproc)" --target ritmora ritmora-cli
+  bash scripts/monkey.sh build/release/shells/ritmora-cli build/release/monkey "${RITMORA_RELEASE_MONKEY_TOTAL:-40000}" 2
+fi

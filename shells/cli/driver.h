@@ -2,6 +2,7 @@
 // input, one command a line. See README.md ("The driver's script language").
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ class LineRunner {
   LineRunner(Session& session, std::ostream& out);
   ~LineRunner();
   int run(const std::string& line, std::string* why = nullptr);
+  // Frames judged so far under `watch`.
+  int64_t frames_watched() const;
 
  private:
   struct Impl;

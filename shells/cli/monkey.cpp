@@ -112,7 +112,13 @@ std::string broken_invariant(Session& session) {
   rt::App& app = session.app();
   if (!something_pressable(app)) return "a dead end: no visible button or text field can be pressed";
   if (std::string s = label_check().first_overflow(app); !s.empty()) return s;
+  return stored_kind_mismatch(session.store());
+}
+
+std::string broken_frame_invariant(Session& session) {
   if (std::string s = stored_kind_mismatch(session.store()); !s.empty()) return s;
+  rt::App& app = session.app();
+  if (!app.has_loaded_scene()) return {};
   if (rt::Object* hub = app.find_path("oyunMain"); hub && hub->visible()) {
     const rt::PrefStore& st = session.store();
     if (st.get(anahtar::para) < 0) return "para is " + std::to_string(st.get(anahtar::para)) + " with the hub shown";
@@ -157,6 +163,7 @@ class Monkey {
     hold_presenter();
     return rc;
   }
+  int64_t frames_watched() const { return runner_.frames_watched(); }
 
   // Frames are not drawn while the monkey plays (a screen that moves would be drawn at every
   // one of them); the screen is drawn after every 25th action instead, which still lets the
@@ -277,20 +284,24 @@ int run_monkey(Session& session, const MonkeyOptions& options, std::ostream& out
     script << "check\n";
     script.flush();
     err << "monkey: seed " << options.seed << ", action " << action << ": " << line << "\n  " << why
-        << "\n  replay: ritmora-cli" << (session.options().scene.empty() ? "" : " --scene " + session.options().scene)
-        << " --data-dir EMPTY-FOLDER " << replay << "\n";
+        << "\n  replay: ritmora-cli --seed " << options.seed
+        << (session.options().scene.empty() ? "" : " --scene " + session.options().scene) << " --data-dir EMPTY-FOLDER "
+        << replay << "\n";
     return 1;
   };
 
   // The replay starts where the monkey did: on an empty store, the game just opened.
   script << "# args: --seed " << options.seed
          << (session.options().scene.empty() ? "" : " --scene " + session.options().scene) << "\n"
-         << "# The monkey's actions, seed " << options.seed << "; the last line checks what broke.\n"
-         << "dt 0.016667\n";
+         << "# The monkey's actions, seed " << options.seed << "; every frame is judged as it ends, and the\n"
+         << "# last line checks what broke after an action.\n";
   Monkey monkey(session, options);
   monkey.hold_presenter();
   std::string why;
-  if (monkey.run("dt 0.016667", &why) != 0) return fail(0, "dt 0.016667", why);
+  for (const char* line : {"watch", "dt 0.016667"}) {
+    script << line << "\n";
+    if (monkey.run(line, &why) != 0) return fail(0, line, why);
+  }
   int64_t seconds_waited = 0;
   auto play = [&](int64_t action, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
@@ -314,7 +325,8 @@ int run_monkey(Session& session, const MonkeyOptions& options, std::ostream& out
   script << "check\n";
   out << "monkey: " << (session.options().scene.empty() ? std::string("first scene") : session.options().scene)
       << ", seed " << options.seed << ", " << options.actions << " actions, every invariant held ("
-      << seconds_waited << " seconds waited for a screen to become pressable)\n";
+      << monkey.frames_watched() << " frames watched, " << seconds_waited
+      << " seconds waited for a screen to become pressable)\n";
   return 0;
 }
 

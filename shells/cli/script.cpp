@@ -15,137 +15,11 @@
 #include "shells/cli/driver.h"
 #include "shells/cli/monkey.h"
 #include "shells/cli/screen_dump.h"
+#include "shells/cli/script_words.h"
 
 namespace ritmora::cli {
 
-namespace {
-
-// An error in the script itself: exit 2.
-struct ScriptError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-// An expectation not met: exit 1.
-struct ExpectationFailed : std::runtime_error {
-  std::string expected, found;
-  ExpectationFailed(std::string e, std::string f)
-      : std::runtime_error("expectation failed"), expected(std::move(e)), found(std::move(f)) {}
-};
-
-struct Token {
-  std::string text;
-  bool quoted = false;
-};
-
-// The byte written as two hex digits at `i` (after "\\x"); `i` moves past them.
-char hex_byte(const std::string& line, std::size_t& i) {
-  auto digit = [](char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-  };
-  int hi = i < line.size() ? digit(line[i]) : -1;
-  int lo = i + 1 < line.size() ? digit(line[i + 1]) : -1;
-  if (hi < 0 || lo < 0) throw ScriptError("\\x takes two hex digits");
-  i += 2;
-  return static_cast<char>(hi * 16 + lo);
-}
-
-std::vector<Token> tokenize(const std::string& line) {
-  std::vector<Token> out;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    char c = line[i];
-    if (c == ' ' || c == '\t' || c == '\r') {
-      ++i;
-      continue;
-    }
-    Token t;
-    if (c == '"') {
-      t.quoted = true;
-      ++i;
-      bool closed = false;
-      while (i < line.size()) {
-        char d = line[i++];
-        if (d == '"') {
-          closed = true;
-          break;
-        }
-        if (d == '\\' && i < line.size()) {
-          char e = line[i++];
-          if (e == 'n') t.text += '\n';
-          else if (e == '"') t.text += '"';
-          else if (e == '\\') t.text += '\\';
-          else if (e == 'x') t.text += hex_byte(line, i);
-          else throw ScriptError(std::string("unknown escape \\") + e);
-          continue;
-        }
-        t.text += d;
-      }
-      if (!closed) throw ScriptError("a text is not closed with \"");
-      if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
-        throw ScriptError("a text must be followed by a space");
-    } else {
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') t.text += line[i++];
-    }
-    out.push_back(std::move(t));
-  }
-  return out;
-}
-
-int32_t parse_int(const std::string& s) {
-  char* end = nullptr;
-  errno = 0;
-  long long v = std::strtoll(s.c_str(), &end, 10);
-  if (s.empty() || *end != '\0' || errno != 0 || v < INT32_MIN || v > INT32_MAX)
-    throw ScriptError("not a 32-bit integer: " + s);
-  return static_cast<int32_t>(v);
-}
-
-double parse_number(const std::string& s) {
-  char* end = nullptr;
-  double v = std::strtod(s.c_str(), &end);
-  if (s.empty() || *end != '\0' || !std::isfinite(v)) throw ScriptError("not a number: " + s);
-  return v;
-}
-
-// A number that a 32-bit float holds: frame times, positions, slider values, queued draws.
-float parse_float(const std::string& s) {
-  double v = parse_number(s);
-  if (std::abs(v) > 3.0e38) throw ScriptError("out of the range of a float: " + s);
-  return static_cast<float>(v);
-}
-
-bool parse_flag(const std::string& s) {
-  if (s == "true") return true;
-  if (s == "false") return false;
-  throw ScriptError("expected true or false, got " + s);
-}
-
-std::string quote(const std::string& s) {
-  std::string q = "\"";
-  for (char c : s) {
-    if (c == '\n') q += "\\n";
-    else if (c == '"') q += "\\\"";
-    else if (c == '\\') q += "\\\\";
-    else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-      static const char* const kHex = "0123456789abcdef";
-      q += "\\x";
-      q += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
-      q += kHex[static_cast<unsigned char>(c) & 0xF];
-    } else q += c;
-  }
-  return q + "\"";
-}
-
-std::string format_float(double v) {
-  std::ostringstream o;
-  o.precision(6);
-  o << v;
-  return o.str();
-}
-
-}  // namespace
+using namespace words;
 
 float checked_frame_time(double seconds) {
   if (!(seconds >= 1e-6 && seconds <= 10.0)) throw ScriptError("the frame time must lie between 0.000001 and 10 seconds");
@@ -179,7 +53,7 @@ class Runner {
         {"focus", &Runner::cmd_focus},   {"share", &Runner::cmd_share},     {"restart", &Runner::cmd_restart},
         {"load", &Runner::cmd_load},     {"screen", &Runner::cmd_screen},   {"screenshot", &Runner::cmd_screenshot},
         {"ad", &Runner::cmd_ad},         {"scroll", &Runner::cmd_scroll},   {"check", &Runner::cmd_check},
-        {"disk", &Runner::cmd_disk},
+        {"disk", &Runner::cmd_disk},     {"watch", &Runner::cmd_watch},
     };
     return table;
   }
@@ -199,6 +73,22 @@ class Runner {
   }
 
   rt::App& app() { return s_.app(); }
+
+ public:
+  int64_t frames_watched() const { return frames_watched_; }
+
+ private:
+  // One frame at the session's frame time; with `watch` on, the frame is then judged (frame
+  // `i` of the `n` the line runs).
+  void step(int64_t i = 1, int64_t n = 1) {
+    app().frame(s_.options().dt);
+    if (!watching_) return;
+    ++frames_watched_;
+    const std::string broken = broken_frame_invariant(s_);
+    if (!broken.empty())
+      throw ExpectationFailed("every invariant holding after each frame",
+                              "after frame " + std::to_string(i) + " of " + std::to_string(n) + ": " + broken);
+  }
 
   // ---- naming objects
   // CTRL or CTRL@PATH: the first controller of the class, or the one on that object.
@@ -299,7 +189,7 @@ class Runner {
     arity(1);
     int32_t n = parse_int(arg(1).text);
     if (n < 0) throw ScriptError("frames takes a count of 0 or more");
-    for (int32_t i = 0; i < n; ++i) app().frame(s_.options().dt);
+    for (int32_t i = 0; i < n; ++i) step(i + 1, n);
   }
   void cmd_wait() {
     arity(1);
@@ -309,7 +199,7 @@ class Runner {
     const double dt = s_.options().dt;
     const double count = std::ceil(seconds / dt - 1e-6);
     if (count > INT32_MAX) throw ScriptError("wait " + arg(1).text + " takes more than 2^31 frames; raise dt");
-    for (int32_t i = 0; i < static_cast<int32_t>(count); ++i) app().frame(s_.options().dt);
+    for (int32_t i = 0; i < static_cast<int32_t>(count); ++i) step(i + 1, static_cast<int64_t>(count));
   }
   void cmd_dt() {
     arity(1);
@@ -341,6 +231,17 @@ class Runner {
     arity(0);
     const std::string broken = broken_invariant(s_);
     if (!broken.empty()) throw ExpectationFailed("every invariant holding", broken);
+  }
+  // `watch` / `watch off`: from here on every frame is judged as it ends (see
+  // broken_frame_invariant), not only when `check` asks.
+  void cmd_watch() {
+    if (args_->size() == 1) {
+      watching_ = true;
+      return;
+    }
+    arity(1);
+    if (arg(1).text != "off" || arg(1).quoted) throw ScriptError("watch takes nothing or off");
+    watching_ = false;
   }
   void cmd_slide() {
     arity(2);
@@ -503,7 +404,7 @@ class Runner {
     }
     if (!ended) throw ScriptError("no ad on screen to " + how);
     // The ad's events reach the game on the next frame, as they would after a tap.
-    app().frame(s_.options().dt);
+    step();
   }
 
   void cmd_expect();
@@ -511,6 +412,8 @@ class Runner {
   Session& s_;
   std::ostream& out_;
   const std::vector<Token>* args_ = nullptr;
+  bool watching_ = false;
+  int64_t frames_watched_ = 0;
 };
 
 void Runner::cmd_expect() {
@@ -708,6 +611,8 @@ int LineRunner::run(const std::string& line, std::string* why) {
     return 2;
   }
 }
+
+int64_t LineRunner::frames_watched() const { return impl_->runner.frames_watched(); }
 
 std::string quote_text(const std::string& text) { return quote(text); }
 

@@ -67,9 +67,33 @@ TEST(Driver, ErrorsInTheScriptExitTwoWithAMessage) {
                  Case{"wait 1e300\n", "takes more than 2^31 frames"},
                  Case{"frames 1\nset str isim \"a\\x4\"\n", "\\x takes two hex digits"},
                  Case{"slide Canvas/ses 1e300\n", "out of the range of a float"},
-                 Case{"set str isim \"a\"b\n", "must be followed by a space"}}) {
+                 Case{"set str isim \"a\"b\n", "must be followed by a space"},
+                 Case{"watch on\n", "watch takes nothing or off"}}) {
     ScriptRun r = run(c.script);
     EXPECT_EQ(r.code, 2) << c.script;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << " said: " << r.err;
+  }
+}
+
+// `watch` judges each frame as it ends: a broken frame fails its line like `check`, naming the
+// frame of the run; without it (or after `watch off`) the same frames pass.
+TEST(Driver, AWatchedFrameThatBreaksAnInvariantFailsItsLine) {
+  struct Case {
+    const char* script;
+    int code;
+    const char* message;  // in what the driver printed ("" for none)
+  };
+  for (Case c : {Case{"frames 1\nwatch\nset str para \"x\"\nframes 3\n", 1,
+                      "line 4: frames 3\n  expected: every invariant holding after each frame\n"
+                      "  found:    after frame 1 of 3: the stored key para holds a text"},
+                 Case{"watch\nframes 2\nset str hafta \"x\"\nwait 0.1\n", 1,
+                      "line 4: wait 0.1\n  expected: every invariant holding after each frame\n"
+                      "  found:    after frame 1 of 6: the stored key hafta holds a text"},
+                 Case{"frames 1\nset str para \"x\"\nframes 3\n", 0, ""},
+                 Case{"watch\nwatch off\nset str para \"x\"\nframes 3\n", 0, ""},
+                 Case{"watch\nframes 3\nset int para 5\nframes 1\nexpect int para 5\n", 0, ""}}) {
+    ScriptRun r = run(c.script);
+    EXPECT_EQ(r.code, c.code) << c.script << " said: " << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << " said: " << r.err;
   }
 }

@@ -70,8 +70,12 @@ TEST(Invariants, MoneyBelowZeroWithTheHubShownIsBroken) {
   play(s, {"frames 1", "press dilsecme/turkce", "frames 1", "press karaktersec/baslat", "frames 1",
            "type karaktersecim/karakterkurulum/inputField \"Ece\"", "press karaktersecim/karakterkurulum/olustur",
            "frames 2", "expect visible oyunMain", "check"});
+  EXPECT_EQ(ritmora::cli::broken_frame_invariant(s), "");
   s.store().set_int("para", -1);
-  EXPECT_EQ(ritmora::cli::broken_invariant(s), "para is -1 with the hub shown");
+  EXPECT_EQ(ritmora::cli::broken_frame_invariant(s), "para is -1 with the hub shown");
+  // Between a press and the next frame the money may stand below zero: the after-action check
+  // leaves it to the frame's.
+  EXPECT_EQ(ritmora::cli::broken_invariant(s), "");
   s.store().set_int("para", 0);
   // Values only the rules write, out of what the rules can make.
   struct Case {
@@ -84,9 +88,60 @@ TEST(Invariants, MoneyBelowZeroWithTheHubShownIsBroken) {
                         Case{"siralama", 384, ""}, Case{"siralama", 385, "siralama is 385 with the hub shown"}}) {
     const int32_t before = s.store().get_int(c.key);
     s.store().set_int(c.key, c.value);
-    EXPECT_EQ(ritmora::cli::broken_invariant(s), c.broken) << c.key << " " << c.value;
+    EXPECT_EQ(ritmora::cli::broken_frame_invariant(s), c.broken) << c.key << " " << c.value;
     s.store().set_int(c.key, before);
   }
+  // The same values off the hub are no one's business yet.
+  s.app().find_path("oyunMain")->hide();
+  s.store().set_int("para", -1);
+  EXPECT_EQ(ritmora::cli::broken_frame_invariant(s), "");
+}
+
+// KORALEV's court case takes the money below zero inside the press that releases the diss; the
+// hub's own next frame floors it before anything is drawn or saved. A watched run judges it as
+// that frame leaves it, so the case passes, while a frame that leaves a broken value fails.
+TEST(Invariants, MoneyBelowZeroIsJudgedAsTheNextFrameLeavesIt) {
+  TempFolder dir("invariants-court");
+  Session s(options_in(dir, ""));
+  std::ostringstream out;
+  ritmora::cli::LineRunner runner(s, out);
+  auto run = [&](const std::string& line) {
+    std::string why;
+    const int rc = runner.run(line, &why);
+    return rc == 0 ? std::string() : std::to_string(rc) + ": " + why;
+  };
+  ASSERT_EQ(run("watch"), "");
+  for (const char* line :
+       {"frames 1", "press dilsecme/english", "frames 2", "press karaktersec/baslat", "frames 1",
+        "type karaktersecim/karakterkurulum/inputField \"Ece\"", "press karaktersecim/karakterkurulum/olustur",
+        "frames 3", "press oyunMain/hikaye/hikayeKart/hikayeBitir", "press oyunMain/rehber/rehberSayfa1/rehberGec", "frames 1",
+        "press oyunMain/sekmeCubugu/studio1Sekme", "frames 1", "press oyunMain/studio1/studyogiris/dissGiris",
+        "frames 2",
+        // The first diss is free and pays the week; the court case comes with the next.
+        "press oyunMain/studio1/disssayfa/dissHedefListesi/dissHedef2", "frames 2",
+        "press oyunMain/studio1/disssayfa/dissYayinla", "frames 1", "press oyunMain/magazin/magazinKart/magazinKapat",
+        "frames 1", "press oyunMain/studio1/oyunsonu/oyunsonuTamam", "frames 1",
+        "press oyunMain/studio1/studyogiris/dissGiris", "frames 1",
+        "press oyunMain/studio1/disssayfa/dissHedefListesi/dissHedef3", "frames 2",
+        // With exactly the price in money, the court's 5,000 take it below zero.
+        "expect text oyunMain/studio1/disssayfa/ft4 \"17,500\"", "set int para 17500",
+        "press oyunMain/studio1/disssayfa/dissYayinla", "expect int para -5000", "expect visible oyunMain"}) {
+    ASSERT_EQ(run(line), "") << line;
+  }
+  // Judged here, between the press and the frame, the money would be broken...
+  EXPECT_EQ(ritmora::cli::broken_frame_invariant(s), "para is -5000 with the hub shown");
+  // ...but the check after an action leaves it to the frame, and the frame leaves it at zero.
+  EXPECT_EQ(run("check"), "");
+  const int64_t watched = runner.frames_watched();
+  EXPECT_EQ(run("frames 1"), "");
+  EXPECT_EQ(runner.frames_watched(), watched + 1);
+  EXPECT_EQ(run("expect int para 0"), "");
+
+  // What a frame leaves broken fails the watched line, at the first frame of its run.
+  ASSERT_EQ(run("set int hafta 0"), "");
+  EXPECT_EQ(run("frames 5"),
+            "1: expected every invariant holding after each frame, found after frame 1 of 5: hafta is 0 with the "
+            "hub shown");
 }
 
 TEST(Monkey, TheSameSeedPlaysTheSameGameAndItsReplayPasses) {
@@ -106,6 +161,14 @@ TEST(Monkey, TheSameSeedPlaysTheSameGameAndItsReplayPasses) {
   }
   EXPECT_EQ(replay[0], replay[1]);
   EXPECT_NE(replay[0].find("\npress "), std::string::npos);
+  // The first command turns the frame watch on, so a replay judges every frame as the monkey did.
+  {
+    std::istringstream lines(replay[0]);
+    std::string first;
+    while (std::getline(lines, first) && first.rfind("#", 0) == 0) {
+    }
+    EXPECT_EQ(first, "watch");
+  }
   EXPECT_EQ(replay[0].substr(replay[0].size() - 6), "check\n");
 
   // Another seed plays another game.

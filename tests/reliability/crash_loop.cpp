@@ -306,8 +306,9 @@ int main(int argc, char** argv) {
     ++failures;
     std::fprintf(stderr, "FAIL: %d files were set aside as damaged after the kills\n", set_aside);
   }
-  std::printf("crash loop: %d kills in %d rounds over %zu careers, %ld committed frames checked, %d acknowledged, "
-              "%d failures\n",
+  // One line for CI's figures (.ci/run gathers every line that starts with "figure: ").
+  std::printf("figure: crash loop: %d kills in %d rounds over %zu careers, %ld committed frames checked, %d "
+              "acknowledged, %d failures\n",
               kills, rounds, careers.size(), frames_checked, acked_total, failures);
   if (kills < kills_wanted) {
     std::fprintf(stderr, "FAIL: only %d kills landed\n", kills);

@@ -81,4 +81,5 @@ game_pid=""
 if grep -q "store:" "$work/err.txt"; then fail "the last start warned about the store"; fi
 if ls "$work/data" | grep -q damaged; then fail "files were set aside as damaged: $(ls "$work/data")"; fi
 [ -e "$work/data/ritmora.db.good" ] || fail "no good copy after the clean close"
-echo "window_kills: $kills kills, integrity ok after each, clean close after"
+# One line for CI's figures (.ci/run gathers every line that starts with "figure: ").
+echo "figure: window kills: $kills kills, integrity ok after each, clean close after"

@@ -270,8 +270,11 @@ TEST(SqliteStoreDamage, EveryDamagedStartSucceedsAndSaysWhatItDid) {
     EXPECT_TRUE(warnings(again).empty()) << warnings(again)[0];
     EXPECT_EQ(reopened->get_int("yeni"), 1);
   }
-  std::printf("[ figures  ] %zu damaged starts: %d recovered with one line, %d passed unseen and changed a key or more\n",
-              table.size(), recovered, unseen);
+  // One line for CI's figures (.ci/run gathers every line that starts with "figure: ").
+  std::printf("figure: damaged starts: %zu cases, %d recovered with one line, %d unseen with nothing lost, %d passed "
+              "unseen and changed a key or more; %s\n",
+              table.size(), recovered, static_cast<int>(table.size()) - recovered - unseen, unseen,
+              HasFailure() ? "FAILED" : "every case as expected");
 }
 
 }  // namespace
