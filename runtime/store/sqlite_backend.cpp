@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "runtime/services/log.h"
+#include "runtime/store/wal_reader.h"
 
 namespace rt {
 
@@ -180,7 +181,10 @@ bool SqliteBackend::take_folder_lock() {
   struct flock lk{};
   lk.l_type = F_WRLCK;
   lk.l_whence = SEEK_SET;
-  if (fcntl(lock_fd_, F_SETLK, &lk) == 0) return true;
+  if (fcntl(lock_fd_, F_SETLK, &lk) == 0) {
+    lock_record_ = read_lock_record(lock_fd_);
+    return true;
+  }
   int err = errno;
   ::close(lock_fd_);
   lock_fd_ = -1;
@@ -228,8 +232,11 @@ bool SqliteBackend::start() {
 }
 
 SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_map<std::string, PrefValue>& rows,
-                                                    std::string& reason, bool& fresh) {
+                                                    std::string& reason, bool& fresh, StoreIdentity* identity) {
   fresh = false;
+  StoreIdentity unused;
+  if (!identity) identity = &unused;
+  *identity = StoreIdentity{};
   rows.clear();
   auto fail = [&](int rc, const std::string& what) {
     reason = what + ": " + sqlite3_errmsg(db);
@@ -390,7 +397,12 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
   }
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE) return fail(rc, "reading rows");
-  return Opened::ok;
+  std::string why;
+  switch (read_store_identity(db, *identity, why, rc)) {
+    case IdentityRead::damaged: reason = why; return Opened::damaged;
+    case IdentityRead::failed: return fail(rc, "reading store_state");
+    default: return Opened::ok;
+  }
 }
 
 bool SqliteBackend::good_copy_keys(std::size_t& keys, std::string* why) {
@@ -471,6 +483,10 @@ bool SqliteBackend::set_aside_and_restore(const std::string& damage, bool move_f
 }
 
 SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
+  struct Flush {
+    SqliteBackend* backend;
+    ~Flush() { backend->flush_line(); }
+  } flush{this};
   if (write_blocked_) {
     reason = "writing is blocked";
     return Opened::unavailable;
@@ -497,11 +513,12 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
         reason = line;
         return Opened::unavailable;
       }
-      if (log_) log_->warning(line);
+      hold_line(line);
       continue;
     }
     if (!fs::exists(db_path_, ec)) found = Found::missing;
     else if (fs::file_size(db_path_, ec) == 0 && !ec) found = Found::empty;
+    if (round == 0 && found == Found::present) set_aside_foreign_wal();
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(db_path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -513,7 +530,8 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
     sqlite3_busy_timeout(db, 2000);
     std::unordered_map<std::string, PrefValue> rows;
     bool fresh = false;
-    Opened state = check_and_read(db, rows, reason, fresh);
+    StoreIdentity identity;
+    Opened state = check_and_read(db, rows, reason, fresh, &identity);
     if (state == Opened::unavailable) {
       sqlite3_close(db);
       return state;
@@ -537,7 +555,7 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
         reason = line;
         return Opened::unavailable;
       }
-      if (log_) log_->warning(line);
+      hold_line(line);
       continue;
     }
     // Started anew beside a good copy that holds data (it could not be restored): that copy is
@@ -545,15 +563,16 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
     if (fresh && good_keys > 0) keep_good_copy_ = true;
 
     if (fresh) {
+      identity = new_store_identity();
       char init[512];
       std::snprintf(init, sizeof init,
                     "BEGIN IMMEDIATE;"
                     "PRAGMA application_id = %d;"
                     "PRAGMA user_version = %d;"
                     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
-                    " int_value INTEGER, text_value TEXT, sum INTEGER) WITHOUT ROWID;"
+                    " int_value INTEGER, text_value TEXT, sum INTEGER) WITHOUT ROWID;%s"
                     "COMMIT;",
-                    kStoreApplicationId, kStoreSchemaVersion);
+                    kStoreApplicationId, kStoreSchemaVersion, store_state_sql(identity).c_str());
       rc = exec(db, init);
       if (rc != SQLITE_OK) {
         reason = std::string("cannot create the table: ") + sqlite3_errmsg(db);
@@ -568,7 +587,7 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
           reason = line;
           return Opened::unavailable;
         }
-        if (log_) log_->warning(line);
+        hold_line(line);
         continue;
       }
     }
@@ -580,6 +599,30 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
         sqlite3_close(db);
         return is_damage(rc) ? Opened::damaged : Opened::unavailable;
       }
+    }
+    // A store from before the identity row gets its id at this first write, the same way; the
+    // schema version stays, as the older game reads the file all the same.
+    if (!identity.known) {
+      StoreIdentity made = new_store_identity();
+      rc = exec(db, ("BEGIN IMMEDIATE;" + store_state_sql(made) + "COMMIT;").c_str());
+      if (rc != SQLITE_OK) {
+        reason = std::string("cannot add the store's id: ") + sqlite3_errmsg(db);
+        sqlite3_close(db);
+        return is_damage(rc) ? Opened::damaged : Opened::unavailable;
+      }
+      identity = made;
+    }
+    identity_ = identity;
+    // Commits lost behind the file (its WAL gone or not its own) may still be in the good copy.
+    if (round == 0 && good_copy_is_ahead()) {
+      sqlite3_close(db);
+      std::string line;
+      if (!set_aside_and_restore("is behind its good copy (commit " + std::to_string(identity.seq) + ")", true, line)) {
+        reason = line;
+        return Opened::unavailable;
+      }
+      hold_line(line);
+      continue;
     }
     // WAL with synchronous=NORMAL: a commit survives the application dying at any point, and a
     // frame's save costs no fsync.
@@ -597,9 +640,71 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
       return Opened::unavailable;
     }
     loaded_ = std::move(rows);
+    count_lost_commits();
+    write_lock_record(lock_fd_, identity_);
     return Opened::ok;
   }
   return Opened::unavailable;
+}
+
+void SqliteBackend::set_aside_foreign_wal() {
+  const std::string wal = db_path_ + "-wal";
+  std::error_code ec;
+  if (!fs::is_regular_file(wal, ec) || fs::file_size(wal, ec) == 0 || ec) return;
+  // The file's own id as its last checkpoint left it; a store from before the id (or a file
+  // SQLite will judge itself) cannot be tied to a WAL and keeps it.
+  StoreIdentity own = store_identity_of(uri_for(db_path_, "immutable=1"));
+  if (!own.known) return;
+  WalScan scan = scan_wal(wal, own.id.data(), own.id.size());
+  if (scan.committed_frames == 0 || scan.holds) return;
+  std::string aside = free_name(wal + ".damaged-" + stamp_now());
+  std::string line = "store: " + wal + " holds " + std::to_string(scan.committed_frames) +
+                     " committed frames of another store; ";
+  fs::rename(wal, aside, ec);
+  if (ec) {
+    line += "cannot move it aside (" + ec.message() + "), removed it";
+    fs::remove(wal, ec);
+  } else {
+    line += "moved it aside to " + aside;
+  }
+  fs::remove(db_path_ + "-shm", ec);
+  wal_set_aside_ = true;
+  hold_line(line + "; the file opens as its last checkpoint left it");
+}
+
+void SqliteBackend::hold_line(const std::string& line) {
+  if (held_line_.empty()) {
+    held_line_ = line;
+    return;
+  }
+  held_line_ += "; then " + (line.rfind("store: ", 0) == 0 ? line.substr(7) : line);
+}
+
+void SqliteBackend::flush_line() {
+  if (!held_line_.empty() && log_) log_->warning(held_line_);
+  held_line_.clear();
+}
+
+bool SqliteBackend::good_copy_is_ahead() {
+  const bool behind_record = lock_record_.known && lock_record_.id == identity_.id && lock_record_.seq > identity_.seq;
+  if (!wal_set_aside_ && !behind_record) return false;
+  StoreIdentity good = store_identity_of(uri_for(good_path_, "immutable=1"));
+  std::size_t keys = 0;
+  return good.known && good.id == identity_.id && good.seq > identity_.seq && good_copy_keys(keys);
+}
+
+void SqliteBackend::count_lost_commits() {
+  if (!lock_record_.known || !identity_.known || lock_record_.id != identity_.id || lock_record_.seq <= identity_.seq) {
+    return;
+  }
+  const std::string count = "the last " + std::to_string(lock_record_.seq - identity_.seq) +
+                            " commits its lock record saw (it holds commit " + std::to_string(identity_.seq) + " of " +
+                            std::to_string(lock_record_.seq) + ")";
+  // Joined to what the start set aside, if anything, so the start still says it in one line.
+  if (held_line_.empty()) held_line_ = "store: " + db_path_ + " lacks " + count + "; the career goes on from there";
+  else held_line_ += "; the file lacks " + count;
+  if (start_note_.kind == StartNote::Kind::none) start_note_ = {StartNote::Kind::lost_recent, {}};
+  lock_record_ = identity_;  // said once
 }
 
 bool SqliteBackend::read_only_fallback(std::string& from) {
@@ -647,11 +752,12 @@ bool SqliteBackend::prepare_statements() {
   };
   return prep("BEGIN IMMEDIATE", &begin_) && prep("COMMIT", &commit_) && prep("ROLLBACK", &rollback_) &&
          prep("INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value, sum) VALUES(?1, ?2, ?3, ?4, ?5)", &upsert_) &&
-         prep("DELETE FROM prefs WHERE key = ?1", &erase_) && prep("DELETE FROM prefs", &erase_all_);
+         prep("DELETE FROM prefs WHERE key = ?1", &erase_) && prep("DELETE FROM prefs", &erase_all_) &&
+         prep(kBumpSequenceSql, &bump_);
 }
 
 void SqliteBackend::finalize_statements() {
-  for (sqlite3_stmt** s : {&begin_, &commit_, &rollback_, &upsert_, &erase_, &erase_all_}) {
+  for (sqlite3_stmt** s : {&begin_, &commit_, &rollback_, &upsert_, &erase_, &erase_all_, &bump_}) {
     sqlite3_finalize(*s);
     *s = nullptr;
   }
@@ -720,9 +826,13 @@ bool SqliteBackend::commit(bool cleared, const std::vector<PrefChange>& changes)
     ok = run(upsert_);
     sqlite3_clear_bindings(upsert_);
   }
+  // The sequence moves with every frame, in the frame's own transaction.
+  if (ok) ok = run(bump_);
   if (ok) ok = run(commit_);
   if (ok) {
     failing_ = false;
+    identity_.seq += 1;
+    write_lock_record(lock_fd_, identity_);
     return true;
   }
   std::string reason = sqlite3_errmsg(db_);
