@@ -15,7 +15,7 @@
 #include <system_error>
 
 #include "runtime/services/log.h"
-#include "runtime/store/wal_reader.h"
+#include "runtime/store/store_files.h"
 
 namespace rt {
 
@@ -26,6 +26,7 @@ struct PrefStoreAccess {
 };
 
 namespace fs = std::filesystem;
+using namespace store_files;
 
 namespace {
 
@@ -68,94 +69,6 @@ bool has_sum_column(sqlite3* db) {
 bool is_damage(int rc) {
   int primary = rc & 0xff;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
-}
-
-// Whether anything at all stands at `path`, a dangling link included.
-bool present(const std::string& path) {
-  std::error_code ec;
-  return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
-}
-
-std::string stamp_now() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-  return buf;
-}
-
-// The local date a file was last written, "DD.MM.YYYY" (empty when it cannot be read).
-std::string file_date(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return {};
-  std::tm tm{};
-  localtime_r(&st.st_mtime, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%d.%m.%Y", &tm);
-  return buf;
-}
-
-// A name beside `path` that is not taken yet, so two damaged files in one second both survive.
-std::string free_name(const std::string& base) {
-  if (!present(base)) return base;
-  for (int i = 2;; ++i) {
-    std::string candidate = base + "-" + std::to_string(i);
-    if (!present(candidate)) return candidate;
-  }
-}
-
-// Moves a database file and its -wal/-shm companions, keeping them paired under the new name so
-// the moved-aside file still opens with everything it had.
-bool move_with_companions(const std::string& from, const std::string& to, std::string& error) {
-  std::error_code ec;
-  fs::rename(from, to, ec);
-  if (ec) {
-    error = ec.message();
-    return false;
-  }
-  for (const char* suffix : {"-wal", "-shm"}) {
-    std::string companion = from + suffix;
-    if (!fs::exists(companion, ec)) continue;
-    fs::rename(companion, to + suffix, ec);
-    // A -wal left behind would be replayed into whatever takes the name next.
-    if (ec) fs::remove(companion, ec);
-    if (ec) {
-      error = "cannot move " + companion + ": " + ec.message();
-      return false;
-    }
-  }
-  return true;
-}
-
-// What stands in the save file's place when it is not a plain file; empty when it is one or none.
-std::string not_a_file(const std::string& path) {
-  std::error_code ec;
-  fs::file_status st = fs::symlink_status(path, ec);
-  if (ec) return {};
-  switch (st.type()) {
-    case fs::file_type::not_found:
-    case fs::file_type::regular: return {};
-    case fs::file_type::directory: return "is a folder";
-    case fs::file_type::symlink: return "is a link";
-    default: return "is not a plain file";
-  }
-}
-
-std::string uri_for(const std::string& path, const char* params) {
-  std::string out = "file:";
-  for (char c : path) {
-    if (c == '?' || c == '#' || c == '%') {
-      char buf[4];
-      std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
-      out += buf;
-    } else {
-      out += c;
-    }
-  }
-  out += "?";
-  out += params;
-  return out;
 }
 
 }  // namespace
@@ -645,66 +558,6 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
     return Opened::ok;
   }
   return Opened::unavailable;
-}
-
-void SqliteBackend::set_aside_foreign_wal() {
-  const std::string wal = db_path_ + "-wal";
-  std::error_code ec;
-  if (!fs::is_regular_file(wal, ec) || fs::file_size(wal, ec) == 0 || ec) return;
-  // The file's own id as its last checkpoint left it; a store from before the id (or a file
-  // SQLite will judge itself) cannot be tied to a WAL and keeps it.
-  StoreIdentity own = store_identity_of(uri_for(db_path_, "immutable=1"));
-  if (!own.known) return;
-  WalScan scan = scan_wal(wal, own.id.data(), own.id.size());
-  if (scan.committed_frames == 0 || scan.holds) return;
-  std::string aside = free_name(wal + ".damaged-" + stamp_now());
-  std::string line = "store: " + wal + " holds " + std::to_string(scan.committed_frames) +
-                     " committed frames of another store; ";
-  fs::rename(wal, aside, ec);
-  if (ec) {
-    line += "cannot move it aside (" + ec.message() + "), removed it";
-    fs::remove(wal, ec);
-  } else {
-    line += "moved it aside to " + aside;
-  }
-  fs::remove(db_path_ + "-shm", ec);
-  wal_set_aside_ = true;
-  hold_line(line + "; the file opens as its last checkpoint left it");
-}
-
-void SqliteBackend::hold_line(const std::string& line) {
-  if (held_line_.empty()) {
-    held_line_ = line;
-    return;
-  }
-  held_line_ += "; then " + (line.rfind("store: ", 0) == 0 ? line.substr(7) : line);
-}
-
-void SqliteBackend::flush_line() {
-  if (!held_line_.empty() && log_) log_->warning(held_line_);
-  held_line_.clear();
-}
-
-bool SqliteBackend::good_copy_is_ahead() {
-  const bool behind_record = lock_record_.known && lock_record_.id == identity_.id && lock_record_.seq > identity_.seq;
-  if (!wal_set_aside_ && !behind_record) return false;
-  StoreIdentity good = store_identity_of(uri_for(good_path_, "immutable=1"));
-  std::size_t keys = 0;
-  return good.known && good.id == identity_.id && good.seq > identity_.seq && good_copy_keys(keys);
-}
-
-void SqliteBackend::count_lost_commits() {
-  if (!lock_record_.known || !identity_.known || lock_record_.id != identity_.id || lock_record_.seq <= identity_.seq) {
-    return;
-  }
-  const std::string count = "the last " + std::to_string(lock_record_.seq - identity_.seq) +
-                            " commits its lock record saw (it holds commit " + std::to_string(identity_.seq) + " of " +
-                            std::to_string(lock_record_.seq) + ")";
-  // Joined to what the start set aside, if anything, so the start still says it in one line.
-  if (held_line_.empty()) held_line_ = "store: " + db_path_ + " lacks " + count + "; the career goes on from there";
-  else held_line_ += "; the file lacks " + count;
-  if (start_note_.kind == StartNote::Kind::none) start_note_ = {StartNote::Kind::lost_recent, {}};
-  lock_record_ = identity_;  // said once
 }
 
 bool SqliteBackend::read_only_fallback(std::string& from) {
