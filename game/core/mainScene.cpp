@@ -120,7 +120,9 @@ void mainScene::start() {
   rt::StartNote note = app().store().take_start_note();
   if (note.kind == rt::StartNote::Kind::none) return;
   int32_t dil = app().store().get(key::dil);
-  std::string text(note.kind == rt::StartNote::Kind::restored ? metin::kKurtarildi(dil) : metin::kYenidenBasladi(dil));
+  std::string text(note.kind == rt::StartNote::Kind::restored      ? metin::kKurtarildi(dil)
+                   : note.kind == rt::StartNote::Kind::lost_recent ? metin::kSonHamlelerKayboldu(dil)
+                                                                   : metin::kYenidenBasladi(dil));
   if (std::size_t at = text.find("{tarih}"); at != std::string::npos) text.replace(at, 7, note.copy_date);
   rt::set_label_text(kurtarmaMetni, text);
   set_shown(kurtarmaUyari, true);

@@ -45,6 +45,9 @@ inline constexpr TextPair kInternetYok{"İnternet bağlantısı yok. Oyun çevri
 // After a damaged save: where the career came from. {tarih} is the copy's date.
 inline constexpr TextPair kKurtarildi{"Kariyer {tarih} tarihli yedekten geri yüklendi.",
                                       "Career restored from the copy of {tarih}."};
+// After a crash whose last commits were lost: the career goes on from the file's last save.
+inline constexpr TextPair kSonHamlelerKayboldu{"Son oynadıkların kayboldu; kariyer önceki kayıttan sürüyor.",
+                                               "Your last moves were lost; the career went back."};
 inline constexpr TextPair kYenidenBasladi{"Kayıt okunamadı; kariyer yeniden başladı.",
                                           "The save could not be read; started anew."};
 inline constexpr TextPair kKayitYok{"Oyun şu an kaydedilemiyor; oynamaya devam.",

@@ -34,8 +34,10 @@ struct PrefChange {
 };
 
 // What the start did about a save it could not use, for the one notice the player gets.
+// lost_recent: the file opened whole but lacks the last commits the previous session made (its
+// write-ahead log was lost after a crash); the career goes on from the file's last commit.
 struct StartNote {
-  enum class Kind { none, restored, started_anew };
+  enum class Kind { none, restored, started_anew, lost_recent };
   Kind kind = Kind::none;
   std::string copy_date;  // restored: the good copy's date, "DD.MM.YYYY"
 };

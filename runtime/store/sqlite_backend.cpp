@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "runtime/services/log.h"
+#include "runtime/store/store_files.h"
 
 namespace rt {
 
@@ -25,6 +26,7 @@ struct PrefStoreAccess {
 };
 
 namespace fs = std::filesystem;
+using namespace store_files;
 
 namespace {
 
@@ -69,94 +71,6 @@ bool is_damage(int rc) {
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
 }
 
-// Whether anything at all stands at `path`, a dangling link included.
-bool present(const std::string& path) {
-  std::error_code ec;
-  return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
-}
-
-std::string stamp_now() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-  return buf;
-}
-
-// The local date a file was last written, "DD.MM.YYYY" (empty when it cannot be read).
-std::string file_date(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return {};
-  std::tm tm{};
-  localtime_r(&st.st_mtime, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%d.%m.%Y", &tm);
-  return buf;
-}
-
-// A name beside `path` that is not taken yet, so two damaged files in one second both survive.
-std::string free_name(const std::string& base) {
-  if (!present(base)) return base;
-  for (int i = 2;; ++i) {
-    std::string candidate = base + "-" + std::to_string(i);
-    if (!present(candidate)) return candidate;
-  }
-}
-
-// Moves a database file and its -wal/-shm companions, keeping them paired under the new name so
-// the moved-aside file still opens with everything it had.
-bool move_with_companions(const std::string& from, const std::string& to, std::string& error) {
-  std::error_code ec;
-  fs::rename(from, to, ec);
-  if (ec) {
-    error = ec.message();
-    return false;
-  }
-  for (const char* suffix : {"-wal", "-shm"}) {
-    std::string companion = from + suffix;
-    if (!fs::exists(companion, ec)) continue;
-    fs::rename(companion, to + suffix, ec);
-    // A -wal left behind would be replayed into whatever takes the name next.
-    if (ec) fs::remove(companion, ec);
-    if (ec) {
-      error = "cannot move " + companion + ": " + ec.message();
-      return false;
-    }
-  }
-  return true;
-}
-
-// What stands in the save file's place when it is not a plain file; empty when it is one or none.
-std::string not_a_file(const std::string& path) {
-  std::error_code ec;
-  fs::file_status st = fs::symlink_status(path, ec);
-  if (ec) return {};
-  switch (st.type()) {
-    case fs::file_type::not_found:
-    case fs::file_type::regular: return {};
-    case fs::file_type::directory: return "is a folder";
-    case fs::file_type::symlink: return "is a link";
-    default: return "is not a plain file";
-  }
-}
-
-std::string uri_for(const std::string& path, const char* params) {
-  std::string out = "file:";
-  for (char c : path) {
-    if (c == '?' || c == '#' || c == '%') {
-      char buf[4];
-      std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
-      out += buf;
-    } else {
-      out += c;
-    }
-  }
-  out += "?";
-  out += params;
-  return out;
-}
-
 }  // namespace
 
 SqliteBackend::SqliteBackend(std::string folder, Log* log)
@@ -180,7 +94,10 @@ bool SqliteBackend::take_folder_lock() {
   struct flock lk{};
   lk.l_type = F_WRLCK;
   lk.l_whence = SEEK_SET;
-  if (fcntl(lock_fd_, F_SETLK, &lk) == 0) return true;
+  if (fcntl(lock_fd_, F_SETLK, &lk) == 0) {
+    lock_record_ = read_lock_record(lock_fd_);
+    return true;
+  }
   int err = errno;
   ::close(lock_fd_);
   lock_fd_ = -1;
@@ -228,8 +145,11 @@ bool SqliteBackend::start() {
 }
 
 SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_map<std::string, PrefValue>& rows,
-                                                    std::string& reason, bool& fresh) {
+                                                    std::string& reason, bool& fresh, StoreIdentity* identity) {
   fresh = false;
+  StoreIdentity unused;
+  if (!identity) identity = &unused;
+  *identity = StoreIdentity{};
   rows.clear();
   auto fail = [&](int rc, const std::string& what) {
     reason = what + ": " + sqlite3_errmsg(db);
@@ -390,7 +310,12 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
   }
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE) return fail(rc, "reading rows");
-  return Opened::ok;
+  std::string why;
+  switch (read_store_identity(db, *identity, why, rc)) {
+    case IdentityRead::damaged: reason = why; return Opened::damaged;
+    case IdentityRead::failed: return fail(rc, "reading store_state");
+    default: return Opened::ok;
+  }
 }
 
 bool SqliteBackend::good_copy_keys(std::size_t& keys, std::string* why) {
@@ -471,6 +396,10 @@ bool SqliteBackend::set_aside_and_restore(const std::string& damage, bool move_f
 }
 
 SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
+  struct Flush {
+    SqliteBackend* backend;
+    ~Flush() { backend->flush_line(); }
+  } flush{this};
   if (write_blocked_) {
     reason = "writing is blocked";
     return Opened::unavailable;
@@ -497,11 +426,12 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
         reason = line;
         return Opened::unavailable;
       }
-      if (log_) log_->warning(line);
+      hold_line(line);
       continue;
     }
     if (!fs::exists(db_path_, ec)) found = Found::missing;
     else if (fs::file_size(db_path_, ec) == 0 && !ec) found = Found::empty;
+    if (round == 0 && found == Found::present) set_aside_foreign_wal();
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(db_path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -513,7 +443,8 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
     sqlite3_busy_timeout(db, 2000);
     std::unordered_map<std::string, PrefValue> rows;
     bool fresh = false;
-    Opened state = check_and_read(db, rows, reason, fresh);
+    StoreIdentity identity;
+    Opened state = check_and_read(db, rows, reason, fresh, &identity);
     if (state == Opened::unavailable) {
       sqlite3_close(db);
       return state;
@@ -537,7 +468,7 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
         reason = line;
         return Opened::unavailable;
       }
-      if (log_) log_->warning(line);
+      hold_line(line);
       continue;
     }
     // Started anew beside a good copy that holds data (it could not be restored): that copy is
@@ -545,15 +476,16 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
     if (fresh && good_keys > 0) keep_good_copy_ = true;
 
     if (fresh) {
+      identity = new_store_identity();
       char init[512];
       std::snprintf(init, sizeof init,
                     "BEGIN IMMEDIATE;"
                     "PRAGMA application_id = %d;"
                     "PRAGMA user_version = %d;"
                     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
-                    " int_value INTEGER, text_value TEXT, sum INTEGER) WITHOUT ROWID;"
+                    " int_value INTEGER, text_value TEXT, sum INTEGER) WITHOUT ROWID;%s"
                     "COMMIT;",
-                    kStoreApplicationId, kStoreSchemaVersion);
+                    kStoreApplicationId, kStoreSchemaVersion, store_state_sql(identity).c_str());
       rc = exec(db, init);
       if (rc != SQLITE_OK) {
         reason = std::string("cannot create the table: ") + sqlite3_errmsg(db);
@@ -568,7 +500,7 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
           reason = line;
           return Opened::unavailable;
         }
-        if (log_) log_->warning(line);
+        hold_line(line);
         continue;
       }
     }
@@ -580,6 +512,30 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
         sqlite3_close(db);
         return is_damage(rc) ? Opened::damaged : Opened::unavailable;
       }
+    }
+    // A store from before the identity row gets its id at this first write, the same way; the
+    // schema version stays, as the older game reads the file all the same.
+    if (!identity.known) {
+      StoreIdentity made = new_store_identity();
+      rc = exec(db, ("BEGIN IMMEDIATE;" + store_state_sql(made) + "COMMIT;").c_str());
+      if (rc != SQLITE_OK) {
+        reason = std::string("cannot add the store's id: ") + sqlite3_errmsg(db);
+        sqlite3_close(db);
+        return is_damage(rc) ? Opened::damaged : Opened::unavailable;
+      }
+      identity = made;
+    }
+    identity_ = identity;
+    // Commits lost behind the file (its WAL gone or not its own) may still be in the good copy.
+    if (round == 0 && good_copy_is_ahead()) {
+      sqlite3_close(db);
+      std::string line;
+      if (!set_aside_and_restore("is behind its good copy (commit " + std::to_string(identity.seq) + ")", true, line)) {
+        reason = line;
+        return Opened::unavailable;
+      }
+      hold_line(line);
+      continue;
     }
     // WAL with synchronous=NORMAL: a commit survives the application dying at any point, and a
     // frame's save costs no fsync.
@@ -597,6 +553,8 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
       return Opened::unavailable;
     }
     loaded_ = std::move(rows);
+    count_lost_commits();
+    write_lock_record(lock_fd_, identity_);
     return Opened::ok;
   }
   return Opened::unavailable;
@@ -647,11 +605,12 @@ bool SqliteBackend::prepare_statements() {
   };
   return prep("BEGIN IMMEDIATE", &begin_) && prep("COMMIT", &commit_) && prep("ROLLBACK", &rollback_) &&
          prep("INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value, sum) VALUES(?1, ?2, ?3, ?4, ?5)", &upsert_) &&
-         prep("DELETE FROM prefs WHERE key = ?1", &erase_) && prep("DELETE FROM prefs", &erase_all_);
+         prep("DELETE FROM prefs WHERE key = ?1", &erase_) && prep("DELETE FROM prefs", &erase_all_) &&
+         prep(kBumpSequenceSql, &bump_);
 }
 
 void SqliteBackend::finalize_statements() {
-  for (sqlite3_stmt** s : {&begin_, &commit_, &rollback_, &upsert_, &erase_, &erase_all_}) {
+  for (sqlite3_stmt** s : {&begin_, &commit_, &rollback_, &upsert_, &erase_, &erase_all_, &bump_}) {
     sqlite3_finalize(*s);
     *s = nullptr;
   }
@@ -720,9 +679,13 @@ bool SqliteBackend::commit(bool cleared, const std::vector<PrefChange>& changes)
     ok = run(upsert_);
     sqlite3_clear_bindings(upsert_);
   }
+  // The sequence moves with every frame, in the frame's own transaction.
+  if (ok) ok = run(bump_);
   if (ok) ok = run(commit_);
   if (ok) {
     failing_ = false;
+    identity_.seq += 1;
+    write_lock_record(lock_fd_, identity_);
     return true;
   }
   std::string reason = sqlite3_errmsg(db_);

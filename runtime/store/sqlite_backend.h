@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/store/pref_store.h"
+#include "runtime/store/store_identity.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -56,6 +57,8 @@ class SqliteBackend : public PrefBackend {
   WriteFault write_fault() const { return write_fault_; }
   // For tests: the open connection, e.g. to cap its size and make writes fail as on a full disk.
   sqlite3* handle() { return db_; }
+  // The store's id and the sequence of its last commit (unknown while the file cannot be written).
+  const StoreIdentity& identity() const { return identity_; }
 
  private:
   enum class Opened { ok, damaged, unavailable };
@@ -63,7 +66,17 @@ class SqliteBackend : public PrefBackend {
 
   Opened open_for_write(std::string& reason);
   Opened check_and_read(sqlite3* db, std::unordered_map<std::string, PrefValue>& rows, std::string& reason,
-                        bool& fresh);
+                        bool& fresh, StoreIdentity* identity = nullptr);
+  // Before SQLite sees the file: a WAL with commits, none of them of this file's store, goes aside.
+  void set_aside_foreign_wal();
+  // After opening: whether the good copy holds later commits of this store than the file.
+  bool good_copy_is_ahead();
+  // Says once how many commits the lock record saw that the opened file lacks.
+  void count_lost_commits();
+  // A start says what it did in one line: what it set aside is held until the count of lost
+  // commits can join it, and said when open_for_write ends either way.
+  void hold_line(const std::string& line);
+  void flush_line();
   bool read_only_fallback(std::string& reason);
   // Whether the good copy reads as a sound store, and how many keys it holds.
   bool good_copy_keys(std::size_t& keys, std::string* why = nullptr);
@@ -88,6 +101,7 @@ class SqliteBackend : public PrefBackend {
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
   sqlite3_stmt* erase_all_ = nullptr;
+  sqlite3_stmt* bump_ = nullptr;
   std::unordered_map<std::string, PrefValue> loaded_;
   uint64_t statements_ = 0;
   bool write_blocked_ = false;
@@ -99,6 +113,10 @@ class SqliteBackend : public PrefBackend {
   int lock_fd_ = -1;  // ritmora.lock, held with a write lock while this copy owns the folder
   bool locked_out_ = false;
   StartNote start_note_;
+  StoreIdentity identity_;     // of the open file, its sequence as of the last commit
+  StoreIdentity lock_record_;  // what ritmora.lock said at the start
+  bool wal_set_aside_ = false;
+  std::string held_line_;
   double good_copy_interval_ = 60;
   double last_good_copy_ = -1;  // steady-clock seconds of the last refresh
 };

@@ -241,7 +241,8 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
   save.hide();
   ui::label(save, "kayitMetni", {70, 270, 400, 30}, m::kKayitYok(dil), {TextStyle::caption, Tone::normal});
   ms.bind("kayitUyari", save);
-  // Once after a damaged save: restored from the copy of a date, or started anew.
+  // Once after a damaged save: restored from the copy of a date, started anew, or its last moves
+  // lost with a write-ahead log after a crash.
   rt::Object& restored = ui::backdrop(hub, "kurtarmaUyari", {60, 304, 420, 30}, PanelStyle::banner);
   restored.hide();
   rt::Object& restored_text =

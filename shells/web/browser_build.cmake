@@ -32,7 +32,8 @@ add_subdirectory(game)
 add_subdirectory(scenes)
 
 get_target_property(runtime_sources ritmora_runtime SOURCES)
-list(FILTER runtime_sources EXCLUDE REGEX "/store/sqlite_backend\\.cpp$")
+# The SQLite store and what only it uses (its id, its WAL reading); the page keeps localStorage.
+list(FILTER runtime_sources EXCLUDE REGEX "/store/(sqlite_backend|sqlite_identity|store_files|store_identity|wal_reader)\\.cpp$")
 set_property(TARGET ritmora_runtime PROPERTY SOURCES ${runtime_sources})
 
 add_subdirectory(shells/web)

@@ -8,6 +8,8 @@
 // after the frame, and so its commit, is done. The save must then hold kill.frame.1 .. kill.frame.L
 // and no other marker, with L = kill.last, and L at least the last value the driver printed.
 //
+// No start may set a file aside or warn about the store in the game's log.
+//
 // Usage: crash_loop CLI FOLDER KILLS SEED [SCRIPT...] (scripts under tests/scripts; default: a set of
 // long careers)
 #include <fcntl.h>
@@ -305,6 +307,20 @@ int main(int argc, char** argv) {
   if (set_aside > 0) {
     ++failures;
     std::fprintf(stderr, "FAIL: %d files were set aside as damaged after the kills\n", set_aside);
+  }
+  // Nor may any start warn about the store (a WAL taken for another store's, commits counted
+  // as lost): the game's log keeps every start's warnings.
+  {
+    std::istringstream log(read_file(folder / "ritmora.log"));
+    int warned = 0;
+    for (std::string line; std::getline(log, line);) {
+      if (line.find("[warning] store:") == std::string::npos) continue;
+      if (++warned <= 3) std::fprintf(stderr, "FAIL: a start warned: %s\n", line.c_str());
+    }
+    if (warned > 0) {
+      ++failures;
+      std::fprintf(stderr, "FAIL: %d warnings of the store after the kills\n", warned);
+    }
   }
   // One line for CI's figures (.ci/run gathers every line that starts with "figure: ").
   std::printf("figure: crash loop: %d kills in %d rounds over %zu careers, %ld committed frames checked, %d "

@@ -51,7 +51,8 @@ std::string foreign_store_wal(const TempDir& dir) {
   return wal;
 }
 
-enum class Expect { restored, empty, either };
+// restored / empty: the file goes aside; wal_aside: only its WAL goes aside, the file stays.
+enum class Expect { restored, empty, either, wal_aside };
 
 struct Case {
   std::string name;
@@ -113,12 +114,11 @@ std::vector<Case> cases() {
   out.push_back({"text where a number belongs", [db](const TempDir& d) {
                    run_sql(d / db, "UPDATE prefs SET int_value = 'çok' WHERE key = 'para';");
                  }});
-  // Known gap: SQLite replays any WAL whose frames check out, and nothing in our file ties a WAL
-  // to it, so another store's WAL can replace rows unseen. The start must still succeed and leave
-  // a sound store; what the career then holds is counted, not promised.
+  // SQLite would replay any WAL whose frames check out; none of these frames holds our store's
+  // id, so the WAL goes aside before SQLite sees it and the career is the file's, untouched.
   out.push_back({"WAL of another store", [db](const TempDir& d) {
                    write_file(d / "ritmora.db-wal", foreign_store_wal(d));
-                 }, Expect::either, SIZE_MAX});
+                 }, Expect::wal_aside});
   out.push_back({"garbage WAL", [db](const TempDir& d) {
                    std::mt19937 r(11);
                    std::string junk(40000, '\0');
@@ -157,6 +157,14 @@ std::vector<fs::path> set_aside(const TempDir& dir) {
     if (name.find(".damaged-") != std::string::npos && name.find("-wal") == std::string::npos &&
         name.find("-shm") == std::string::npos)
       out.push_back(entry.path());
+  }
+  return out;
+}
+
+std::vector<fs::path> wals_set_aside(const TempDir& dir) {
+  std::vector<fs::path> out;
+  for (const auto& entry : fs::directory_iterator(dir.str())) {
+    if (entry.path().filename().string().rfind("ritmora.db-wal.damaged-", 0) == 0) out.push_back(entry.path());
   }
   return out;
 }
@@ -229,6 +237,18 @@ TEST(SqliteStoreDamage, EveryDamagedStartSucceedsAndSaysWhatItDid) {
       EXPECT_LE(keys_differing(snapshot(*s), career), c.may_pass_unseen);
       EXPECT_EQ(s->take_start_note().kind, rt::StartNote::Kind::none);
       if (keys_differing(snapshot(*s), career) > 0) ++unseen;
+    } else if (c.expect == Expect::wal_aside) {
+      const std::string& line = lines[0];
+      EXPECT_EQ(log.lines().size(), 1u) << "one line in all";
+      auto wals = wals_set_aside(dir);
+      ASSERT_EQ(wals.size(), 1u) << line;
+      EXPECT_NE(line.find(wals[0].filename().string()), std::string::npos) << line;
+      EXPECT_NE(line.find("another store"), std::string::npos) << line;
+      EXPECT_TRUE(set_aside(dir).empty()) << "the file itself stays";
+      EXPECT_EQ(snapshot(*s), career);
+      // Laid after a clean close: nothing of the player's was lost, so nothing is shown.
+      EXPECT_EQ(s->take_start_note().kind, rt::StartNote::Kind::none);
+      ++recovered;
     } else {
       const std::string& line = lines[0];
       EXPECT_EQ(log.lines().size(), 1u) << "one line in all";
