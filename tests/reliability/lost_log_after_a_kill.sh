@@ -2,10 +2,16 @@
 # ritmora-cli plays a career through a pipe and is killed with SIGKILL after some acknowledged
 # frames; its write-ahead log is then deleted, as a cleaning tool or a lost file would. The next
 # start must say once in the log how many commits are missing and show the hub's notice once;
-# the start after it says nothing.
+# the start after it says nothing. LANGUAGE is turkce or english, the button of the first screen.
 set -uo pipefail
 cli=$1
 work=$2
+language=${3:-turkce}
+case "$language" in
+  turkce) note="Son oynadıkların kayboldu; kariyer önceki kayıttan sürüyor." ;;
+  english) note="Your last moves were lost; the career went back." ;;
+  *) echo "lost_log_after_a_kill: unknown language $language"; exit 2 ;;
+esac
 data=$work/data
 rm -rf "$work"
 mkdir -p "$data"
@@ -17,9 +23,9 @@ fail() {
 }
 
 # A career made and closed as a player closes the game.
-cat >"$work/make.rit" <<'RIT'
+cat >"$work/make.rit" <<RIT
 frames 1
-press dilsecme/turkce
+press dilsecme/$language
 frames 2
 press karaktersec/baslat
 frames 1
@@ -49,14 +55,14 @@ wait "$cli_pid" 2>/dev/null
 [ -s "$data/ritmora.db-wal" ] || fail "the kill left no write-ahead log to lose"
 rm -f "$data/ritmora.db-wal"
 
-cat >"$work/after.rit" <<'RIT'
+cat >"$work/after.rit" <<RIT
 frames 2
 expect log "lacks the last"
 press karaktersec/devam
 frames 3
 expect missing kayip.1
 expect visible oyunMain/kurtarmaUyari
-expect text oyunMain/kurtarmaUyari/kurtarmaMetni "Son oynadıkların kayboldu; kariyer önceki kayıttan sürüyor."
+expect text oyunMain/kurtarmaUyari/kurtarmaMetni "$note"
 check
 wait 8.1
 expect hidden oyunMain/kurtarmaUyari
@@ -81,4 +87,6 @@ lines=$(grep -c "lacks the last" "$data/ritmora.log")
 grep "lacks the last" "$data/ritmora.log" | grep -q "commits its lock record saw" || fail "no count in: $(cat "$data/ritmora.log")"
 ls "$data" | grep -q damaged && fail "a file was set aside: $(ls "$data")"
 echo "lost_log_after_a_kill: $(grep "lacks the last" "$data/ritmora.log")"
+# One line for CI's figures (.ci/run gathers every line that starts with "figure: ").
+echo "figure: lost write-ahead log ($language): 5 acknowledged frames killed, the log's loss counted once, the note shown once"
 exit 0
