@@ -54,7 +54,7 @@ SDL_Renderer* make_renderer(SDL_Window* window, std::string& why) {
   if (d.pick == RendererPick::accelerated) {
     SDL_Renderer* r = make_any_renderer(window, SDL_RENDERER_ACCELERATED);
     if (!r) {
-      why = std::string("renderer software: no accelerated renderer (") + SDL_GetError() + ")";
+      why = std::string("no accelerated renderer could be made: ") + SDL_GetError();
       return make_software_renderer(window);
     }
     facts.gl_renderer = gl_renderer_string(r);
