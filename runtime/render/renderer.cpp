@@ -323,15 +323,29 @@ void Renderer::draw_plot(const Plot& p, PixelRect r) {
   const int left = static_cast<int>(std::floor((r.x - margin) / 4)) * 4;
   const int top = static_cast<int>(std::floor((r.y - margin) / 4)) * 4;
   const int right = static_cast<int>(std::ceil(r.x + r.w + margin)), bottom = static_cast<int>(std::ceil(r.y + r.h + margin));
-  Framebuffer off(std::max(right - left, 0), std::max(bottom - top, 0));  // transparent
+  // Past the budget the least recently drawn goes, and its memory is painted on again: a week
+  // with the page open makes a picture of the same size as the one it replaces.
+  std::vector<uint8_t> pixels;
+  if (plots_.size() >= kPlotsKept) {
+    auto oldest = std::min_element(plots_.begin(), plots_.end(),
+                                   [](const PaintedPlot& a, const PaintedPlot& b) { return a.used < b.used; });
+    pixels = std::move(oldest->image.rgba);
+    plots_.erase(oldest);
+  }
+  const int w = std::max(right - left, 0), h_px = std::max(bottom - top, 0);
+  pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h_px) * 4, 0);  // transparent
+  Framebuffer off(0, 0);
+  off.width = w;
+  off.height = h_px;
+  off.rgba = std::move(pixels);
   Canvas pc(off);
   paint_plot(pc, p, {r.x - static_cast<float>(left), r.y - static_cast<float>(top), r.w, r.h}, c);
   ++plot_paints_;
-  if (plots_.size() >= kPlotsKept) {
-    plots_.erase(std::min_element(plots_.begin(), plots_.end(),
-                                  [](const PaintedPlot& a, const PaintedPlot& b) { return a.used < b.used; }));
-  }
-  plots_.push_back({h.h, left, top, ++painted_uses_, Bitmap::from(off)});
+  Bitmap image;
+  image.w = w;
+  image.h = h_px;
+  image.rgba = std::move(off.rgba);
+  plots_.push_back({h.h, left, top, ++painted_uses_, std::move(image)});
   canvas_.blit(plots_.back().image, left, top);
 }
 

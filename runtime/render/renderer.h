@@ -116,7 +116,7 @@ class Renderer : public Presenter {
     uint64_t used = 0;
     Bitmap image;
   };
-  static constexpr std::size_t kPlotsKept = 4;
+  static constexpr std::size_t kPlotsKept = 2;  // the chart, and the same at another size
   std::vector<PaintedPlot> plots_;
   uint64_t plot_paints_ = 0;
   // Layouts used by this frame and by the one before; older ones are dropped.
