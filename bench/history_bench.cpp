@@ -1,5 +1,6 @@
 // The career history: how small a long record stays, what filing a week costs at the end of a long
-// career, and a full redraw of the real hub with the history page open on a 2,000-week career.
+// career, and the real hub with the history page open on a 2,000-week career: drawn whole again,
+// and drawn after a week passes.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -89,6 +90,29 @@ struct Hub {
     app.frame(1.0f / 60);
   }
 };
+
+// The page drawn whole again with nothing changed in it (the window lost its picture, say): the
+// chart's line comes from its kept picture, if the renderer keeps one.
+void BM_HistoryPageFullRedraw(benchmark::State& state) {
+  Hub hub(static_cast<int>(state.range(0)));
+  auto* renderer = dynamic_cast<rt::Renderer*>(hub.presenter.get());
+  if (!renderer) {
+    state.SkipWithError("no renderer");
+    return;
+  }
+  const rt::Object* chart = hub.app.find_path("oyunMain/kariyersekme/gecmis/gecmisGrafik/cizgi");
+  if (!chart || !chart->shown() || !chart->plot || chart->plot->points.empty()) {
+    state.SkipWithError("the history page's chart is not showing");
+    return;
+  }
+  for (auto _ : state) {
+    renderer->invalidate();
+    hub.app.frame(1.0f / 60);
+  }
+  state.counters["draws_per_frame"] =
+      benchmark::Counter(static_cast<double>(renderer->draws()), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_HistoryPageFullRedraw)->Arg(5)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // A week passes with the page open: the record is read again and the chart drawn anew.
 void BM_HistoryPageRedrawAfterAWeek(benchmark::State& state) {

@@ -122,4 +122,17 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 
+// Both fonts read from disk and opened, as the window does at its start.
+void BM_ReadFonts(benchmark::State& state) {
+  for (auto _ : state) {
+    rt::TextEngine text;
+    if (!text.ok()) {
+      state.SkipWithError(text.error().c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(&text);
+  }
+}
+BENCHMARK(BM_ReadFonts)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -3,17 +3,18 @@
 # (as the game prints it with --timings), the share of a core the window takes sitting on the
 # hub of a continued career, and its resident memory there.
 #
-#   bench/window_measure.sh GAME CLI [software|opengl] [SECONDS]
+#   bench/window_measure.sh GAME CLI [auto|software|opengl] [SECONDS]
 #
 # GAME is the `ritmora` window, CLI the `ritmora-cli` driver of the same build (it plays the
-# career into the data folder). `software` and `opengl` choose SDL's renderer; the idle share
+# career into the data folder). `software` and `opengl` ask SDL for that renderer by name, `auto`
+# (the default) leaves the choice to the game; the idle share
 # is measured over SECONDS (default 10) from /proc/PID/stat; WARM=1 measures a later start (the
 # sound cache written by a start before), else a first one. Nothing here is a test: it prints
 # figures for docs/performance.md.
 set -euo pipefail
 game=$1
 cli=$2
-driver=${3:-software}
+driver=${3:-auto}
 seconds=${4:-10}
 work=$(mktemp -d /tmp/ritmora-window-measure.XXXXXX)
 xvfb_pid=""
@@ -62,8 +63,10 @@ for attempt in $(seq 10); do
   kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=""
 done
 [ -n "$display" ] || { echo "no Xvfb"; exit 1; }
-export DISPLAY=$display SDL_RENDER_DRIVER=$driver
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+export DISPLAY=$display
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER SDL_RENDER_DRIVER
+# `auto`: no renderer asked for, the game's own choice.
+[ "$driver" = auto ] || export SDL_RENDER_DRIVER=$driver
 
 # WARM=1: a later start, the sound cache made by a start before.
 if [ -n "${WARM:-}" ]; then

@@ -276,23 +276,77 @@ void Renderer::shadow_under(PixelRect over, float rad, bool opaque, PixelRect s,
   }
 }
 
-void Renderer::draw_plot(const Plot& p, PixelRect r) {
-  if (p.points.empty()) return;
+namespace {
+
+void paint_plot(Canvas& canvas, const Plot& p, PixelRect r, Color c) {
   std::vector<Vec2> line;
   line.reserve(p.points.size() + 2);
   for (const Vec2& q : p.points) line.push_back({r.x + q.x * r.w, r.y + (1 - q.y) * r.h});
-  const Color c = theme_.tone(p.tone);
   if (line.size() == 1) {
-    canvas_.fill_circle(line.front(), p.thickness, c);
+    canvas.fill_circle(line.front(), p.thickness, c);
     return;
   }
   if (p.fill_below) {
     std::vector<Vec2> area = line;
     area.push_back({line.back().x, r.y + r.h});
     area.push_back({line.front().x, r.y + r.h});
-    canvas_.fill_polygon(area, Paint::vertical(with_alpha(c, 70), with_alpha(c, 8), r.y, r.y + r.h));
+    canvas.fill_polygon(area, Paint::vertical(with_alpha(c, 70), with_alpha(c, 8), r.y, r.y + r.h));
   }
-  canvas_.polyline(line, p.thickness, c);
+  canvas.polyline(line, p.thickness, c);
+}
+
+}  // namespace
+
+void Renderer::draw_plot(const Plot& p, PixelRect r) {
+  if (p.points.empty()) return;
+  const Color c = theme_.tone(p.tone);
+  Hasher h;
+  h.rect(r);
+  h.bytes(&c, sizeof c);
+  h.f(p.thickness);
+  h.u64(p.fill_below);
+  h.u64(p.points.size());
+  for (const Vec2& q : p.points) {
+    h.f(q.x);
+    h.f(q.y);
+  }
+  for (PaintedPlot& kept : plots_) {
+    if (kept.key == h.h) {
+      kept.used = ++painted_uses_;
+      canvas_.blit(kept.image, kept.left, kept.top);
+      return;
+    }
+  }
+  // The picture spans the box and the line's width around it; its corner sits on a multiple of
+  // four pixels, so the gradient's dither falls as it would on the frame.
+  const float margin = std::ceil(p.thickness) + 2;
+  const int left = static_cast<int>(std::floor((r.x - margin) / 4)) * 4;
+  const int top = static_cast<int>(std::floor((r.y - margin) / 4)) * 4;
+  const int right = static_cast<int>(std::ceil(r.x + r.w + margin)), bottom = static_cast<int>(std::ceil(r.y + r.h + margin));
+  // Past the budget the least recently drawn goes, and its memory is painted on again: a week
+  // with the page open makes a picture of the same size as the one it replaces.
+  std::vector<uint8_t> pixels;
+  if (plots_.size() >= kPlotsKept) {
+    auto oldest = std::min_element(plots_.begin(), plots_.end(),
+                                   [](const PaintedPlot& a, const PaintedPlot& b) { return a.used < b.used; });
+    pixels = std::move(oldest->image.rgba);
+    plots_.erase(oldest);
+  }
+  const int w = std::max(right - left, 0), h_px = std::max(bottom - top, 0);
+  pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h_px) * 4, 0);  // transparent
+  Framebuffer off(0, 0);
+  off.width = w;
+  off.height = h_px;
+  off.rgba = std::move(pixels);
+  Canvas pc(off);
+  paint_plot(pc, p, {r.x - static_cast<float>(left), r.y - static_cast<float>(top), r.w, r.h}, c);
+  ++plot_paints_;
+  Bitmap image;
+  image.w = w;
+  image.h = h_px;
+  image.rgba = std::move(off.rgba);
+  plots_.push_back({h.h, left, top, ++painted_uses_, std::move(image)});
+  canvas_.blit(plots_.back().image, left, top);
 }
 
 void Renderer::draw_panel(const Object& o, PixelRect r) {

@@ -36,6 +36,8 @@ class Renderer : public Presenter {
   uint64_t presents() const { return presents_; }
   // Times a painter ran (its picture was made, not found among those kept).
   uint64_t paints() const { return paints_; }
+  // Times a chart (Plot) was painted into its kept picture; drawn again as it stands, it is blended.
+  uint64_t plot_paints() const { return plot_paints_; }
   // The hash of the last presented draw list.
   uint64_t signature() const { return last_signature_; }
   // Items in the last draw list, and how many of them the last drawn frame drew (those under
@@ -106,6 +108,17 @@ class Renderer : public Presenter {
   std::vector<Painted> painted_;
   uint64_t painted_uses_ = 0;
   uint64_t paints_ = 0;
+  // Charts are painted once into a picture until their points, box or look change: a long
+  // career's line is a polygon of hundreds of points, several times the cost of the page.
+  struct PaintedPlot {
+    uint64_t key = 0;  // points, box and look
+    int left = 0, top = 0;
+    uint64_t used = 0;
+    Bitmap image;
+  };
+  static constexpr std::size_t kPlotsKept = 2;  // the chart, and the same at another size
+  std::vector<PaintedPlot> plots_;
+  uint64_t plot_paints_ = 0;
   // Layouts used by this frame and by the one before; older ones are dropped.
   std::unordered_map<std::string, TextLayout> layouts_, last_layouts_;
 };

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <unordered_map>
 
 #include "build_config.h"
@@ -130,13 +129,21 @@ struct TextEngine::Face {
   mutable std::unordered_map<uint64_t, Glyph> glyphs;  // size and code point -> bitmap
 
   bool load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // The whole file in one read: going through a stream iterator costs a call per byte, and
+    // the two faces are 1.4 MB together.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0) {
       error = "cannot open font " + path;
       return false;
     }
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    const int offset = stbtt_GetFontOffsetForIndex(data.data(), 0);
+    data.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(data.data()), size)) {
+      error = "cannot read font " + path;
+      return false;
+    }
+    const int offset = data.size() < 12 ? -1 : stbtt_GetFontOffsetForIndex(data.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&info, data.data(), offset)) {
       error = "not a usable font: " + path;
       return false;

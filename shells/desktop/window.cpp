@@ -25,9 +25,11 @@
 #include "scenes/sounds/sound_library.h"
 #include "shells/desktop/audio_output.h"
 #include "shells/desktop/desktop_device.h"
+#include "shells/desktop/frame_rows.h"
 #include "shells/desktop/game_host.h"
 #include "shells/desktop/letterbox.h"
 #include "shells/desktop/share_sheet.h"
+#include "shells/desktop/window_picture.h"
 
 namespace ritmora::desktop {
 
@@ -105,36 +107,6 @@ void initial_window_size(int* w, int* h) {
     *w = std::max(1, static_cast<int>(rt::kDesignWidth * room));
     *h = std::max(1, static_cast<int>(rt::kDesignHeight * room));
   }
-}
-
-SDL_Renderer* make_renderer(SDL_Window* window) {
-  // SDL's software renderer draws into the window's surface, which SDL would itself put on the
-  // screen through a GL texture (loading the whole GL driver, and on Mesa a thread per core);
-  // the window system's own way is enough for one picture now and then.
-  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (asked && SDL_strcasecmp(asked, "software") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) return r;
-  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, 0)) return r;
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-}
-
-SDL_Texture* make_texture(SDL_Renderer* renderer) {
-  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, rt::kDesignWidth,
-                                     rt::kDesignHeight);
-  // The frame is opaque; its alpha byte must not show the black behind it.
-  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-  return t;
-}
-
-void upload(SDL_Texture* texture, const rt::Framebuffer& fb) {
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
-  const int row = fb.width * 4;
-  auto* dst = static_cast<uint8_t*>(pixels);
-  for (int y = 0; y < fb.height; ++y) std::memcpy(dst + static_cast<std::ptrdiff_t>(y) * pitch, fb.pixel(0, y), row);
-  SDL_UnlockTexture(texture);
 }
 
 uint64_t fresh_seed() {
@@ -273,7 +245,8 @@ int run_window(const RunOptions& options, rt::Log& log) {
     return rc;
   }
   SDL_SetWindowMinimumSize(window.get(), rt::kDesignWidth / 4, rt::kDesignHeight / 4);
-  SdlPtr<SDL_Renderer> renderer(make_renderer(window.get()));
+  std::string renderer_why;
+  SdlPtr<SDL_Renderer> renderer(make_renderer(window.get(), renderer_why));
   SdlPtr<SDL_Texture> texture(renderer ? make_texture(renderer.get()) : nullptr);
   mark("renderer");
   // SDL_Quit frees windows, renderers and textures itself: ours must go first.
@@ -290,7 +263,7 @@ int run_window(const RunOptions& options, rt::Log& log) {
   }
   if (SDL_RendererInfo info{}; SDL_GetRendererInfo(renderer.get(), &info) == 0) {
     log.info(std::string("window: ") + SDL_GetCurrentVideoDriver() + ", renderer " + info.name +
-             ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : " without vsync"));
+             ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : " without vsync") + " (" + renderer_why + ")");
   }
 
   auto store = rt::open_sqlite_store(options.folders.data, &log);
@@ -369,6 +342,15 @@ int run_window(const RunOptions& options, rt::Log& log) {
   // lost (an expose, a resize, a reset device); between frames the loop sleeps until an event
   // comes or the next frame is due, so a screen that stands still costs almost nothing.
   bool show_again = true;
+  // What the window's picture needs: everything (it was lost, or the bars changed), or only the
+  // rows that changed since the last present. SDL's software renderer keeps the window's surface
+  // between presents, so there the rest need not be copied again; GL's back buffer is not kept.
+  bool show_all = true;
+  RowBand changed;
+  std::vector<uint8_t> sent;  // the pixels in the texture
+  SDL_RendererInfo renderer_info{};
+  SDL_GetRendererInfo(renderer.get(), &renderer_info);
+  const bool keeps_surface = renderer_info.name && SDL_strcasecmp(renderer_info.name, "software") == 0;
   uint64_t next_frame = last;
   const auto period = static_cast<uint64_t>(freq * kFrameSeconds);
 
@@ -392,11 +374,11 @@ int run_window(const RunOptions& options, rt::Log& log) {
             case SDL_WINDOWEVENT_FOCUS_LOST: host.window_focus(false); break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
               refresh_box();
-              show_again = true;
+              show_again = show_all = true;
               break;
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_RESTORED: show_again = true; break;
+            case SDL_WINDOWEVENT_RESTORED: show_again = show_all = true; break;
             case SDL_WINDOWEVENT_CLOSE: running = false; break;
             default: break;
           }
@@ -466,11 +448,13 @@ int run_window(const RunOptions& options, rt::Log& log) {
           have_scale_mode = false;
           refresh_box();
           host.invalidate();
-          show_again = true;
+          sent.clear();
+          show_again = show_all = true;
           break;
         case SDL_RENDER_TARGETS_RESET:
           host.invalidate();
-          show_again = true;
+          sent.clear();
+          show_again = show_all = true;
           break;
         default:
           break;
@@ -506,8 +490,10 @@ int run_window(const RunOptions& options, rt::Log& log) {
     for (uint64_t i = 0; i < frames_due; ++i) {
       ++frame_no;
       if (const rt::Framebuffer* fb = host.frame(dt); fb && texture) {
-        upload(texture.get(), *fb);
-        show_again = true;
+        const RowBand band = changed_rows(*fb, sent);
+        upload(texture.get(), *fb, band);
+        changed = changed.joined(band);
+        if (!band.empty()) show_again = true;
         earlier_picture = previous_picture;
         previous_picture = last_picture;
         last_picture = frame_no;
@@ -516,13 +502,9 @@ int run_window(const RunOptions& options, rt::Log& log) {
     if (!show_again) continue;
     show_again = false;
     ++presents;
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer.get());
-    if (texture) {
-      const SDL_Rect dst{box.x, box.y, box.w, box.h};
-      SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &dst);
-    }
-    SDL_RenderPresent(renderer.get());
+    present_picture(renderer.get(), texture.get(), box, keeps_surface && !show_all, changed);
+    show_all = false;
+    changed = {};
     if (presents == 1 && options.print_timings) {
       const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - options.started);
       std::printf("first frame shown after %.1f ms\n", ms.count());

@@ -2,6 +2,8 @@
 // what lies beneath, painted sprites, and the showcase golden.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -317,6 +319,73 @@ TEST(Renderer, APainterIsPaintedOncePerSizeAndMatchesPaintingInPlace) {
   rig.renderer.sprites().add_painter("ring", ring);
   rig.frame();
   EXPECT_EQ(calls, 4);
+}
+
+// A chart as it was drawn straight onto the frame, before charts were kept as pictures.
+void draw_plot_in_place(Framebuffer& fb, const Plot& p, PixelRect r) {
+  Canvas c(fb);
+  const Color col = default_theme().tone(p.tone);
+  std::vector<Vec2> line;
+  for (const Vec2& q : p.points) line.push_back({r.x + q.x * r.w, r.y + (1 - q.y) * r.h});
+  std::vector<Vec2> area = line;
+  area.push_back({line.back().x, r.y + r.h});
+  area.push_back({line.front().x, r.y + r.h});
+  c.fill_polygon(area, Paint::vertical(with_alpha(col, 70), with_alpha(col, 8), r.y, r.y + r.h));
+  c.polyline(line, p.thickness, col);
+}
+
+TEST(Renderer, AChartIsPaintedOnceUntilItsPointsChangeAndMatchesDrawingInPlace) {
+  const PixelRect box{41.5f, 302.25f, 418, 197};
+  auto background = [](Scene& s) {
+    s.root().add("bg").place({0, 0, 540, 960}).add_panel(PanelStyle::screen);
+    s.root().add("row").place({30, 290, 480, 220}).add_panel(PanelStyle::row);
+  };
+  Rig rig([&](Scene& s) {
+    background(s);
+    Plot& p = s.root().add("chart").place(box).add_plot();
+    for (int i = 0; i < 240; ++i)
+      p.points.push_back({i / 239.0f, 0.5f + 0.45f * std::sin(i * 0.21f) * (i % 7 == 0 ? 0.3f : 1.0f)});
+  });
+  rig.frame();
+  EXPECT_EQ(rig.renderer.plot_paints(), 1u);
+  for (int i = 0; i < 3; ++i) {
+    rig.renderer.invalidate();
+    rig.frame();
+  }
+  EXPECT_EQ(rig.renderer.draws(), 4u);
+  EXPECT_EQ(rig.renderer.plot_paints(), 1u);
+
+  // The kept picture against the chart drawn straight onto the same background.
+  Rig bare(background);
+  bare.frame();
+  Framebuffer direct = bare.fb();
+  Plot& plot = *rig.game.at("chart").plot;
+  draw_plot_in_place(direct, plot, box);
+  int worst = 0;
+  for (std::size_t i = 0; i < direct.rgba.size(); ++i)
+    worst = std::max(worst, std::abs(int(direct.rgba[i]) - int(rig.fb().rgba[i])));
+  EXPECT_LE(worst, 2);
+  std::size_t shown = 0;  // pixels the chart changed
+  for (std::size_t i = 0; i < direct.rgba.size(); i += 4) shown += rig.fb().rgba[i + 3] != 0 && std::memcmp(&rig.fb().rgba[i], &bare.fb().rgba[i], 4) != 0;
+  EXPECT_GT(shown, 20000u);
+
+  // A week's new point: painted again once, and the frame shows it.
+  const Framebuffer before = rig.fb();
+  plot.points.back().y = 0.95f;
+  ++plot.version;
+  rig.frame();
+  rig.frame();
+  EXPECT_EQ(rig.renderer.draws(), 5u);
+  EXPECT_EQ(rig.renderer.plot_paints(), 2u);
+  EXPECT_NE(before.rgba, rig.fb().rgba);
+
+  // Another box is another picture; back in the first box the second picture is still kept.
+  rig.game.at("chart").place({box.x, box.y + 10, box.w, box.h});
+  rig.frame();
+  EXPECT_EQ(rig.renderer.plot_paints(), 3u);
+  rig.game.at("chart").place(box);
+  rig.frame();
+  EXPECT_EQ(rig.renderer.plot_paints(), 3u);
 }
 
 // A screen with every widget, as the game will show them.
