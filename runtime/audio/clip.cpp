@@ -29,7 +29,8 @@ void put(std::vector<unsigned char>& b, uint64_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
 }
 
-inline int16_t swap16(int16_t s) {
+// Used only where the machine is big-endian.
+[[maybe_unused]] inline int16_t swap16(int16_t s) {
   auto u = static_cast<uint16_t>(s);
   return static_cast<int16_t>(static_cast<uint16_t>((u >> 8) | (u << 8)));
 }
