@@ -13,6 +13,7 @@
 #include "game/minigames/toplamaKilidi.h"
 #include "scenes/concert/concert.h"
 #include "scenes/concert/result_card.h"
+#include "scenes/hub/reklam_yerleri.h"
 #include "scenes/ui/kit.h"
 
 namespace ritmora {
@@ -139,6 +140,8 @@ rt::Object& build_dj_screen(HubContext& ctx, std::vector<Action>& acilis) {
   oyun.bind("gameover1", k.kazandin);
   oyun.bind("gameover2", over);
   oyun.bind("gameover3", k.sonuc);
+
+  if (ctx.reklam) ctx.reklam->dj = {&screen, &k.devam_video, &k.devam, &k.sonuc, &k.uc_kat_video, &start.basla};
 
   acilis = hub_ustu(false);
   acilis.push_back(Action::show(&screen));

@@ -13,6 +13,7 @@
 #include "runtime/scene/geometry.h"
 #include "scenes/concert/concert.h"
 #include "scenes/concert/result_card.h"
+#include "scenes/hub/reklam_yerleri.h"
 #include "scenes/ui/kit.h"
 
 namespace ritmora {
@@ -102,9 +103,14 @@ rt::Object& build_piano_screen(HubContext& ctx, std::vector<Action>& acilis) {
   sinir.bind("gameover", over);
   sinir.bind("oyunses", music);
   sinir.bind("alkis", applause);
-  for (const char* f : {"oyunses", "alkis", "arabtn", "go1"}) oyun.bind(f, *screen.find_descendant(f));
+  oyun.bind("oyunses", music);
+  oyun.bind("alkis", applause);
+  oyun.bind("arabtn", k.devam);
+  oyun.bind("go1", k.kazandin);
   oyun.bind("go2", over);
   oyun.bind("go3", k.sonuc);
+
+  if (ctx.reklam) ctx.reklam->piano = {&screen, &k.devam_video, &k.devam, &k.sonuc, &k.uc_kat_video, &start.basla};
 
   acilis = hub_ustu(false);
   acilis.push_back(Action::show(&screen));

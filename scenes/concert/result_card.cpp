@@ -66,7 +66,7 @@ SonucKarti build_sonuc_karti(HubContext& ctx, rt::Object& screen, toplamaKilidi&
   // Made after the result card, below the continue row.
   rt::Object& give_up = ui::button(ok, ad.kazanci_al, ob.cut_top(64), metin.kazanci_al(dil), {}, ButtonStyle::ghost);
 
-  return {over, ok, cont, result, won, lost, give_up};
+  return {over, ok, cont, result, won, lost, give_up, video, triple};
 }
 
 BaslangicKarti build_baslangic_karti(HubContext& ctx, rt::Object& screen, const std::string& on, TextPair baslik,

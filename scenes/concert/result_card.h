@@ -37,6 +37,8 @@ struct SonucKarti {
   rt::Object& kazandin;    // its win title, hidden
   rt::Object& kaybettin;   // its loss title, hidden
   rt::Object& kazanci_al;
+  rt::Object& devam_video;   // the continue video, not pressable until the ads wire it
+  rt::Object& uc_kat_video;  // the result's tripling video, likewise
 };
 
 // Builds the game-over panel and the result card on `screen`. The collect button runs `toplama`

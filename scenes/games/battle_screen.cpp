@@ -14,6 +14,7 @@
 #include "game/data/tutar.h"
 #include "runtime/app/app.h"
 #include "scenes/games/contests.h"
+#include "scenes/hub/reklam_yerleri.h"
 #include "scenes/ui/kit.h"
 
 namespace ritmora {
@@ -310,6 +311,7 @@ struct Builder {
     rt::Object& lobi = ui::button(g, "lobiyeDon", back, m::kLobiyeDon(dil), {Action::hide(&g), Action::show(collect)},
                                   ButtonStyle::ghost);
     g.add_controller<savasSonucu>(ctl, skor, tie, *collect, video_note, std::array<rt::Object*, 2>{&yeni, &lobi});
+    if (ctx.reklam) ctx.reklam->savas = {&video, collect, {&yeni, &lobi}};
   }
 };
 

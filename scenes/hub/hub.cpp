@@ -12,6 +12,7 @@
 #include "game/data/tutar.h"
 #include "runtime/app/app.h"
 #include "scenes/hub/efektler.h"
+#include "scenes/hub/reklam_yerleri.h"
 #include "scenes/hub/reklamlar.h"
 #include "scenes/hub/tabs.h"
 #include "scenes/life/overlays.h"
@@ -136,6 +137,7 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
   rt::Object& video = ui::button(card, "haftaVideo", take, m::kDortKatVideo(dil),
                                  {Action::call(&ms, "rewardbutontip", 7)}, ButtonStyle::secondary);
   video.button->interactable = false;
+  paying.reklam->hafta_video = &video;
 
   // Under the card: the next week with its hint, the video reward, the snow switch.
   ui::Box below{16, 582, 508, 238};
@@ -143,6 +145,7 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
                                 {Action::call(&ms, "haftaGec"), Action::show("oyunMain/haftaSahne"), Action::call(&kilit, "ac")});
   rt::Object& hint = ui::label(home, "haftaIpucu", below.cut_top(44, 6).inset(8, 0), m::kHaftaIpucu(dil),
                                {TextStyle::caption, Tone::muted});
+  paying.reklam->hafta_gec = &next;
   auto& words = home.add_controller<haftaKartiYazisi>(dil);
   words.baslik = card.child("bekleyenBaslik");
   words.ipucu = &hint;
@@ -153,6 +156,7 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
                                 paying.paid({Action::call(&ms, "odulVer")}), ButtonStyle::secondary);
   odul.button->interactable = false;
   ms.bind("odulAlButon", odul);
+  paying.reklam->odul_al = &odul;
 
   // One snow switch: the two buttons share a place and only the one that changes the snow
   // now is shown.
@@ -178,7 +182,8 @@ void build_coming_soon(HubContext& ctx) {
 
 // The tab bar and the middle panels it opens. The studio, life and shop tabs close the other
 // two of their trio with their own operation, and the remaining middle panels by tag.
-void build_tabs(rt::Scene& scene, rt::Object& hub, mainScene& ms, karakter& k, int dil, rt::Object*& fans) {
+void build_tabs(rt::Scene& scene, rt::Object& hub, mainScene& ms, karakter& k, int dil, ReklamYerleri& yerler,
+                rt::Object*& fans) {
   const auto& tabs = hub_tabs();
   std::vector<rt::Object*> panels;
   for (const HubTab& tab : tabs) {
@@ -190,7 +195,7 @@ void build_tabs(rt::Scene& scene, rt::Object& hub, mainScene& ms, karakter& k, i
               {TextStyle::heading, Tone::accent, Align::left});
     ui::button(p, tab.id + "Kapat", {kOrta.x + kOrta.w - 56, kOrta.y + 8, 48, 44}, "✕", {Action::call(&ms, "sekmekapa")},
                ButtonStyle::icon);
-    HubContext ctx{scene, dil, p, kOrtaIcerik, ms, k, start::kSilbunuOnay};
+    HubContext ctx{scene, dil, p, kOrtaIcerik, ms, k, start::kSilbunuOnay, &yerler};
     if (tab.build) {
       tab.build(ctx);
     } else {
@@ -380,11 +385,13 @@ rt::Object& build_hub(rt::Scene& scene, rt::Object& root, int dil, karakter& k) 
 
   build_header(hub, ms, dil);
   rt::Object* fans = nullptr;
-  HubContext paying{scene, dil, hub, kOrtaIcerik, ms, k, start::kSilbunuOnay};
+  // The home page and the tabs' screens record their video buttons here for the ads.
+  ReklamYerleri yerler;
+  HubContext paying{scene, dil, hub, kOrtaIcerik, ms, k, start::kSilbunuOnay, &yerler};
   build_home(hub, ms, kilit, dil, paying, collectable);
-  build_tabs(scene, hub, ms, k, dil, fans);
+  build_tabs(scene, hub, ms, k, dil, yerler, fans);
   build_overlays(hub, ms, dil, fans);
-  build_ads(root, hub, dil);
+  build_ads(root, ms, yerler, dil);
 
   // The hub's music; its player's name is the one the music switch sets the volume of.
   rt::Object& music = hub.add("BackgroundMusic");

@@ -12,14 +12,13 @@
 #include "game/platform/videoAds.h"
 #include "game/platform/videoDugmesi.h"
 #include "runtime/app/app.h"
+#include "scenes/hub/reklam_yerleri.h"
 
 namespace ritmora::hub {
 
 namespace m = metin;
 
 namespace {
-
-rt::Object* find(rt::Object& hub, const char* name) { return hub.find_descendant(name); }
 
 // A video button of the first service: its caption when a video can play, and its look.
 videoDugmesi& video_button(rt::Object& b, TextPair ready, int dil) {
@@ -31,37 +30,26 @@ videoDugmesi& video_button(rt::Object& b, TextPair ready, int dil) {
 // (kinds "dj1" and "piano1", granted by the mini-game component); over the result a video
 // triples the winnings (kinds "dj2" and "piano2", granted by the hub). Each start of a game
 // offers both again.
-struct MiniGame {
-  const char* screen;
-  const char* over;      // the game-over panel
-  const char* video;     // the continue video on it
-  const char* cont;      // the continue button the video brings
-  const char* result;    // the result panel
-  const char* triple;    // the tripling video on it
-  const char* start;     // the start button of a game
-  int32_t continue_kind, triple_kind;
-};
-
-void wire_mini_game(rt::Object& hub, rt::Object& ads, const MiniGame& g, const char* prefix, int dil) {
-  rt::Object* screen = find(hub, g.screen);
-  rt::Object* video = find(hub, g.video);
-  rt::Object* cont = find(hub, g.cont);
-  rt::Object* triple = find(hub, g.triple);
-  rt::Object* start = find(hub, g.start);
-  rt::Object* result = find(hub, g.result);
+void wire_mini_game(mainScene& ms, rt::Object& ads, videoAds* second, const PerformansVideolari& g, const char* prefix,
+                    int32_t continue_kind, int32_t triple_kind, int dil) {
+  rt::Object* screen = g.ekran;
+  rt::Object* video = g.devam_video;
+  rt::Object* cont = g.devam;
+  rt::Object* triple = g.uc_kat_video;
+  rt::Object* start = g.basla;
+  rt::Object* result = g.sonuc;
   if (!screen || !video || !cont || !triple || !start || !result || !video->button || !triple->button) return;
-  mainScene* ms = hub.get<mainScene>();
   auto& mini = *ads.get<Rewardadtest>();
   const std::string p = prefix;
   mini.bind(p, *screen);
   mini.bind(p + "GO", *video);
   mini.bind(p + "Basla", *cont);
 
-  video->button->actions = {rt::Action::call(ms, "rewardbutontip", g.continue_kind), rt::Action::call(&mini, "ShowRewardVideo")};
+  video->button->actions = {rt::Action::call(&ms, "rewardbutontip", continue_kind), rt::Action::call(&mini, "ShowRewardVideo")};
   video->button->interactable = true;
   video_button(*video, metin::kDevamVideoHazir, dil);
 
-  triple->button->actions = {rt::Action::call(ms, "rewardbutontip", g.triple_kind)};
+  triple->button->actions = {rt::Action::call(&ms, "rewardbutontip", triple_kind)};
   triple->button->interactable = true;
   triple->add_controller<adButton>();
   video_button(*triple, metin::kUcKatVideoHazir, dil);
@@ -71,7 +59,7 @@ void wire_mini_game(rt::Object& hub, rt::Object& ads, const MiniGame& g, const c
 
   ads.get<adHub>()->bind(p + "videobuton", *triple);
   // The second service's list names the same panels.
-  if (videoAds* second = hub.find_descendant("odulAlButon") ? hub.find_descendant("odulAlButon")->get<videoAds>() : nullptr) {
+  if (second) {
     second->bind(p + "1", *screen);
     second->bind(p + "GO", *video);
     second->bind(p + "Basla", *cont);
@@ -80,32 +68,29 @@ void wire_mini_game(rt::Object& hub, rt::Object& ads, const MiniGame& g, const c
   }
 }
 
-void build_game_videos(rt::Object& hub, rt::Object& ads, int dil) {
+void build_game_videos(mainScene& ms, rt::Object& ads, videoAds* second, const ReklamYerleri& yerler, int dil) {
   ads.add_controller<Rewardadtest>();
-  wire_mini_game(hub, ads, {"djEkrani", "djOyunBitti", "djDevamVideo", "djDevam", "djKazanc", "djUcKatVideo", "djBasla", 3, 4},
-                 "dj", dil);
-  wire_mini_game(hub, ads,
-                 {"pianoEkrani", "pianoOyunBitti", "pianoDevamVideo", "arabtn", "pianoKazanc", "pianoUcKatVideo", "pianoBasla", 1, 2},
-                 "piano", dil);
+  wire_mini_game(ms, ads, second, yerler.dj, "dj", 3, 4, dil);
+  wire_mini_game(ms, ads, second, yerler.piano, "piano", 1, 2, dil);
 
   // The battle's prize, tripled once per battle (kind "free"), while it is not yet collected.
-  rt::Object* video = find(hub, "odulVideo");
-  rt::Object* collect = find(hub, "odulTopla");
+  rt::Object* video = yerler.savas.video;
+  rt::Object* collect = yerler.savas.topla;
   if (video && video->button && collect) {
     video->button->interactable = true;
     video->add_controller<adButton>();
     auto& look = video_button(*video, metin::kUcKatVideoHazir, dil);
     look.kosul = [collect] { return collect->shown(); };
     ads.get<adHub>()->bind("savasvideobuton", *video);
-    for (const char* onward : {"yeniSavas", "lobiyeDon"}) {
-      if (rt::Object* b = find(hub, onward); b && b->button) b->button->actions.push_back(rt::Action::show(video));
+    for (rt::Object* b : yerler.savas.sonraki) {
+      if (b && b->button) b->button->actions.push_back(rt::Action::show(video));
     }
   }
 }
 
 }  // namespace
 
-void build_ads(rt::Object& root, rt::Object& hub, int dil) {
+void build_ads(rt::Object& root, mainScene& ms, const ReklamYerleri& yerler, int dil) {
   // The first service's hub and what it preloads. No banner: a strip would cover the tab bar.
   rt::Object& ads = root.add("reklamlar");
   ads.add_controller<adHub>();
@@ -117,7 +102,7 @@ void build_ads(rt::Object& root, rt::Object& hub, int dil) {
   root.add("UnikDontDestroy").add_controller<UnikDontDestroy>();
 
   // The week card's video: kind "hafta", then the hub's video; it waits for a week's pay.
-  if (rt::Object* video = hub.find_path("anaSayfa/haftaKarti/haftaVideo"); video && video->button) {
+  if (rt::Object* video = yerler.hafta_video; video && video->button) {
     video->button->caption = std::string(m::kDortKatVideoHazir(dil));
     video->add_controller<adButton>();
     auto& look = video->add_controller<videoDugmesi>();
@@ -125,15 +110,16 @@ void build_ads(rt::Object& root, rt::Object& hub, int dil) {
   }
 
   // The bonus: each press arms 2500 for the next video of the second service watched to its end.
-  if (rt::Object* bonus = hub.find_path("anaSayfa/odulAlButon"); bonus && bonus->button) {
+  videoAds* second = nullptr;
+  if (rt::Object* bonus = yerler.odul_al; bonus && bonus->button) {
     bonus->button->caption = std::string(m::kVideoParaHazir(dil));
-    bonus->add_controller<videoAds>();
+    second = &bonus->add_controller<videoAds>();
   }
 
-  build_game_videos(hub, ads, dil);
+  build_game_videos(ms, ads, second, yerler, dil);
 
   // Between weeks: an interstitial on even weeks, once per scene load, unless turned off.
-  if (rt::Object* next = hub.find_path("anaSayfa/haftaGec"); next && next->button) {
+  if (rt::Object* next = yerler.hafta_gec; next && next->button) {
     auto& between = next->add_controller<inter>();
     next->button->actions.push_back(rt::Action::call(&between, "showInterstitialAd"));
   }

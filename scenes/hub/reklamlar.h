@@ -1,14 +1,18 @@
 // The ads of a scene: the hub's ad service objects, the keeper, and the video buttons of the
-// week card and the bonus, wired onto the hub that build_hub made.
+// week card, the bonus, the concerts and the battle, wired onto the objects that the hub's
+// screens recorded in `yerler` as build_hub made them.
 #pragma once
 
 #include "runtime/scene/scene.h"
+#include "scenes/hub/reklam_yerleri.h"
 
 namespace ritmora {
 
+class mainScene;
+
 namespace hub {
 
-void build_ads(rt::Object& root, rt::Object& hub, int dil);
+void build_ads(rt::Object& root, mainScene& ms, const ReklamYerleri& yerler, int dil);
 
 }  // namespace hub
 }  // namespace ritmora
