@@ -14,11 +14,28 @@
 #include "runtime/app/app.h"
 #include "scenes/hub/reklam_yerleri.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace ritmora::hub {
 
 namespace m = metin;
 
 namespace {
+
+// An object the ads are wired onto, as its screen recorded it. A screen that stops recording
+// one is a fault of the build, not of a player's game: it fails the scene's build loudly
+// instead of leaving a button without its video.
+rt::Object& recorded(rt::Object* o, const char* what) {
+  if (!o) throw std::logic_error(std::string("ads: no screen recorded ") + what);
+  return *o;
+}
+
+rt::Object& recorded_button(rt::Object* o, const char* what) {
+  rt::Object& b = recorded(o, what);
+  if (!b.button) throw std::logic_error(std::string("ads: ") + what + " is not a button");
+  return b;
+}
 
 // A video button of the first service: its caption when a video can play, and its look.
 videoDugmesi& video_button(rt::Object& b, TextPair ready, int dil) {
@@ -32,13 +49,12 @@ videoDugmesi& video_button(rt::Object& b, TextPair ready, int dil) {
 // offers both again.
 void wire_mini_game(mainScene& ms, rt::Object& ads, videoAds* second, const PerformansVideolari& g, const char* prefix,
                     int32_t continue_kind, int32_t triple_kind, int dil) {
-  rt::Object* screen = g.ekran;
-  rt::Object* video = g.devam_video;
-  rt::Object* cont = g.devam;
-  rt::Object* triple = g.uc_kat_video;
-  rt::Object* start = g.basla;
-  rt::Object* result = g.sonuc;
-  if (!screen || !video || !cont || !triple || !start || !result || !video->button || !triple->button) return;
+  rt::Object* screen = &recorded(g.ekran, "a performance's screen");
+  rt::Object* video = &recorded_button(g.devam_video, "a performance's continue video");
+  rt::Object* cont = &recorded(g.devam, "a performance's continue button");
+  rt::Object* triple = &recorded_button(g.uc_kat_video, "a performance's tripling video");
+  rt::Object* start = &recorded_button(g.basla, "a performance's start button");
+  rt::Object* result = &recorded(g.sonuc, "a performance's result panel");
   auto& mini = *ads.get<Rewardadtest>();
   const std::string p = prefix;
   mini.bind(p, *screen);
@@ -74,17 +90,15 @@ void build_game_videos(mainScene& ms, rt::Object& ads, videoAds* second, const R
   wire_mini_game(ms, ads, second, yerler.piano, "piano", 1, 2, dil);
 
   // The battle's prize, tripled once per battle (kind "free"), while it is not yet collected.
-  rt::Object* video = yerler.savas.video;
-  rt::Object* collect = yerler.savas.topla;
-  if (video && video->button && collect) {
-    video->button->interactable = true;
-    video->add_controller<adButton>();
-    auto& look = video_button(*video, metin::kUcKatVideoHazir, dil);
-    look.kosul = [collect] { return collect->shown(); };
-    ads.get<adHub>()->bind("savasvideobuton", *video);
-    for (rt::Object* b : yerler.savas.sonraki) {
-      if (b && b->button) b->button->actions.push_back(rt::Action::show(video));
-    }
+  rt::Object* video = &recorded_button(yerler.savas.video, "the battle's video");
+  rt::Object* collect = &recorded(yerler.savas.topla, "the battle's collect button");
+  video->button->interactable = true;
+  video->add_controller<adButton>();
+  auto& look = video_button(*video, metin::kUcKatVideoHazir, dil);
+  look.kosul = [collect] { return collect->shown(); };
+  ads.get<adHub>()->bind("savasvideobuton", *video);
+  for (rt::Object* b : yerler.savas.sonraki) {
+    recorded_button(b, "a way on from the battle").button->actions.push_back(rt::Action::show(video));
   }
 }
 
@@ -102,27 +116,25 @@ void build_ads(rt::Object& root, mainScene& ms, const ReklamYerleri& yerler, int
   root.add("UnikDontDestroy").add_controller<UnikDontDestroy>();
 
   // The week card's video: kind "hafta", then the hub's video; it waits for a week's pay.
-  if (rt::Object* video = yerler.hafta_video; video && video->button) {
-    video->button->caption = std::string(m::kDortKatVideoHazir(dil));
-    video->add_controller<adButton>();
-    auto& look = video->add_controller<videoDugmesi>();
+  {
+    rt::Object& video = recorded_button(yerler.hafta_video, "the week card's video");
+    video.button->caption = std::string(m::kDortKatVideoHazir(dil));
+    video.add_controller<adButton>();
+    auto& look = video.add_controller<videoDugmesi>();
     look.kosul = [&look] { return surec(look.app()).haftaToplanabilir; };
   }
 
   // The bonus: each press arms 2500 for the next video of the second service watched to its end.
-  videoAds* second = nullptr;
-  if (rt::Object* bonus = yerler.odul_al; bonus && bonus->button) {
-    bonus->button->caption = std::string(m::kVideoParaHazir(dil));
-    second = &bonus->add_controller<videoAds>();
-  }
+  rt::Object& bonus = recorded_button(yerler.odul_al, "the bonus button");
+  bonus.button->caption = std::string(m::kVideoParaHazir(dil));
+  videoAds* second = &bonus.add_controller<videoAds>();
 
   build_game_videos(ms, ads, second, yerler, dil);
 
   // Between weeks: an interstitial on even weeks, once per scene load, unless turned off.
-  if (rt::Object* next = yerler.hafta_gec; next && next->button) {
-    auto& between = next->add_controller<inter>();
-    next->button->actions.push_back(rt::Action::call(&between, "showInterstitialAd"));
-  }
+  rt::Object& next = recorded_button(yerler.hafta_gec, "the next-week button");
+  auto& between = next.add_controller<inter>();
+  next.button->actions.push_back(rt::Action::call(&between, "showInterstitialAd"));
 }
 
 }  // namespace ritmora::hub
