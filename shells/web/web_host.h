@@ -1,22 +1,18 @@
-// The game in the page, without the page: input in design pixels goes to the game's own share
-// sheet while one is open and to the App otherwise; each frame runs the App, hands a share to the
-// browser's share function where there is one (else opens the sheet), and gives back a frame only
-// when the picture changed, so the page uploads nothing on frames where nothing moved.
+// The game in the page, without the page: the browser as the game's device, and the host that
+// routes the page's input and focus around the share sheets and hands back changed frames.
 #pragma once
 
-#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "runtime/app/app.h"
-#include "runtime/render/renderer.h"
 #include "runtime/services/device.h"
 #include "shells/desktop/desktop_device.h"
 #include "shells/desktop/share_sheet.h"
+#include "shells/desktop/sheet_host.h"
 
 namespace ritmora::web {
 
@@ -46,48 +42,32 @@ class WebDevice : public rt::Device {
   std::deque<desktop::PendingShare> shares_;
 };
 
-class WebHost {
+// The game's sheet as on the desktop (sheet_host.h); a share goes to the browser's share function
+// where there is one, and while the browser's sheet is up it blocks the game's input and focus
+// as the game's sheet does.
+class WebHost : public desktop::SheetHost {
  public:
-  WebHost(rt::App& app, WebDevice& device, BrowserPort& port, desktop::ShareSheet& sheet);
+  WebHost(rt::App& app, WebDevice& device, BrowserPort& port, desktop::ShareSheet& sheet)
+      : SheetHost(app, sheet), device_(device), port_(port) {}
 
-  void pointer_down(rt::Vec2 p);
-  void pointer_move(rt::Vec2 p);
-  void pointer_up(rt::Vec2 p);
-  void wheel(rt::Vec2 p, float pixels);
-  void text_typed(std::string utf8);
-  void backspace();
   // The browser's back button: closes the game's sheet; true when it did.
-  bool back();
+  bool back() { return dismiss(); }
   // The page gained or lost focus, or was hidden or shown.
-  void page_focus(bool focused);
-
-  // One frame of `dt` seconds. The frame to show when it differs from the last one handed out.
-  const rt::Framebuffer* frame(float dt);
-  void invalidate() { force_ = true; }
+  void page_focus(bool focused) { shell_focus(focused); }
 
   // The browser's share function answered.
   void native_share_done(int id, const rt::ShareResult& result);
-  bool sheet_open() const { return sheet_.is_open(); }
   bool native_share_open() const { return !native_.empty(); }
 
  private:
-  void deliver_closed();
-  void restore_focus();
-  bool game_frame_changed();
+  std::optional<desktop::PendingShare> next_share() override { return device_.take_share(); }
+  bool covered() const override { return !native_.empty(); }
+  bool share_outside(desktop::PendingShare& share) override;
 
-  rt::App& app_;
   WebDevice& device_;
   BrowserPort& port_;
-  desktop::ShareSheet& sheet_;
-  const rt::Renderer* renderer_;
-  rt::Framebuffer composed_;
-  uint64_t seen_draws_ = 0;
-  std::vector<uint8_t> seen_pixels_;
   std::map<int, rt::ShareDone> native_;
-  int next_share_ = 1;
-  bool force_ = true;
-  bool page_focus_ = true;
-  bool game_pointer_down_ = false;
+  int next_native_id_ = 1;
 };
 
 }  // namespace ritmora::web
