@@ -95,6 +95,8 @@ void App::build_scene(const std::string& name) {
     }
     scene_.reset();
   }
+  controllers_scene_ = nullptr;
+  sources_scene_ = nullptr;
   persistent_.clear();
   scene_ = std::make_unique<Scene>(name, this);
   auto& root = scene_->root();
@@ -107,7 +109,7 @@ void App::build_scene(const std::string& name) {
       for (auto& t : o.tags()) scene_->index_tag(&o, t);
     });
     root.children_.insert(root.children_.begin() + static_cast<long>(persistent_.size()), std::move(k));
-    Object::tree_changed();
+    p->tree_changed();
     persistent_.push_back(p);
   }
   builders_.find(name)->second(*scene_);
@@ -119,7 +121,7 @@ void App::build_scene(const std::string& name) {
 
 std::vector<Controller*> App::controller_snapshot() const {
   if (!scene_) return {};
-  if (controllers_scene_ != scene_.get() || controllers_version_ != Object::tree_version()) {
+  if (controllers_scene_ != scene_.get() || controllers_version_ != scene_->shape_version()) {
     struct Gather {
       static void walk(Object& o, std::vector<Controller*>& out) {
         if (o.is_template() || o.removed()) return;
@@ -130,7 +132,8 @@ std::vector<Controller*> App::controller_snapshot() const {
     controllers_seen_.clear();
     Gather::walk(scene_->root(), controllers_seen_);
     controllers_scene_ = scene_.get();
-    controllers_version_ = Object::tree_version();
+    controllers_version_ = scene_->shape_version();
+    ++controller_rebuilds_;
   }
   return controllers_seen_;
 }
@@ -261,7 +264,7 @@ void App::keep_across_loads(Object& o) {
         kids.erase(it);
         owned->parent_ = &root;
         root.children_.push_back(std::move(owned));
-        Object::tree_changed();
+        o.tree_changed();
         break;
       }
     }
@@ -421,7 +424,7 @@ void App::run_end_of_frame_routines() {
 // ---------------------------------------------------------------- audio sources
 
 void App::sync_audio_sources() {
-  if (sources_scene_ != scene_.get() || sources_version_ != Object::tree_version()) {
+  if (sources_scene_ != scene_.get() || sources_version_ != scene_->shape_version()) {
     struct Gather {
       static void walk(Object& o, std::vector<Object*>& out) {
         if (o.is_template() || o.removed()) return;
@@ -432,7 +435,8 @@ void App::sync_audio_sources() {
     sources_seen_.clear();
     Gather::walk(scene_->root(), sources_seen_);
     sources_scene_ = scene_.get();
-    sources_version_ = Object::tree_version();
+    sources_version_ = scene_->shape_version();
+    ++source_rebuilds_;
   }
   // In the tree's order, as a walk would meet them; a source that starts or stops here changes
   // no shape, so the list stands.

@@ -170,6 +170,11 @@ class App {
   // Closing the application: the store commits and is closed cleanly.
   void shutdown();
 
+  // Times the list of controllers, and of sound sources, was gathered from the tree again (its
+  // shape had changed, or another scene was loaded).
+  uint64_t controller_list_rebuilds() const { return controller_rebuilds_; }
+  uint64_t source_list_rebuilds() const { return source_rebuilds_; }
+
  private:
   struct DelayedCall {
     Object* owner;  // null once done or cancelled
@@ -232,14 +237,17 @@ class App {
   Presenter* presenter_ = nullptr;
   std::function<void(Object&)> press_feedback_;
   uint64_t next_source_ = 0;
-  // What controller_snapshot and sync_audio_sources walk the tree for, kept while the tree's
-  // shape stays as it was (Object::tree_version) in the same scene.
+  // What controller_snapshot and sync_audio_sources walk the tree for, kept while this scene's
+  // tree keeps its shape (Scene::shape_version). Forgotten when a scene is loaded: a new one may
+  // sit where the old one was and count up to the same version.
   mutable std::vector<Controller*> controllers_seen_;
   mutable uint64_t controllers_version_ = ~uint64_t{0};
   mutable const Scene* controllers_scene_ = nullptr;
+  mutable uint64_t controller_rebuilds_ = 0;
   std::vector<Object*> sources_seen_;
   uint64_t sources_version_ = ~uint64_t{0};
   const Scene* sources_scene_ = nullptr;
+  uint64_t source_rebuilds_ = 0;
 };
 
 }  // namespace rt

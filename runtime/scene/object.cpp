@@ -197,6 +197,12 @@ void Object::attach(std::unique_ptr<Controller> c) {
   controllers_.push_back(std::move(c));
 }
 
+uint64_t Object::tree_version() const { return scene_ ? scene_->shape_version_ : 0; }
+
+void Object::tree_changed() {
+  if (scene_) ++scene_->shape_version_;
+}
+
 Controller* Object::controller(std::string_view class_name) const {
   for (auto& c : controllers_) {
     if (c->class_name() == class_name) return c.get();

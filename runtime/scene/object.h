@@ -128,14 +128,14 @@ class Object {
   // Visits this object and every descendant, depth first in child order (the draw order).
   void walk(const std::function<void(Object&)>& visit);
 
-  // Counts changes to the shape of every tree: an object made, deleted or removed, a controller
-  // or a sound source added, an object moved to another parent. Lists drawn from a tree (the
-  // App's controllers and sound sources) are kept while it stands still.
-  static uint64_t tree_version() { return tree_version_; }
-  static void tree_changed() { ++tree_version_; }
+  // Counts changes to the shape of this object's tree (its scene's): an object made, deleted or
+  // removed, a controller or a sound source added, an object moved to another parent. Lists drawn
+  // from a tree (the App's controllers and sound sources) are kept while it stands still; a change
+  // in another game's tree leaves them be.
+  uint64_t tree_version() const;
+  void tree_changed();
 
  private:
-  static inline uint64_t tree_version_ = 0;
   friend class Scene;
   friend class App;
   Object(std::string name, Object* parent, Scene* scene);

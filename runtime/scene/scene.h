@@ -39,6 +39,10 @@ class Scene {
   void resolve_subtree(Object& top);
   const std::vector<std::string>& problems() const { return problems_; }
 
+  // Changes to the shape of this scene's tree (Object::tree_changed), for lists kept while it
+  // stands still.
+  uint64_t shape_version() const { return shape_version_; }
+
  private:
   friend class Object;
   friend class App;
@@ -52,6 +56,8 @@ class Scene {
 
   std::string name_;
   App* app_;
+  // Before root_: the objects deleted with the tree still count here.
+  uint64_t shape_version_ = 0;
   std::unique_ptr<Object> root_;
   std::unordered_map<std::string, std::vector<Object*>> tags_;
   std::vector<std::string> problems_;
