@@ -197,8 +197,6 @@ void Object::attach(std::unique_ptr<Controller> c) {
   controllers_.push_back(std::move(c));
 }
 
-uint64_t Object::tree_version() const { return scene_ ? scene_->shape_version_ : 0; }
-
 void Object::tree_changed() {
   if (scene_) ++scene_->shape_version_;
 }

@@ -128,11 +128,10 @@ class Object {
   // Visits this object and every descendant, depth first in child order (the draw order).
   void walk(const std::function<void(Object&)>& visit);
 
-  // Counts changes to the shape of this object's tree (its scene's): an object made, deleted or
-  // removed, a controller or a sound source added, an object moved to another parent. Lists drawn
-  // from a tree (the App's controllers and sound sources) are kept while it stands still; a change
-  // in another game's tree leaves them be.
-  uint64_t tree_version() const;
+  // Counts a change to the shape of this object's tree in its scene (Scene::shape_version): an
+  // object made, deleted or removed, a controller or a sound source added, an object moved to
+  // another parent. Lists drawn from a tree (the App's controllers and sound sources) are kept
+  // while it stands still; a change in another game's tree leaves them be.
   void tree_changed();
 
  private:
