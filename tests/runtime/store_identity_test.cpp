@@ -280,23 +280,13 @@ TEST(StoreIdentity, ATamperedLockRecordIsIgnored) {
 TEST(StoreIdentity, ASecondCopyLeavesTheLockFileByteForByte) {
   TempDir dir("second-copy");
   base_career(dir);
-  int ready[2], release[2];
-  ASSERT_EQ(pipe(ready), 0);
-  ASSERT_EQ(pipe(release), 0);
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    auto first = rt::open_sqlite_store(dir.str(), nullptr);
-    first->set_int("hafta", 7);
-    if (!first->commit()) _exit(3);
-    char c = 'r';
-    if (write(ready[1], &c, 1) != 1) _exit(4);
-    if (read(release[0], &c, 1) != 1) _exit(5);
-    _exit(0);
-  }
-  ChildGuard guard{pid};
-  char c = 0;
-  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  std::unique_ptr<rt::PrefStore> held;  // the child's, open until it is let go
+  FirstCopy first([&] {
+    held = rt::open_sqlite_store(dir.str(), nullptr);
+    held->set_int("hafta", 7);
+    return held->commit();
+  });
+  ASSERT_TRUE(first.wait_ready());
   const std::string lock_before = read_file(dir / "ritmora.lock");
   ASSERT_EQ(lock_before.size(), rt::kLockRecordBytes);
   {
@@ -311,7 +301,7 @@ TEST(StoreIdentity, ASecondCopyLeavesTheLockFileByteForByte) {
     second->close();
   }
   EXPECT_EQ(read_file(dir / "ritmora.lock"), lock_before);
-  ASSERT_EQ(write(release[1], &c, 1), 1);
+  ASSERT_TRUE(first.release());
 }
 
 // The WAL reader against SQLite itself: on our own WAL, cut or with bytes flipped anywhere, it

@@ -23,27 +23,21 @@ int32_t good_copy_int(const TempDir& dir, const char* key) {
 
 TEST(SqliteStore, ASecondCopyOnTheFolderPlaysWithoutSavingAndSaysSo) {
   TempDir dir;
-  int ready[2], release[2];
-  ASSERT_EQ(pipe(ready), 0);
-  ASSERT_EQ(pipe(release), 0);
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    auto first = rt::open_sqlite_store(dir.str(), nullptr);
-    first->set_int("hafta", 7);
-    first->set_string("isim", "Ayşe");
-    if (!first->commit()) _exit(3);
-    char c = 'r';
-    if (write(ready[1], &c, 1) != 1) _exit(4);
-    if (read(release[0], &c, 1) != 1) _exit(5);
-    first->set_int("hafta", 8);
-    if (!first->commit()) _exit(6);
-    first->close();
-    _exit(0);
-  }
-  ChildGuard guard{pid};
-  char c = 0;
-  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  std::unique_ptr<rt::PrefStore> held;  // the child's, open until it is let go
+  FirstCopy first(
+      [&] {
+        held = rt::open_sqlite_store(dir.str(), nullptr);
+        held->set_int("hafta", 7);
+        held->set_string("isim", "Ayşe");
+        return held->commit();
+      },
+      [&] {
+        held->set_int("hafta", 8);
+        if (!held->commit()) return false;
+        held->close();
+        return true;
+      });
+  ASSERT_TRUE(first.wait_ready());
 
   {
     rt::RecordingLog log;
@@ -63,11 +57,7 @@ TEST(SqliteStore, ASecondCopyOnTheFolderPlaysWithoutSavingAndSaysSo) {
     EXPECT_EQ(warnings(log).size(), 1u) << "said once";
 
     // The first copy plays on and closes; the second still does not write over it.
-    ASSERT_EQ(write(release[1], &c, 1), 1);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    guard.pid = 0;
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_EQ(first.release_and_wait(), 0);
     EXPECT_FALSE(second->commit());
     second->close();
   }

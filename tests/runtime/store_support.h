@@ -67,6 +67,47 @@ struct ChildGuard {
   }
 };
 
+// A first copy of the game in a forked child, holding the data folder: `play` runs there (it
+// keeps its store in a variable outside, so the folder stays held), then the parent is told the
+// copy is ready; `then` runs once the parent lets it go. A false from
+// either ends the child with 3 (play) or 6 (then); 4 and 5 are the handshake's own failures.
+class FirstCopy {
+ public:
+  FirstCopy(std::function<bool()> play, std::function<bool()> then = [] { return true; }) {
+    if (pipe(ready_) != 0 || pipe(release_) != 0) return;
+    guard.pid = fork();
+    if (guard.pid != 0) return;
+    if (!play()) _exit(3);
+    char c = 'r';
+    if (write(ready_[1], &c, 1) != 1) _exit(4);
+    if (read(release_[0], &c, 1) != 1) _exit(5);
+    _exit(then() ? 0 : 6);
+  }
+  // Waits until the child has played; false if it never got there.
+  bool wait_ready() {
+    char c = 0;
+    return guard.pid > 0 && read(ready_[0], &c, 1) == 1;
+  }
+  bool release() {
+    char c = 'g';
+    return write(release_[1], &c, 1) == 1;
+  }
+  // Lets the child go and waits for its exit code (-1 when it did not exit by itself).
+  int release_and_wait() {
+    if (!release()) return -1;
+    int status = 0;
+    waitpid(guard.pid, &status, 0);
+    guard.pid = 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  ChildGuard guard{-1};
+
+ private:
+  int ready_[2] = {-1, -1};
+  int release_[2] = {-1, -1};
+};
+
 // Records what the store hands over at commit, and can refuse like a full disk.
 class RecordingBackend : public rt::PrefBackend {
  public:
