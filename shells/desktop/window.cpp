@@ -261,9 +261,11 @@ int run_window(const RunOptions& options, rt::Log& log) {
     close_sdl();
     return 1;
   }
-  if (SDL_RendererInfo info{}; SDL_GetRendererInfo(renderer.get(), &info) == 0) {
-    log.info(std::string("window: ") + SDL_GetCurrentVideoDriver() + ", renderer " + info.name +
-             ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : " without vsync") + " (" + renderer_why + ")");
+  SDL_RendererInfo renderer_info{};
+  if (SDL_GetRendererInfo(renderer.get(), &renderer_info) == 0) {
+    log.info(std::string("window: ") + SDL_GetCurrentVideoDriver() + ", renderer " + renderer_info.name +
+             ((renderer_info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : " without vsync") + " (" +
+             renderer_why + ")");
   }
 
   auto store = rt::open_sqlite_store(options.folders.data, &log);
@@ -348,8 +350,6 @@ int run_window(const RunOptions& options, rt::Log& log) {
   bool show_all = true;
   RowBand changed;
   std::vector<uint8_t> sent;  // the pixels in the texture
-  SDL_RendererInfo renderer_info{};
-  SDL_GetRendererInfo(renderer.get(), &renderer_info);
   const bool keeps_surface = renderer_info.name && SDL_strcasecmp(renderer_info.name, "software") == 0;
   uint64_t next_frame = last;
   const auto period = static_cast<uint64_t>(freq * kFrameSeconds);
