@@ -10,7 +10,7 @@
 #include "game/data/cekirdek_tablolari.h"
 #include "game/data/hub_metinleri.h"
 #include "game/data/tutar.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "scenes/hub/efektler.h"
 #include "scenes/hub/reklam_yerleri.h"
 #include "scenes/hub/reklamlar.h"

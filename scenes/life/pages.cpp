@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/core/anahtarlar.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 
 #include "runtime/scene/geometry.h"
 #include "scenes/hub/efektler.h"

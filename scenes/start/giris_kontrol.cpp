@@ -3,7 +3,8 @@
 #include "game/core/anahtarlar.h"
 #include "game/core/karakter.h"
 #include "game/data/giris_metinleri.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
+#include "runtime/services/audio.h"
 
 namespace ritmora {
 
