@@ -6,7 +6,7 @@
 #include "runtime/scene/scene.h"
 #include "runtime/services/audio.h"
 #include "scenes/hub/hub.h"
-#include "scenes/start/giris_kontrol.h"
+#include "scenes/start/start_controls.h"
 #include "scenes/start/start_screens.h"
 
 namespace ritmora {

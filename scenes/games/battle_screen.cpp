@@ -14,7 +14,7 @@
 #include "game/data/tutar.h"
 #include "runtime/app/context.h"
 #include "scenes/games/contests.h"
-#include "scenes/hub/reklam_yerleri.h"
+#include "scenes/hub/ad_slots.h"
 #include "scenes/ui/kit.h"
 
 namespace ritmora {

@@ -10,8 +10,8 @@
 #include "game/data/kariyer_metinleri.h"
 #include "game/data/siralama_isimleri.h"
 #include "runtime/scene/geometry.h"
-#include "scenes/hub/efektler.h"
 #include "scenes/hub/tabs.h"
+#include "scenes/hub/widgets.h"
 #include "scenes/ui/kit.h"
 
 namespace ritmora {

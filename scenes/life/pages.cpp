@@ -6,7 +6,7 @@
 #include "runtime/app/context.h"
 
 #include "runtime/scene/geometry.h"
-#include "scenes/hub/efektler.h"
+#include "scenes/hub/widgets.h"
 #include "scenes/life/life.h"
 #include "scenes/ui/kit.h"
 

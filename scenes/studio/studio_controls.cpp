@@ -1,4 +1,4 @@
-#include "scenes/studio/studio_efektleri.h"
+#include "scenes/studio/studio_controls.h"
 
 #include <string>
 

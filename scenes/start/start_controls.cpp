@@ -1,4 +1,4 @@
-#include "scenes/start/giris_kontrol.h"
+#include "scenes/start/start_controls.h"
 
 #include "game/core/anahtarlar.h"
 #include "game/core/karakter.h"

@@ -1,4 +1,4 @@
-#include "scenes/hub/reklamlar.h"
+#include "scenes/hub/ads.h"
 
 #include "game/core/mainScene.h"
 #include "game/core/surec.h"
@@ -12,7 +12,7 @@
 #include "game/platform/videoAds.h"
 #include "game/platform/videoDugmesi.h"
 #include "runtime/app/context.h"
-#include "scenes/hub/reklam_yerleri.h"
+#include "scenes/hub/ad_slots.h"
 
 #include <stdexcept>
 #include <string>

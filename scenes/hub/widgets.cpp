@@ -1,4 +1,4 @@
-#include "scenes/hub/efektler.h"
+#include "scenes/hub/widgets.h"
 
 #include <algorithm>
 #include <cmath>
