@@ -31,9 +31,9 @@ rt::Object& bought_marker(rt::Object& parent, const std::string& name, ui::Box r
   return m;
 }
 
-void build_team(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std::vector<rt::Object*>& kisi) {
+void build_team(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std::vector<rt::Object*>& kisi,
+                std::vector<Kapi>& doors) {
   const int dil = ctx.dil;
-  std::vector<Kapi> doors;
   const std::vector<ui::Box> cells = box.grid(3, 3, 8, 8);
   for (std::size_t i = 0; i < stb::kCalisanlar.size(); ++i) {
     const stb::Calisan& c = stb::kCalisanlar[i];
@@ -52,12 +52,11 @@ void build_team(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std::
                      c.fiyat});
     kisi.push_back(&bought_marker(card, "kisi" + n, buy, stb::kEkipte, dil));
   }
-  price_gate(page, std::move(doors));
 }
 
-void build_social(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std::vector<rt::Object*>& kisi) {
+void build_social(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std::vector<rt::Object*>& kisi,
+                  std::vector<Kapi>& doors) {
   const int dil = ctx.dil;
-  std::vector<Kapi> doors;
   ui::Box in = box;
   // The counts the packages raise.
   const std::vector<ui::Box> stats = in.cut_top(62, 10).columns(2, 10);
@@ -95,12 +94,10 @@ void build_social(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std
                                  ctx.paid({Action::call(&s, "sosyalMedya", x)}), ButtonStyle::secondary),
                      row.fiyat});
   }
-  price_gate(page, std::move(doors));
 }
 
-void build_studio(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box) {
+void build_studio(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std::vector<Kapi>& doors) {
   const int dil = ctx.dil;
-  std::vector<Kapi> doors;
   const std::vector<ui::Box> rows = box.rows(5, 8);
   for (std::size_t i = 0; i < stb::kStudyo.size(); ++i) {
     const stb::StudyoEsyasi& item = stb::kStudyo[i];
@@ -118,7 +115,6 @@ void build_studio(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box) {
                                  ctx.paid({Action::call(&s, "studyo", static_cast<int32_t>(i + 1))}), ButtonStyle::secondary),
                      item.fiyat});
   }
-  price_gate(page, std::move(doors));
 }
 
 }  // namespace
@@ -126,13 +122,16 @@ void build_studio(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box) {
 void build_company_page(HubContext& ctx, rt::Object& page, ui::Box box) {
   auto& s = page.add_controller<sirket>();
   std::vector<rt::Object*> kisi;
+  std::vector<Kapi> doors;
   sayfali(page, box, ctx.dil,
           {
-              {"ekipSayfa", stb::kEkipSekme, [&](rt::Object& p, ui::Box b) { build_team(ctx, s, p, b, kisi); }},
-              {"sosyalSayfa", stb::kSosyalSekme, [&](rt::Object& p, ui::Box b) { build_social(ctx, s, p, b, kisi); }},
-              {"studyoSayfa", stb::kStudyoSekme, [&](rt::Object& p, ui::Box b) { build_studio(ctx, s, p, b); }},
+              {"ekipSayfa", stb::kEkipSekme, [&](rt::Object& p, ui::Box b) { build_team(ctx, s, p, b, kisi, doors); }},
+              {"sosyalSayfa", stb::kSosyalSekme, [&](rt::Object& p, ui::Box b) { build_social(ctx, s, p, b, kisi, doors); }},
+              {"studyoSayfa", stb::kStudyoSekme, [&](rt::Object& p, ui::Box b) { build_studio(ctx, s, p, b, doors); }},
           });
   s.bind_list("kisi", kisi);
+  // Over the company's pages: what a purchase short of money needs.
+  price_gate(page, std::move(doors), &ui::eksik_karti(page, "eksikPara", ui::box(page).centred(460, 280), {}, ctx.dil));
 }
 
 }  // namespace ritmora::life
