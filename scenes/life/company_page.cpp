@@ -31,6 +31,11 @@ rt::Object& bought_marker(rt::Object& parent, const std::string& name, ui::Box r
   return m;
 }
 
+// What a purchase that only raises the company's standing brings, then its price.
+std::string itibar_fiyat(int32_t itibar, int32_t fiyat, int dil) {
+  return "+" + std::to_string(itibar) + std::string(stb::kItibarArtisi(dil)) + tutar(fiyat, dil);
+}
+
 void build_team(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std::vector<rt::Object*>& kisi,
                 std::vector<Kapi>& doors) {
   const int dil = ctx.dil;
@@ -47,7 +52,7 @@ void build_team(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std::
     ui::label(card, "calisanIsim" + n, in.cut_top(in.h * 0.5f), c.isim, {TextStyle::small, Tone::normal, Align::left}).label->bold =
         true;
     ui::label(card, "calisanGorev" + n, in, c.gorev(dil), {TextStyle::caption, Tone::accent, Align::left});
-    doors.push_back({&ui::button(card, "kisiler" + n, buy, std::string(stb::kIseAl(dil)) + tutar(c.fiyat, dil),
+    doors.push_back({&ui::button(card, "kisiler" + n, buy, itibar_fiyat(c.itibar, c.fiyat, dil),
                                  ctx.paid({Action::call(&s, "kisiler", static_cast<int32_t>(i + 1))}), ButtonStyle::secondary),
                      c.fiyat});
     kisi.push_back(&bought_marker(card, "kisi" + n, buy, stb::kEkipte, dil));
@@ -81,7 +86,7 @@ void build_social(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std
     // The video channel and the podcast, each with its picture.
     ui::image(card, "hesapResim" + n, b.cut_left(b.h, 8), i == 0 ? "icon_followers" : "icon_listeners");
     ui::label(card, "hesapAdi" + n, b, row.yazi(dil), {TextStyle::body, Tone::normal, Align::left});
-    doors.push_back({&ui::button(card, "sosyalMedya" + n, buy, std::string(stb::kAc(dil)) + tutar(row.fiyat, dil),
+    doors.push_back({&ui::button(card, "sosyalMedya" + n, buy, itibar_fiyat(row.itibar, row.fiyat, dil),
                                  ctx.paid({Action::call(&s, "sosyalMedya", i + 1)}), ButtonStyle::secondary),
                      row.fiyat});
     kisi.push_back(&bought_marker(card, "hesapAcik" + n, buy, stb::kAcik, dil));
@@ -111,7 +116,7 @@ void build_studio(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std
     ui::Box lv = level;
     ui::label(row, "studyoSeviye" + n, lv.cut_top(18), stb::kSeviye(dil), {TextStyle::caption, Tone::muted});
     s.bind("s" + n, ui::label(row, "s" + n, lv, "", {TextStyle::number, Tone::accent}));
-    doors.push_back({&ui::button(row, "studyo" + n, buy, std::string(stb::kYukselt(dil)) + tutar(item.fiyat, dil),
+    doors.push_back({&ui::button(row, "studyo" + n, buy, itibar_fiyat(1, item.fiyat, dil),
                                  ctx.paid({Action::call(&s, "studyo", static_cast<int32_t>(i + 1))}), ButtonStyle::secondary),
                      item.fiyat});
   }
