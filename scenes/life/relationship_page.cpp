@@ -214,7 +214,7 @@ void build_relationship_page(HubContext& ctx, rt::Object& page, ui::Box box) {
     for (std::size_t i = 0; i < 2; ++i) activity_button(married, i, cols[i], "EvliButon");
   }
   eg.bind("giris", entry).bind("evli", married);
-  price_gate(leisure, std::move(doors));
+  price_gate(leisure, std::move(doors), &ui::eksik_karti(page, "eksikPara", box.centred(460, 280), {}, dil));
 
   for (int i = 0; i < 3; ++i) il.bind("aktiviteSonrası" + std::to_string(i + 1), result_panel(page, box, i, dil));
   for (std::size_t i = 0; i < portraits.size(); ++i) il.bind(std::string(im::kAdaylar[i].portre), *portraits[i]);

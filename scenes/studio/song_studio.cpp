@@ -61,6 +61,7 @@ rt::Object& sarki_sayfasi(Sekme& s) {
   ui::label(after, "featisimtext", ek, "", {TextStyle::small, Tone::accent});
   yayinla.button->actions =
       s.ctx.paid({Action::call(ozet, "once"), Action::call(&c, "sarkıYap"), Action::call(ozet, "sonra")});
+  s.odemeler.push_back({.button = &yayinla, .fiyat = [&c] { return c.total; }});
 
   c.bind("afterSarki", after);
   c.bind("sarkiAciklama", *after.child("sarkiAciklama"));

@@ -91,20 +91,6 @@ void featFiyati::update() {
   }
 }
 
-egitimDurumu::egitimDurumu() : Controller("egitimDurumu") {
-  field_list("para", para);
-  field_list("elmas", elmas);
-}
-
-void egitimDurumu::update() {
-  const rt::PrefStore& st = app().store();
-  const int32_t kasa = st.get(key::para), elmaslar = st.get(key::diamond);
-  for (std::size_t i = 0; i < muzik::kEgitimler.size() && i < para.size() && i < elmas.size(); ++i) {
-    if (para[i] && para[i]->button) para[i]->button->interactable = kasa >= muzik::kEgitimler[i].para;
-    if (elmas[i] && elmas[i]->button) elmas[i]->button->interactable = elmaslar >= muzik::kEgitimler[i].elmas;
-  }
-}
-
 void magazaYonu::update() {
   object().hide();
   if (object().button) {

@@ -375,6 +375,7 @@ TEST_P(AlbumReleases, PayTheWeekAndAddFanPagesInsteadOfFollowers) {
   ASSERT_EQ(a.total, 22500);
   rt::PrefStore& st = s.g.store();
   st.set_int("para", 22500);
+  s.g.frames(1);  // the release button unlocks on the frame that sees the money
   const int32_t gelir = st.get_int("haftalikgelir"), fan = st.get_int("fanSayfasi");
   const int32_t takipci = st.get_int("takipciSayisi"), sohret = st.get_int("söhret"), mutluluk = st.get_int("mutluluk");
   s.g.random.queue_int(c.dinleyici);
@@ -412,10 +413,18 @@ TEST(AlbumReleases, OneBelowOpensTheShopAndTheDrawsHaveTheirBounds) {
   album& a = s.open<album>("albumGiris");
   s.g.frames(1);
   s.g.store().set_int("para", 22499);
+  s.g.frames(1);
   const auto before = s.store();
+  // The locked release says what it needs; the shop is behind the card.
   s.press("albumStudyo/albumMenu/albumYayinla");
   EXPECT_EQ(s.store(), before);
+  EXPECT_TRUE(s.shown("oyunMain/studio1/albumStudyo"));
+  EXPECT_TRUE(s.shown("oyunMain/studio1/eksikPara"));
+  s.press("eksikPara/eksikParaGit");
+  s.g.frames(1);
+  EXPECT_EQ(s.store(), before);
   EXPECT_FALSE(s.shown("oyunMain/studio1/albumStudyo"));
+  EXPECT_TRUE(s.shown("oyunMain/magaza1"));
   Studio t(1);
   album& b = t.open<album>("albumGiris");
   t.g.frames(1);
