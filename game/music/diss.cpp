@@ -125,7 +125,7 @@ void diss::dissOlustur() {
     st.set(key::dissisim, dissIsim);
     st.set(key::featOrdiss, kDiss);
     st.set(key::para, wrap_add(st.get(key::para), st.get(key::haftalikgelir)));
-    yaz(magazintext, dissIsim + std::string(kIlkDissMagazinSonu));
+    yaz(magazintext, dissIsim + std::string(kIlkDissMagazinSonu(st.get(key::dil))));
     sohretDegisimi();
     return;
   }
@@ -146,7 +146,7 @@ void diss::dissOlustur() {
   goster(oyunsonu, true);
   goster(ortamenu, true);
   goster(magazin, true);
-  yaz(magazintext, kDissMagazin);
+  yaz(magazintext, kDissMagazin(st.get(key::dil)));
   sohretDegisimi();
 }
 

@@ -70,17 +70,17 @@ TEST(News, TheGossipFollowsTheWeekAndKeepsTheLastOneBetweenTableWeeks) {
   const Case cases[] = {
       {2, "sahnelerde\nyeni bir star", "İzmir'de bir rap konserinde sahne alan genç rapçi, yoğun ilgi topladı."},
       {3, "sahnelerde\nyeni bir star", "İzmir'de bir rap konserinde sahne alan genç rapçi, yoğun ilgi topladı."},
-      {4, "piyasa karisik", nullptr},
-      {7, "herkes bekleyiste", "Rap piyasası ayakta! İnsanlar daha fazla konser ve şarkı bekliyor. "},
-      {9, "herkes bekleyiste", "Rap piyasası ayakta! İnsanlar daha fazla konser ve şarkı bekliyor. "},
-      {10, "daha fazla gerek!", "Konser biletleri artık bitmiyor. Belki de toplu diss atmalısın !"},
-      {13, "duetler bekleniyor",
-       "Sahnelerde tozu dumana katan rapçiye ilgi artti. Herkes onunla sarki yapmak istiyor! "},
-      {15, "t-rap dalgasi yayiliyor",
-       "İnsanlar oldschool rapi unutmaya başladı. T-Rap'çilere sağlam bir diss atmanın vakti gelmedi mi ?"},
-      {20, "zirve tek kisiliktir", "kariyerinin zirvesinde olan mc, dinleyicileriyle yeniden bulustu!"},
-      {21, "zirve tek kisiliktir", "kariyerinin zirvesinde olan mc, dinleyicileriyle yeniden bulustu!"},
-      {400, "zirve tek kisiliktir", "kariyerinin zirvesinde olan mc, dinleyicileriyle yeniden bulustu!"},
+      {4, "piyasa karışık", nullptr},
+      {7, "herkes bekleyişte", "Rap piyasası ayakta! İnsanlar daha fazla konser ve şarkı bekliyor. "},
+      {9, "herkes bekleyişte", "Rap piyasası ayakta! İnsanlar daha fazla konser ve şarkı bekliyor. "},
+      {10, "daha fazla gerek!", "Konser biletleri artık bitmiyor. Belki de toplu diss atmalısın!"},
+      {13, "düetler bekleniyor",
+       "Sahnelerde tozu dumana katan rapçiye ilgi arttı. Herkes onunla şarkı yapmak istiyor! "},
+      {15, "t-rap dalgası yayılıyor",
+       "İnsanlar oldschool rapi unutmaya başladı. T-Rap'çilere sağlam bir diss atmanın vakti gelmedi mi?"},
+      {20, "zirve tek kişiliktir", "Kariyerinin zirvesindeki MC, dinleyicileriyle yeniden buluştu!"},
+      {21, "zirve tek kişiliktir", "Kariyerinin zirvesindeki MC, dinleyicileriyle yeniden buluştu!"},
+      {400, "zirve tek kişiliktir", "Kariyerinin zirvesindeki MC, dinleyicileriyle yeniden buluştu!"},
   };
   Game g;
   start_career(g);
@@ -103,7 +103,7 @@ TEST(News, TheGossipFollowsTheWeekAndKeepsTheLastOneBetweenTableWeeks) {
   g.store().set_int("hafta", 4);
   g.frames(1);
   EXPECT_FALSE(text_of(gossip.metin).empty());
-  EXPECT_NE(text_of(gossip.metin), "kariyerinin zirvesinde olan mc, dinleyicileriyle yeniden bulustu!");
+  EXPECT_NE(text_of(gossip.metin), "Kariyerinin zirvesindeki MC, dinleyicileriyle yeniden buluştu!");
 }
 
 }  // namespace

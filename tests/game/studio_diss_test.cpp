@@ -104,7 +104,8 @@ TEST_P(DissOutcomes, ChargeTheTotalAndApplyTheTargetsChange) {
   EXPECT_EQ(st.get_int("hafta"), hafta + 1);
   EXPECT_FALSE(st.has("dissisim"));
   EXPECT_EQ(s.g.text("oyunMain/magazin/magazinKart/magazintext"),
-            "Youtube ve Spotiyf'da trendlerdesin ! Yeni şarkın bomba etkisi yarattı.");
+            c.dil == 1 ? "YouTube ve Spotify'da trendlerdesin! Yeni şarkın bomba etkisi yarattı."
+                       : "You're trending on YouTube and Spotify! Your new diss made a huge splash.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
