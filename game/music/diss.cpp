@@ -21,6 +21,10 @@ const mc::DissHedefi* hedef(const std::string& ad) {
   }
   return nullptr;
 }
+// Puts the words of a result line into English.
+void ingilizceye(std::string& line, std::string_view tr, std::string_view en) {
+  for (std::size_t at; (at = line.find(tr)) != std::string::npos;) line.replace(at, tr.size(), en);
+}
 }  // namespace
 
 diss::diss() : Controller("diss") {
@@ -96,6 +100,11 @@ void diss::isim(const std::string& mc) {
     f3 = h->fiyat;
     dissSonuc = std::string(h->sonuc);
     dissMetin = std::string(h->hikaye);
+    if (app().store().get(key::dil) != 1) {
+      dissMetin = std::string(mc::kDissHikayeleriEn[static_cast<std::size_t>(h - mc::kDissHedefleri.data())]);
+      ingilizceye(dissSonuc, mc::kSohretPuani, mc::kSohretPuaniEn);
+      ingilizceye(dissSonuc, mc::kParaKelimesi, mc::kParaKelimesiEn);
+    }
   }
 }
 
