@@ -4,10 +4,13 @@
 // language choice are the same in both languages and are left out.
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "game/data/bilgi_sorulari.h"
 #include "game/data/haber_metinleri.h"
 #include "game/data/hayran_metinleri.h"
 #include "game/data/iliski_metinleri.h"
@@ -179,6 +182,40 @@ TEST(EnglishTables, HoldNoTurkish) {
   for (std::string_view t : hayran_metinleri::kMcTextlerEn) check(t);
   for (const auto& y : iliski_metinleri::kYalnizAnaliz) check(y.kadin.en), check(y.erkek.en);
   for (const auto& y : iliski_metinleri::kIliskiAnaliz) check(y.kadin.en), check(y.erkek.en);
+  for (const auto& q : tablo::kSorularEn) {
+    check(q.soru);
+    for (std::string_view o : q.secenekler) check(o);
+  }
+  for (std::string_view t : mc::kDissHikayeleriEn) check(t);
 }
 
+}  // namespace
+
+namespace {
+TEST(EnglishSceneExplore, Dump) {
+  Game g("engAndroid");
+  g.store().set_int("dil", 2);
+  game_testing::start_career(g);
+  std::set<std::string> found;
+  std::mt19937 pick(7);
+  for (int step = 0; step < 4000; ++step) {
+    g.store().set_int("para", 50000000);
+    g.store().set_int("söhret", 30000);
+    g.store().set_int("diamond", 5000);
+    std::vector<rt::Object*> buttons;
+    g.app().scene().root().walk([&](rt::Object& o) {
+      const std::string& n = o.name();
+      if (!o.button || !o.visible() || !o.button->interactable) return;
+      if (n == "turkce" || n == "ayarTurkce" || n.find("Sil") != std::string::npos || n.find("sifirla") != std::string::npos) return;
+      buttons.push_back(&o);
+    });
+    if (buttons.empty()) break;
+    rt::Object* b = buttons[pick() % buttons.size()];
+    g.app().press(*b, nullptr);
+    g.frames(3);
+    if (g.app().scene().name() != "engAndroid") break;
+    found.merge(turkish_texts(g));
+  }
+  for (const std::string& t : found) std::cout << t << "\n";
+}
 }  // namespace
