@@ -4,7 +4,6 @@
 // language choice are the same in both languages and are left out.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <random>
 #include <set>
 #include <string>
@@ -15,6 +14,7 @@
 #include "game/data/hayran_metinleri.h"
 #include "game/data/iliski_metinleri.h"
 #include "game/data/mc_listesi.h"
+#include "game/data/savas_sozleri.h"
 #include "game/data/sirket_tablosu.h"
 #include "game/social/bilgiler.h"
 #include "game/social/gundem.h"
@@ -187,17 +187,26 @@ TEST(EnglishTables, HoldNoTurkish) {
     for (std::string_view o : q.secenekler) check(o);
   }
   for (std::string_view t : mc::kDissHikayeleriEn) check(t);
+  for (const auto* lines : {&metin::kPunchlarEn}) for (std::string_view t : *lines) check(t);
+  for (std::string_view t : metin::kPaket1En) check(t);
+  for (std::string_view t : metin::kPaket2En) check(t);
+  for (std::string_view t : metin::kPaket3En) check(t);
 }
 
 }  // namespace
 
 namespace {
-TEST(EnglishSceneExplore, Dump) {
+
+// A player pressing about every screen of the English scene, with money, fame and diamonds to
+// open every door: no text that any of those presses brings up reads as Turkish. The simulated
+// advertising overlay is the ad services' own (it names itself in both languages) and is left out.
+TEST(EnglishScene, RandomPressesOnEveryScreenBringUpNoTurkish) {
   Game g("engAndroid");
   g.store().set_int("dil", 2);
   game_testing::start_career(g);
   std::set<std::string> found;
   std::mt19937 pick(7);
+  int pressed = 0;
   for (int step = 0; step < 4000; ++step) {
     g.store().set_int("para", 50000000);
     g.store().set_int("söhret", 30000);
@@ -206,16 +215,20 @@ TEST(EnglishSceneExplore, Dump) {
     g.app().scene().root().walk([&](rt::Object& o) {
       const std::string& n = o.name();
       if (!o.button || !o.visible() || !o.button->interactable) return;
-      if (n == "turkce" || n == "ayarTurkce" || n.find("Sil") != std::string::npos || n.find("sifirla") != std::string::npos) return;
+      // Not the way to Turkish, and not the end of the career.
+      if (n == "turkce" || n == "ayarTurkce" || n.find("Sil") != std::string::npos || n.find("sifirla") != std::string::npos)
+        return;
       buttons.push_back(&o);
     });
-    if (buttons.empty()) break;
-    rt::Object* b = buttons[pick() % buttons.size()];
-    g.app().press(*b, nullptr);
+    ASSERT_FALSE(buttons.empty()) << "step " << step;
+    if (g.app().press(*buttons[pick() % buttons.size()], nullptr)) ++pressed;
     g.frames(3);
-    if (g.app().scene().name() != "engAndroid") break;
-    found.merge(turkish_texts(g));
+    ASSERT_EQ(g.app().scene_name(), "engAndroid") << "step " << step;
+    for (const std::string& t : turkish_texts(g))
+      if (!t.starts_with("adOverlay/")) found.insert(t);
   }
-  for (const std::string& t : found) std::cout << t << "\n";
+  EXPECT_GT(pressed, 1000);  // it did play: presses a covering panel refuses do not count
+  for (const std::string& t : found) ADD_FAILURE() << t;
 }
+
 }  // namespace
