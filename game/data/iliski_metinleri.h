@@ -26,7 +26,7 @@ inline constexpr std::array<Aday, 14> kAdaylar = {{
     {"p55", "SERHAT", 199, false}, {"p66", "BERK", 449, false},
 }};
 
-inline constexpr TextPair kIliskide{"İLİŞKİDE", "IN RELATION"};
+inline constexpr TextPair kIliskide{"İLİŞKİDE", "IN A RELATIONSHIP"};
 inline constexpr TextPair kEvli{"EVLİ", "MARRIED"};
 inline constexpr TextPair kYalniz{"YALNIZ", "SINGLE"};
 inline constexpr std::string_view kIleOnEk = " WITH ";              // English: before the name

@@ -12,12 +12,12 @@ namespace ritmora::metin {
 // ---- Horse race: the rules' texts ("dil" 2 English, 1 Turkish, any other value: unchanged) ----
 inline constexpr TextPair kAtBekleniyor{"bekleniyor...", "waiting..."};
 inline constexpr TextPair kAtKazandin{" kazandın ! ", " you won ! "};
-inline constexpr TextPair kAtKaybettin{"kaybettin..", "you lose.."};
+inline constexpr TextPair kAtKaybettin{"kaybettin..", "you lost.."};
 
 // ---- Prize wheel: the rules' texts ("dil" 1 Turkish, any other value English) ----
 inline constexpr TextPair kCarkBekleniyor{"Sonuç Bekleniyor", "Waiting"};
 inline constexpr TextPair kCarkKazandin{"\nKAZANDINIZ", "\nYOU WON"};
-inline constexpr TextPair kCarkKaybettin{"KAYBETTİNİZ", "LOSE"};
+inline constexpr TextPair kCarkKaybettin{"KAYBETTİNİZ", "YOU LOST"};
 
 // ---- Shared captions ----
 inline constexpr TextPair kBahis{"Bahis", "Bet"};

@@ -120,7 +120,7 @@ TEST(HorseRace, ALostBetIsGoneAndTheTextSaysSoInEnglish) {
   r.run_to_finish();
   g.wait(1.6f);
   EXPECT_EQ(r.para(), 2000);
-  EXPECT_EQ(g.text(r.path("sonuctext")), "you lose..");
+  EXPECT_EQ(g.text(r.path("sonuctext")), "you lost..");
   // A win in English: four times the bet, the text after it.
   r.speeds(1.2f, 0.7f, 0.7f, 0.7f);
   r.back(1);
@@ -212,7 +212,7 @@ TEST(HorseRace, ResultTextsFollowTheLanguageAndAnotherDilLeavesThemButPays) {
   };
   const Case cases[] = {
       {1, true, "2000 kazandın ! "}, {1, false, "kaybettin.."},  {2, true, "2000 you won ! "},
-      {2, false, "you lose.."},      {3, true, "bekleniyor..."}, {3, false, "bekleniyor..."},
+      {2, false, "you lost.."},      {3, true, "bekleniyor..."}, {3, false, "bekleniyor..."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dil_at_result) + (c.win ? " win" : " loss"));

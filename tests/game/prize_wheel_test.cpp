@@ -174,7 +174,7 @@ TEST(PrizeWheel, PayoutAndTextsInBothLanguages) {
       {2, 20, 3, 2500, "2000\nYOU WON"},
       {1, 21, 3, 500, "KAYBETTİNİZ"},  // yellow at 135
       {2, 23, 1, 2500, "2000\nYOU WON"},  // purple at 180
-      {2, 25, 1, 500, "LOSE"},
+      {2, 25, 1, 500, "YOU LOST"},
       {3, 25, 2, 2500, "2000\nYOU WON"},  // red at 225; a "dil" other than 1 reads English
   };
   for (const Case& c : cases) {

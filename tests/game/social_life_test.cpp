@@ -105,7 +105,7 @@ TEST(Relationship, StatusAndPartnerLinesInEachLanguage) {
   };
   const Case cases[] = {
       {1, "İLİŞKİDE", "Selin ile birliktesin.", "EVLİ", "YALNIZ"},
-      {2, "IN RELATION", " WITH Selin", "MARRIED", "SINGLE"},
+      {2, "IN A RELATIONSHIP", " WITH Selin", "MARRIED", "SINGLE"},
       // Neither language: nothing is written.
       {3, "önce", "önce", "önce", "önce"},
   };
