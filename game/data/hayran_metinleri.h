@@ -44,7 +44,7 @@ inline constexpr std::array<std::string_view, kHayranSayisi> kHayranMesajlar = {
     "Sesine ve kalemine çok güveniyorum. Biran önce şarkı çıkarmalısın!",
     "Son çıkardığın şarkı gerçekten mükemmeldi. Lütfen daha fazla parça çıkar..",
     "Gerçekten çok başarılısın bu işte. Geleceğin starı sensin.",
-    "Son parçanın klibi çok kötüydü adamım! Biraz daha dikkat et!",
+    "Son parçanın klibi çok kötüydü dostum! Biraz daha dikkat et!",
     "Sakarya konseri ne zaman olacak ya :)",
     "Bu sektörde bir istisnasın sen !",
     "Yok mu yakın zamanlarda albüm filan ?",
@@ -59,7 +59,7 @@ inline constexpr std::array<std::string_view, kHayranSayisi> kHayranMesajlarEn =
     "I really believe in your voice and your pen. Put a song out as soon as you can!",
     "Your last song was just perfect. Please release more tracks..",
     "You're really good at this. You're the star of the future.",
-    "The video for your last track was awful, man! Be more careful!",
+    "The video for your last track was awful, mate! Be more careful!",
     "When's the Sakarya concert happening? :)",
     "You're one of a kind in this business!",
     "Any album coming soon or what?",
@@ -79,7 +79,7 @@ inline constexpr std::array<std::string_view, 5> kFeatCevaplari = {
     "İnsanlar feat'imize hayran kaldı. Hakkını vermeliyim çok iyi işti..",
 };
 inline constexpr std::array<std::string_view, 5> kDissCevaplari = {
-    "Hayırdır birader ? Üzerimden prim yapmaya çalışıyosun galiba..",
+    "Hayırdır kanka ? Üzerimden prim yapmaya çalışıyosun galiba..",
     "Bir daha orada burada bana sallarsan sonuçları kötü olacak !",
     "Mikrofon başında sallamak kolay kanka konserime gelsene bi :) ",
     "Hahahaha. Senden bunu beklemezdim ama sen bilirsin. Bu diss yanına kalmaz..",
@@ -88,17 +88,17 @@ inline constexpr std::array<std::string_view, 5> kDissCevaplari = {
 
 inline constexpr std::array<std::string_view, 5> kFeatCevaplariEn = {
     "That duet we did was really good, mate! Let's do it again..",
-    "The song we put out was a bomb, bro!",
+    "The song we put out was a bomb, mate!",
     "We did a really good job. But next time the hook is mine :)",
-    "Let's do a feat for my album too, bro. We're great together!",
+    "Let's do a feat for my album too, mate. We're great together!",
     "People loved our feat. I have to give it to you, that was great work..",
 };
 inline constexpr std::array<std::string_view, 5> kDissCevaplariEn = {
-    "What's up, man? Looks like you're trying to get famous off my name..",
+    "What's your problem? Looks like you're trying to get famous off my name..",
     "Take another shot at me anywhere and you'll regret it!",
-    "Talking big on the mic is easy, bro. Come to my show some time :)",
+    "Talking big on the mic is easy, pal. Come to my show some time :)",
     "Hahahaha. Never expected this from you, but it's your call. You won't get away with this diss..",
-    "Watch the songs you make, brother! Your whole career hangs on one phone call of mine!",
+    "Watch the songs you make, pal! Your whole career hangs on one phone call of mine!",
 };
 
 // The feed: made-up MCs of the game's own scene and what they post.
