@@ -14,6 +14,7 @@
 #include "game/data/hayran_metinleri.h"
 #include "game/data/iliski_metinleri.h"
 #include "game/data/mc_listesi.h"
+#include "game/data/muzik_tablolari.h"
 #include "game/data/savas_sozleri.h"
 #include "game/data/sirket_tablosu.h"
 #include "game/social/bilgiler.h"
@@ -191,6 +192,8 @@ TEST(EnglishTables, HoldNoTurkish) {
   for (std::string_view t : metin::kPaket1En) check(t);
   for (std::string_view t : metin::kPaket2En) check(t);
   for (std::string_view t : metin::kPaket3En) check(t);
+  // Capitals written the English way: no dotted capital I.
+  for (std::string_view t : {muzik::kOzetEn.dinleyici, muzik::kOzetEn.mutluluk, muzik::kOzetEn.sohret}) check(t);
 }
 
 }  // namespace
