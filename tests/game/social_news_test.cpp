@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/data/haber_metinleri.h"
 #include "game/social/bilgiler.h"
 #include "game/social/eglence.h"
 #include "game/social/gundem.h"
@@ -104,6 +105,40 @@ TEST(News, TheGossipFollowsTheWeekAndKeepsTheLastOneBetweenTableWeeks) {
   g.frames(1);
   EXPECT_FALSE(text_of(gossip.metin).empty());
   EXPECT_NE(text_of(gossip.metin), "Kariyerinin zirvesindeki MC, dinleyicileriyle yeniden buluştu!");
+}
+
+// Opened again and again over a career's first weeks (the week moving on between some openings,
+// staying between others), in both languages, the page never opens on the headline the player
+// saw last; a week's own gossip still shows the first time it comes.
+TEST(News, TheGossipNeverShowsTheSameHeadlineTwiceInARow) {
+  for (const char* scene : {"trAndroid", "engAndroid"}) {
+    SCOPED_TRACE(scene);
+    Game g(scene);
+    g.store().set_int("dil", std::string_view(scene) == "trAndroid" ? 1 : 2);
+    start_career(g);
+    rt::Object& panel = g.at("oyunMain/magazin");
+    magazin& gossip = *g.app().first<magazin>();
+    std::string last;
+    int week_gossip = 0;
+    for (int opening = 0; opening < 60; ++opening) {
+      const int32_t week = 1 + opening / 2;  // two openings a week
+      g.store().set_int("hafta", week);
+      panel.show();
+      g.frames(2);
+      const std::string shown = text_of(gossip.baslik);
+      EXPECT_NE(shown, last) << "week " << week;
+      for (const auto& m : haber_metinleri::kMagazin) {
+        if (m.hafta == week && opening % 2 == 0) {
+          EXPECT_EQ(shown, m.baslik(g.store().get_int("dil")));
+          ++week_gossip;
+        }
+      }
+      last = shown;
+      panel.hide();
+      g.frames(1);
+    }
+    EXPECT_EQ(week_gossip, 7);
+  }
 }
 
 }  // namespace
