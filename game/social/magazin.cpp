@@ -21,7 +21,6 @@ std::string_view yazisi(const rt::Object* o) { return o && o->label ? std::strin
 magazin::magazin() : Controller("magazin") {
   field("baslik", baslik);
   field("metin", metin);
-  expose("sonBaslik", sonBaslik_);
 }
 
 // Each opening settles what it shows: a week's gossip the player has not seen yet; else, once

@@ -221,7 +221,8 @@ void build_relationship_page(HubContext& ctx, rt::Object& page, ui::Box box) {
       doors.push_back({&b, a.fiyat, [](const rt::PrefStore& st) {
                          return st.get(anahtar::iliksi) == 1 && st.get(anahtar::yas) >= im::kEvlilikYasi;
                        }});
-      b.add_controller<evlilikYasi>(b, b.button->caption, std::string(a.yazi(dil)) + "\n" + std::string(im::kEvlilikYasiGerekir(dil)));
+      const std::string young = std::string(a.yazi(dil)) + "\n" + std::string(im::kEvlilikYasiGerekir(dil));
+      b.add_controller<evlilikYasi>(b, b.button->caption, young);
       return;
     }
     doors.push_back({&b, a.fiyat, [](const rt::PrefStore& st) { return st.get(anahtar::iliksi) == 1; }});
