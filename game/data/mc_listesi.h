@@ -72,8 +72,12 @@ inline constexpr std::array<Feat, 57> kAlbumFeatleri{{
     {58, 15000},
 }};
 
-// The name the group diss passes: all MCs at once.
+// The name the group diss passes: all MCs at once; the English scene shows it in English.
 inline constexpr std::string_view kTopluDiss = "TOPLU DISS";
+inline constexpr std::string_view kTopluDissEn = "GROUP DISS";
+constexpr std::string_view gorunen_ad(std::string_view ad, int32_t dil) {
+  return dil != 1 && ad == kTopluDiss ? kTopluDissEn : ad;
+}
 
 // A diss target: the MC (0 for the group diss), its price, the result line, the fame change, the
 // money it costs besides, and what happened, told in one to three sentences.

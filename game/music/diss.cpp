@@ -81,7 +81,7 @@ void diss::update() {
   yaz(siddetText, tutar(f1, dil));
   yaz(typeText, tutar(f2, dil));
   yaz(ft4, tutar(total, dil));
-  yaz(sonuc1, dissIsim);
+  yaz(sonuc1, mc::gorunen_ad(dissIsim, dil));
   yaz(sonuc2, dissMetin);
   yaz(sonuc3, dissSonuc);
 }
@@ -134,7 +134,8 @@ void diss::dissOlustur() {
     st.set(key::dissisim, dissIsim);
     st.set(key::featOrdiss, kDiss);
     st.set(key::para, wrap_add(st.get(key::para), st.get(key::haftalikgelir)));
-    yaz(magazintext, dissIsim + std::string(kIlkDissMagazinSonu(st.get(key::dil))));
+    const int32_t dil = st.get(key::dil);
+    yaz(magazintext, std::string(mc::gorunen_ad(dissIsim, dil)) + std::string(kIlkDissMagazinSonu(dil)));
     sohretDegisimi();
     return;
   }

@@ -33,7 +33,7 @@ using namespace ritmora;
 bool looks_turkish(const std::string& t) {
   for (std::string_view letter : {"ğ", "Ğ", "ş", "Ş", "ı", "İ", "ç", "Ç", "ö", "Ö", "ü", "Ü"})
     if (t.find(letter) != std::string::npos) return true;
-  for (std::string_view word : {" ve ", " bir ", " için", "YOK", "/dk", "sarki", "kazandin", "Sonuc", "hafta"})
+  for (std::string_view word : {" ve ", " bir ", " için", "YOK", "/dk", "sarki", "kazandin", "Sonuc", "hafta", "TOPLU"})
     if (t.find(word) != std::string::npos) return true;
   return false;
 }
