@@ -41,17 +41,17 @@ inline constexpr std::array<std::string_view, kHayranSayisi> kHayranIsimler = {
     "Selin", "Murat", "Ceyda", "Berk", "Elif", "Zeynep", "Can", "Ahmet", "İrem", "Burak", "Sarp", "Elif",
 };
 inline constexpr std::array<std::string_view, kHayranSayisi> kHayranMesajlar = {
-    "Sesine ve kalemine çok güveniyorum. Biran önce şarkı çıkarmalısın!",
+    "Sesine ve kalemine çok güveniyorum. Bir an önce şarkı çıkarmalısın!",
     "Son çıkardığın şarkı gerçekten mükemmeldi. Lütfen daha fazla parça çıkar..",
     "Gerçekten çok başarılısın bu işte. Geleceğin starı sensin.",
     "Son parçanın klibi çok kötüydü dostum! Biraz daha dikkat et!",
     "Sakarya konseri ne zaman olacak ya :)",
     "Bu sektörde bir istisnasın sen !",
     "Yok mu yakın zamanlarda albüm filan ?",
-    "Piyasada çok kaşınan var dostum. Müdahele etmelisin.",
+    "Piyasada çok kaşınan var dostum. Müdahale etmelisin.",
     "Bayılıyorum sana :) ",
     "Daha fazla feat at lütfen !",
-    "Son şarkın biraz kötüydü açıkçası. Sende diğerleri gibi olma lütfen",
+    "Son şarkın biraz kötüydü açıkçası. Sen de diğerleri gibi olma lütfen",
     "Sana laf atanlara cevap vermeyecek misin ?",
 };
 
