@@ -51,7 +51,7 @@ rt::Object& diss_sayfasi(Sekme& s) {
       ui::label(b, "dissHedefNot" + n, row.cut_right(140, 6), m::kTopluDissAciklama(dil),
                 {TextStyle::caption, Tone::muted, Align::right});
     }
-    ui::label(b, "dissHedefAd" + n, row, h.ad(), {TextStyle::body, Tone::normal, Align::left, false});
+    ui::label(b, "dissHedefAd" + n, row, mc::gorunen_ad(h.ad(), dil), {TextStyle::body, Tone::normal, Align::left, false});
   }
   list.finish();
 

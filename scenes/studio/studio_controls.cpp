@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/anahtarlar.h"
+#include "game/data/mc_listesi.h"
 #include "game/data/muzik_tablolari.h"
 #include "game/data/studyo_metinleri.h"
 #include "game/data/tutar.h"
@@ -71,7 +72,8 @@ void dissHedefi::update() {
   const diss* d = nullptr;
   for (rt::Object* o = &object(); o && !d; o = o->parent()) d = o->get<diss>();
   if (d && d->sec) {
-    muzik::yaz(hedef, std::string(metin::kHedef(dil)) + d->dissIsim + "  ·  " + tutar(d->f3, dil));
+    muzik::yaz(hedef, std::string(metin::kHedef(dil)) + std::string(mc::gorunen_ad(d->dissIsim, dil)) + "  ·  " +
+                          tutar(d->f3, dil));
   } else {
     muzik::yaz(hedef, metin::kHedefSec(dil));
   }
