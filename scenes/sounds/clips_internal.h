@@ -61,10 +61,20 @@ Clip crisp_hat(float decay);
 
 Pattern drums(std::vector<Track> tracks, float swing = 0.0f);
 Clip finish(Clip loop);  // normalises a loop to kMusicPeak
-Clip finish_track(Clip loop);  // brings a DJ track to kMusicRms, its peaks under kMusicPeak
+// Brings a clip to an RMS level, its peaks bent softly under `ceiling`.
+Clip level(Clip c, float rms_target, float ceiling);
+Clip finish_track(Clip loop);  // brings a piece of music to kMusicRms, its peaks under kMusicPeak
+// A one-shot as loud as the music give or take `db_from_music` (a few dB at most: a sound over
+// the music must neither shout nor vanish), its peaks under kShotPeak.
+Clip finish_shot(Clip shot, float db_from_music);
 
-// Hub, piano game and beat pad loops (music_loops.cpp).
-Clip anases(const LoopGrid& g);
+// The hub's three pieces (hub_music.cpp): each rendered one bar longer than `piece`, the last
+// bar holding only what rings on from the piece.
+Clip hub_piece1(const LoopGrid& piece);
+Clip hub_piece2(const LoopGrid& piece);
+Clip hub_piece3(const LoopGrid& piece);
+
+// Piano game and beat pad loops (music_loops.cpp).
 Clip piano_music(const LoopGrid& g);
 Clip beat60(const LoopGrid& g);
 Clip beat80(const LoopGrid& g);

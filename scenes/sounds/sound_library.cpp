@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -29,7 +30,7 @@ LoopGrid grid(float bpm, int bars) {
 
 const std::vector<LoopMaker>& loop_makers() {
   static const std::vector<LoopMaker> makers = {
-      {{"anases", grid(88, 8)}, anases},   {{"beat60", grid(60, 2)}, beat60}, {{"beat80", grid(80, 2)}, beat80},
+      {{"beat60", grid(60, 2)}, beat60}, {{"beat80", grid(80, 2)}, beat80},
       {{"beat100", grid(100, 2)}, beat100}, {{"beat120", grid(120, 2)}, beat120}, {{"dj1", grid(90, 8)}, dj1},
       {{"dj2", grid(140, 16)}, dj2},       {{"dj3", grid(124, 12)}, dj3},     {{"dj4", grid(172, 16)}, dj4},
       {{"dj5", grid(78, 8)}, dj5},         {{"dj6", grid(110, 12)}, dj6},     {{"dj7", grid(92, 8)}, dj7},
@@ -37,6 +38,59 @@ const std::vector<LoopMaker>& loop_makers() {
       {{"dj11", grid(94, 8)}, dj11},      {{"piano", grid(100, 8)}, piano_music},
   };
   return makers;
+}
+
+struct PieceMaker {
+  PieceInfo info;
+  Clip (*make)(const LoopGrid&);
+};
+
+// The hub's pieces, played one after another as the clip "anases".
+const std::vector<PieceMaker>& piece_makers() {
+  static const std::vector<PieceMaker> makers = {
+      {{"gece", grid(90, 24), 4, 12}, hub_piece1},
+      {{"sahil", grid(84, 24), 4, 12}, hub_piece2},
+      {{"yokus", grid(96, 28), 4, 12}, hub_piece3},
+  };
+  return makers;
+}
+
+int64_t hub_music_frames() {
+  int64_t total = 0;
+  for (const auto& m : piece_makers()) total += m.info.grid.frames();
+  return total;
+}
+
+constexpr std::string_view kHubMusic = "anases";
+
+int16_t to16(float x) { return static_cast<int16_t>(std::clamp(std::lrint(x * 32768.0f), -32768L, 32767L)); }
+
+// The pieces end to end, each one's last ringing bar over the next one's start (the last one's
+// over the first's, as the hub loops them). Made in 16 bits a piece at a time: the float form of
+// all three at once would be four times the memory.
+rt::Pcm16 hub_music() {
+  const int64_t total = hub_music_frames();
+  rt::Pcm16 out(2, total);
+  std::fill(out.data(), out.data() + out.size(), int16_t{0});
+  int16_t* d = out.data();
+  int64_t at = 0;
+  for (const auto& m : piece_makers()) {
+    const Clip piece = m.make(m.info.grid);
+    for (int64_t f = 0; f < piece.frames(); ++f) {
+      const std::size_t to = static_cast<std::size_t>((at + f) % total) * 2;
+      for (int ch = 0; ch < 2; ++ch) d[to + ch] = to16(d[to + ch] * rt::Pcm16::kScale + piece.at(f, ch));
+    }
+    at += m.info.grid.frames();
+  }
+  return out;
+}
+
+// One piece on its own, as a loop of its bars: its ringing bar folded over its start.
+Clip hub_piece(const PieceMaker& m) {
+  const Clip piece = m.make(m.info.grid);
+  Clip loop(m.info.grid.frames(), 2);
+  mix_into(loop, piece, 0, 1.0f, 0.0f, true);
+  return loop;
 }
 
 struct ShotMaker {
@@ -69,14 +123,32 @@ std::span<const std::string_view> game_clip_names() {
   static const std::vector<std::string_view> names = [] {
     std::vector<std::string_view> v;
     for (const auto& m : shot_makers()) v.push_back(m.name);
+    v.push_back(kHubMusic);
     for (const auto& m : loop_makers()) v.push_back(m.info.name);
     return v;
   }();
   return names;
 }
 
+std::span<const PieceInfo> hub_pieces() {
+  static const std::vector<PieceInfo> infos = [] {
+    std::vector<PieceInfo> v;
+    for (const auto& m : piece_makers()) v.push_back(m.info);
+    return v;
+  }();
+  return infos;
+}
+
+rt::Pcm16 make_game_clip(std::string_view name) {
+  if (name == kHubMusic) return hub_music();
+  return rt::Pcm16(make_game_sound(name));
+}
+
 rt::Clip make_game_sound(std::string_view name) {
   Clip c;
+  if (name == kHubMusic) return hub_music().to_clip();
+  for (const auto& m : piece_makers())
+    if (m.info.name == name) c = hub_piece(m);
   for (const auto& m : shot_makers())
     if (m.name == name) c = m.make();
   for (const auto& m : loop_makers())
@@ -93,7 +165,7 @@ std::vector<rt::Pcm16> synthesise_all() {
   std::vector<rt::Pcm16> clips(names.size());
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < names.size();) clips[i] = rt::Pcm16(make_game_sound(names[i]));
+    for (std::size_t i; (i = next.fetch_add(1)) < names.size();) clips[i] = make_game_clip(names[i]);
   };
   const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(names.size()));
   std::vector<std::thread> pool;
@@ -109,6 +181,7 @@ bool cache_matches(const std::vector<std::pair<std::string, rt::Pcm16>>& clips) 
   if (clips.size() != names.size()) return false;
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (clips[i].first != names[i] || clips[i].second.frames() == 0) return false;
+    if (names[i] == kHubMusic && clips[i].second.frames() != hub_music_frames()) return false;
     for (const auto& loop : game_loops())
       if (loop.name == names[i] && clips[i].second.frames() != loop.grid.frames()) return false;
   }
