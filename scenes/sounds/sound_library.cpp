@@ -4,6 +4,9 @@
 #include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -66,22 +69,40 @@ constexpr std::string_view kHubMusic = "anases";
 int16_t to16(float x) { return static_cast<int16_t>(std::clamp(std::lrint(x * 32768.0f), -32768L, 32767L)); }
 
 // The pieces end to end, each one's last ringing bar over the next one's start (the last one's
-// over the first's, as the hub loops them). Made in 16 bits a piece at a time: the float form of
-// all three at once would be four times the memory.
-rt::Pcm16 hub_music() {
-  const int64_t total = hub_music_frames();
-  rt::Pcm16 out(2, total);
-  std::fill(out.data(), out.data() + out.size(), int16_t{0});
-  int16_t* d = out.data();
-  int64_t at = 0;
-  for (const auto& m : piece_makers()) {
-    const Clip piece = m.make(m.info.grid);
-    for (int64_t f = 0; f < piece.frames(); ++f) {
-      const std::size_t to = static_cast<std::size_t>((at + f) % total) * 2;
-      for (int ch = 0; ch < 2; ++ch) d[to + ch] = to16(d[to + ch] * rt::Pcm16::kScale + piece.at(f, ch));
-    }
-    at += m.info.grid.frames();
+// over the first's, as the hub loops them), handed to `put` in order a stretch at a time. Only one
+// piece is ever held in float: all three at once would be four times the memory of the result.
+// The last piece is made once more first, for the bar it rings over the first one.
+bool stream_hub_music(const std::function<bool(const int16_t*, std::size_t)>& put) {
+  const auto& makers = piece_makers();
+  std::vector<float> carry;
+  {
+    const auto& last = makers.back();
+    const Clip piece = last.make(last.info.grid);
+    carry.assign(piece.samples.begin() + last.info.grid.frames() * 2, piece.samples.end());
   }
+  std::vector<int16_t> chunk;
+  for (const auto& m : makers) {
+    Clip piece = m.make(m.info.grid);
+    const std::size_t body = static_cast<std::size_t>(m.info.grid.frames()) * 2;
+    for (std::size_t i = 0; i < carry.size() && i < body; ++i) piece.samples[i] += carry[i];
+    carry.assign(piece.samples.begin() + static_cast<std::ptrdiff_t>(body), piece.samples.end());
+    constexpr std::size_t kChunk = 1 << 16;
+    for (std::size_t at = 0; at < body; at += kChunk) {
+      chunk.resize(std::min(kChunk, body - at));
+      for (std::size_t i = 0; i < chunk.size(); ++i) chunk[i] = to16(piece.samples[at + i]);
+      if (!put(chunk.data(), chunk.size())) return false;
+    }
+  }
+  return true;
+}
+
+rt::Pcm16 hub_music() {
+  rt::Pcm16 out(2, hub_music_frames());
+  int16_t* to = out.data();
+  stream_hub_music([&to](const int16_t* s, std::size_t n) {
+    to = std::copy(s, s + n, to);
+    return true;
+  });
   return out;
 }
 
@@ -158,32 +179,64 @@ rt::Clip make_game_sound(std::string_view name) {
 
 namespace {
 
-// Renders every clip, on as many threads as the machine has, each clip whole on one thread.
+// Clips are made on at most this many threads, each clip whole on one thread: every clip in the
+// making holds its float form, and on a first start they add to the game's memory at its peak.
 // The result does not depend on the thread count: every clip is made from its own parameters.
-std::vector<rt::Pcm16> synthesise_all() {
-  const auto names = game_clip_names();
-  std::vector<rt::Pcm16> clips(names.size());
+constexpr unsigned kMakerThreads = 2;
+
+void on_makers(const std::function<void(std::size_t)>& make_one) {
+  const std::size_t count = game_clip_names().size();
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < names.size();) clips[i] = make_game_clip(names[i]);
+    for (std::size_t i; (i = next.fetch_add(1)) < count;) make_one(i);
   };
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(names.size()));
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMakerThreads);
   std::vector<std::thread> pool;
   for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
   work();
   for (auto& t : pool) t.join();
+}
+
+std::vector<rt::Pcm16> synthesise_all() {
+  const auto names = game_clip_names();
+  std::vector<rt::Pcm16> clips(names.size());
+  on_makers([&](std::size_t i) { clips[i] = make_game_clip(names[i]); });
   return clips;
 }
 
-// Whether clips read from a cache are the set this build makes, loops of the right length.
+// Every clip made straight into the cache file, each written as soon as it is made and then let
+// go; the hub music is written as it is made. False if the file could not be written whole.
+bool synthesise_into_cache(const std::string& path) {
+  const auto names = game_clip_names();
+  rt::ClipBankWriter bank(path, kSoundsVersion, static_cast<uint32_t>(names.size()));
+  if (!bank.ok()) return false;
+  std::mutex writing;
+  on_makers([&](std::size_t i) {
+    if (names[i] == kHubMusic) {
+      std::lock_guard lock(writing);
+      if (bank.begin(names[i], 2, hub_music_frames()))
+        stream_hub_music([&bank](const int16_t* s, std::size_t n) { return bank.write(s, n); });
+      return;
+    }
+    const rt::Pcm16 clip = make_game_clip(names[i]);
+    std::lock_guard lock(writing);
+    bank.add(names[i], clip);
+  });
+  return bank.finish();
+}
+
+// Whether clips read from a cache are the set this build makes (in the order they were made),
+// loops of the right length.
 bool cache_matches(const std::vector<std::pair<std::string, rt::Pcm16>>& clips) {
   const auto names = game_clip_names();
   if (clips.size() != names.size()) return false;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (clips[i].first != names[i] || clips[i].second.frames() == 0) return false;
-    if (names[i] == kHubMusic && clips[i].second.frames() != hub_music_frames()) return false;
+  std::set<std::string_view> seen;
+  for (const auto& [name, clip] : clips) {
+    if (std::find(names.begin(), names.end(), name) == names.end() || !seen.insert(name).second) return false;
+    if (clip.frames() == 0) return false;
+    if (name == kHubMusic && clip.frames() != hub_music_frames()) return false;
     for (const auto& loop : game_loops())
-      if (loop.name == names[i] && clips[i].second.frames() != loop.grid.frames()) return false;
+      if (loop.name == name && clip.frames() != loop.grid.frames()) return false;
   }
   return true;
 }
@@ -209,27 +262,24 @@ std::span<const std::string_view> first_screen_sounds() {
 }
 
 SoundOrigin make_game_sounds(rt::ClipLibrary& library, const std::string& cache_dir) {
-  const auto names = game_clip_names();
   if (load_game_sounds(library, cache_dir)) return SoundOrigin::cache;
+  if (!cache_dir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(cache_dir, ec);
+    // Files of older versions are dead weight once this one is written.
+    for (const auto& entry : std::filesystem::directory_iterator(cache_dir, ec)) {
+      const std::string file = entry.path().filename().string();
+      if (file.starts_with("sounds-v") && entry.path().string() != sound_cache_path(cache_dir))
+        std::filesystem::remove(entry.path(), ec);
+    }
+    // The clips are played from the file where they lie, as on any later start.
+    if (synthesise_into_cache(sound_cache_path(cache_dir)) && load_game_sounds(library, cache_dir))
+      return SoundOrigin::synthesised_and_cached;
+  }
+  const auto names = game_clip_names();
   std::vector<rt::Pcm16> clips = synthesise_all();
   for (std::size_t i = 0; i < names.size(); ++i) library.add(std::string(names[i]), std::move(clips[i]));
-  if (cache_dir.empty()) return SoundOrigin::synthesised;
-
-  std::error_code ec;
-  std::filesystem::create_directories(cache_dir, ec);
-  // Files of older versions are dead weight once this one is written.
-  for (const auto& entry : std::filesystem::directory_iterator(cache_dir, ec)) {
-    const std::string file = entry.path().filename().string();
-    if (file.starts_with("sounds-v") && entry.path().string() != sound_cache_path(cache_dir))
-      std::filesystem::remove(entry.path(), ec);
-  }
-  std::vector<std::pair<std::string, std::shared_ptr<const rt::Pcm16>>> bank;
-  for (std::string_view name : names) bank.emplace_back(std::string(name), library.find(name));
-  if (!rt::save_clip_bank(sound_cache_path(cache_dir), kSoundsVersion, bank)) return SoundOrigin::synthesised;
-  bank.clear();
-  // The file now holds the same samples: they are played from there, and the synthesised ones go.
-  load_game_sounds(library, cache_dir);
-  return SoundOrigin::synthesised_and_cached;
+  return SoundOrigin::synthesised;
 }
 
 }  // namespace scenes
