@@ -311,18 +311,24 @@ Clip finish(Clip loop) {
   return loop;
 }
 
-Clip level(Clip c, float rms_target, float ceiling) {
-  // A drum hit can stand above the ceiling at this loudness: the few samples past a knee are
-  // bent smoothly under it (a soft limiter with no memory, so a loop's seam stays whole).
+Clip soft_limit(Clip c, float ceiling) {
+  // A limiter with no memory, so a loop's seam stays whole.
   const float knee = ceiling * 0.7f, room = ceiling - knee;
+  for (float& v : c.samples)
+    if (std::fabs(v) > knee) v = std::copysign(knee + room * std::tanh((std::fabs(v) - knee) / room), v);
+  return c;
+}
+
+Clip level(Clip c, float rms_target, float ceiling) {
+  // At this loudness a drum hit can stand above the ceiling: it is bent under it, which takes a
+  // little from the loudness, so the level is set again.
   for (int pass = 0; pass < 3; ++pass) {
     double sum = 0;
     for (float v : c.samples) sum += static_cast<double>(v) * v;
     const double rms = c.samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(c.samples.size()));
     if (rms <= 0) return c;
     scale(c, static_cast<float>(rms_target / rms));
-    for (float& v : c.samples)
-      if (std::fabs(v) > knee) v = std::copysign(knee + room * std::tanh((std::fabs(v) - knee) / room), v);
+    c = soft_limit(std::move(c), ceiling);
   }
   return c;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <set>
+#include <shared_mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,7 +46,7 @@ const std::vector<LoopMaker>& loop_makers() {
 
 struct PieceMaker {
   PieceInfo info;
-  Clip (*make)(const LoopGrid&);
+  Clip (*make)(const LoopGrid&, const PiecePart&);
 };
 
 // The hub's pieces, played one after another as the clip "anases".
@@ -68,51 +69,67 @@ constexpr std::string_view kHubMusic = "anases";
 
 int16_t to16(float x) { return static_cast<int16_t>(std::clamp(std::lrint(x * 32768.0f), -32768L, 32767L)); }
 
-// The pieces end to end, each one's last ringing bar over the next one's start (the last one's
-// over the first's, as the hub loops them), handed to `put` in order a stretch at a time. Only one
-// piece is ever held in float: all three at once would be four times the memory of the result.
-// The last piece is made once more first, for the bar it rings over the first one.
-bool stream_hub_music(const std::function<bool(const int16_t*, std::size_t)>& put) {
-  const auto& makers = piece_makers();
+using Sink = std::function<bool(const int16_t*, std::size_t)>;
+
+// A piece is made in two parts, split where its hook begins.
+std::vector<PiecePart> parts_of(const PieceInfo& p) {
+  return {{0, p.hook_bar}, {p.hook_bar, p.grid.bars - p.hook_bar}};
+}
+
+// Frames of a part's own bars within its piece (its ringing bar not counted).
+std::size_t part_samples(const PieceInfo& p, const PiecePart& part) {
+  const int per_bar = p.grid.beats_per_bar;
+  return static_cast<std::size_t>(p.grid.frame_at((part.from + part.count) * per_bar) - p.grid.frame_at(part.from * per_bar)) * 2;
+}
+
+// Pieces end to end in 16 bits, handed to `put` in order a stretch at a time, each part's
+// ringing bar over the start of the next part (the last one's over the first's, as they loop).
+// Only one part is ever held in float. The last part is made once more first, for the bar it
+// rings over the first one.
+bool stream_pieces(const std::vector<const PieceMaker*>& pieces, const Sink& put) {
   std::vector<float> carry;
   {
-    const auto& last = makers.back();
-    const Clip piece = last.make(last.info.grid);
-    carry.assign(piece.samples.begin() + last.info.grid.frames() * 2, piece.samples.end());
+    const PieceMaker& last = *pieces.back();
+    const PiecePart part = parts_of(last.info).back();
+    const Clip made = last.make(last.info.grid, part);
+    carry.assign(made.samples.begin() + static_cast<std::ptrdiff_t>(part_samples(last.info, part)), made.samples.end());
   }
   std::vector<int16_t> chunk;
-  for (const auto& m : makers) {
-    Clip piece = m.make(m.info.grid);
-    const std::size_t body = static_cast<std::size_t>(m.info.grid.frames()) * 2;
-    for (std::size_t i = 0; i < carry.size() && i < body; ++i) piece.samples[i] += carry[i];
-    carry.assign(piece.samples.begin() + static_cast<std::ptrdiff_t>(body), piece.samples.end());
-    constexpr std::size_t kChunk = 1 << 16;
-    for (std::size_t at = 0; at < body; at += kChunk) {
-      chunk.resize(std::min(kChunk, body - at));
-      for (std::size_t i = 0; i < chunk.size(); ++i) chunk[i] = to16(piece.samples[at + i]);
-      if (!put(chunk.data(), chunk.size())) return false;
+  for (const PieceMaker* m : pieces)
+    for (const PiecePart& part : parts_of(m->info)) {
+      Clip made = m->make(m->info.grid, part);
+      const std::size_t body = part_samples(m->info, part);
+      for (std::size_t i = 0; i < carry.size() && i < body; ++i) made.samples[i] += carry[i];
+      carry.assign(made.samples.begin() + static_cast<std::ptrdiff_t>(body), made.samples.end());
+      constexpr std::size_t kChunk = 1 << 16;
+      for (std::size_t at = 0; at < body; at += kChunk) {
+        chunk.resize(std::min(kChunk, body - at));
+        for (std::size_t i = 0; i < chunk.size(); ++i) chunk[i] = to16(made.samples[at + i]);
+        if (!put(chunk.data(), chunk.size())) return false;
+      }
     }
-  }
   return true;
 }
 
-rt::Pcm16 hub_music() {
-  rt::Pcm16 out(2, hub_music_frames());
+rt::Pcm16 in_memory(const std::vector<const PieceMaker*>& pieces) {
+  int64_t frames = 0;
+  for (const PieceMaker* m : pieces) frames += m->info.grid.frames();
+  rt::Pcm16 out(2, frames);
   int16_t* to = out.data();
-  stream_hub_music([&to](const int16_t* s, std::size_t n) {
+  stream_pieces(pieces, [&to](const int16_t* s, std::size_t n) {
     to = std::copy(s, s + n, to);
     return true;
   });
   return out;
 }
 
-// One piece on its own, as a loop of its bars: its ringing bar folded over its start.
-Clip hub_piece(const PieceMaker& m) {
-  const Clip piece = m.make(m.info.grid);
-  Clip loop(m.info.grid.frames(), 2);
-  mix_into(loop, piece, 0, 1.0f, 0.0f, true);
-  return loop;
+std::vector<const PieceMaker*> all_pieces() {
+  std::vector<const PieceMaker*> v;
+  for (const auto& m : piece_makers()) v.push_back(&m);
+  return v;
 }
+
+rt::Pcm16 hub_music() { return in_memory(all_pieces()); }
 
 struct ShotMaker {
   std::string_view name;
@@ -168,8 +185,9 @@ rt::Pcm16 make_game_clip(std::string_view name) {
 rt::Clip make_game_sound(std::string_view name) {
   Clip c;
   if (name == kHubMusic) return hub_music().to_clip();
+  // A piece alone, as a loop: its last ringing bar over its own start.
   for (const auto& m : piece_makers())
-    if (m.info.name == name) c = hub_piece(m);
+    if (m.info.name == name) c = in_memory({&m}).to_clip();
   for (const auto& m : shot_makers())
     if (m.name == name) c = m.make();
   for (const auto& m : loop_makers())
@@ -204,23 +222,38 @@ std::vector<rt::Pcm16> synthesise_all() {
   return clips;
 }
 
+// A float clip into the bank, turned to 16 bits a stretch at a time.
+void write_clip(rt::ClipBankWriter& bank, std::string_view name, const Clip& c) {
+  if (!bank.begin(name, c.channels, c.frames())) return;
+  std::vector<int16_t> chunk;
+  constexpr std::size_t kChunk = 1 << 16;
+  for (std::size_t at = 0; at < c.samples.size(); at += kChunk) {
+    chunk.resize(std::min(kChunk, c.samples.size() - at));
+    for (std::size_t i = 0; i < chunk.size(); ++i) chunk[i] = to16(c.samples[at + i]);
+    if (!bank.write(chunk.data(), chunk.size())) return;
+  }
+}
+
 // Every clip made straight into the cache file, each written as soon as it is made and then let
-// go; the hub music is written as it is made. False if the file could not be written whole.
+// go. The hub music, much the largest in the making, is made with no other clip beside it.
+// False if the file could not be written whole.
 bool synthesise_into_cache(const std::string& path) {
   const auto names = game_clip_names();
   rt::ClipBankWriter bank(path, kSoundsVersion, static_cast<uint32_t>(names.size()));
   if (!bank.ok()) return false;
   std::mutex writing;
+  std::shared_mutex alone;
   on_makers([&](std::size_t i) {
     if (names[i] == kHubMusic) {
-      std::lock_guard lock(writing);
+      std::scoped_lock lock(alone, writing);
       if (bank.begin(names[i], 2, hub_music_frames()))
-        stream_hub_music([&bank](const int16_t* s, std::size_t n) { return bank.write(s, n); });
+        stream_pieces(all_pieces(), [&bank](const int16_t* s, std::size_t n) { return bank.write(s, n); });
       return;
     }
-    const rt::Pcm16 clip = make_game_clip(names[i]);
+    std::shared_lock beside(alone);
+    const Clip clip = make_game_sound(names[i]);
     std::lock_guard lock(writing);
-    bank.add(names[i], clip);
+    write_clip(bank, names[i], clip);
   });
   return bank.finish();
 }
