@@ -40,6 +40,17 @@ std::string bars(const PiecePart& part, const std::vector<std::string_view>& row
   return out;
 }
 
+// A bar plan from a plan of sections: each bar of the section named letters[i] plays map[i] (a
+// row's digit, or '.' for silence); the bar after the last one, the ringing bar, is silent.
+std::string per_section(std::string_view plan, std::string_view letters, std::string_view map) {
+  std::string p;
+  for (char c : plan) {
+    const std::size_t i = letters.find(c);
+    p += i == std::string_view::npos ? '.' : map[i];
+  }
+  return p;
+}
+
 // Per-bar chords from one progression per section: `plan` names a progression for each bar.
 std::vector<std::vector<float>> chords_for(const PiecePart& part, const std::vector<std::vector<std::vector<float>>>& progs,
                                            std::string_view plan) {
@@ -119,11 +130,7 @@ Clip hub_piece1(const LoopGrid& piece, const PiecePart& part) {
   const LoopGrid g = part_grid(piece, part);
   Clip loop(g.frames(), 2);
   const std::string_view plan = "IIIIVVVVVVVVHHHHHHHHOOOO.";
-  auto sect = [&](std::string_view map) {  // per section, the row index to play ('.' silent)
-    std::string p;
-    for (char c : plan) p += c == 'I' ? map[0] : c == 'V' ? map[1] : c == 'H' ? map[2] : c == 'O' ? map[3] : '.';
-    return p;
-  };
+  auto sect = [&](std::string_view map) { return per_section(plan, "IVHO", map); };
   Clip k = punch_kick(), s = crack_snare(), c = bright_clap(), h = crisp_hat(0.04f), oh = hat(open_hat()), r = rim();
   const float swing = 0.12f;
   sequence_into(loop,
@@ -171,11 +178,7 @@ Clip hub_piece2(const LoopGrid& piece, const PiecePart& part) {
   const LoopGrid g = part_grid(piece, part);
   Clip loop(g.frames(), 2);
   const std::string_view plan = "IIIIVVVVVVVVHHHHHHHHOOOO.";
-  auto sect = [&](std::string_view map) {
-    std::string p;
-    for (char c : plan) p += c == 'I' ? map[0] : c == 'V' ? map[1] : c == 'H' ? map[2] : c == 'O' ? map[3] : '.';
-    return p;
-  };
+  auto sect = [&](std::string_view map) { return per_section(plan, "IVHO", map); };
   Clip k = soft_kick(), s = tight_snare(), c = bright_clap(), h = crisp_hat(0.05f), sh = shaker(), r = rim();
   const float swing = 0.2f;
   sequence_into(loop,
@@ -227,11 +230,7 @@ Clip hub_piece3(const LoopGrid& piece, const PiecePart& part) {
   const LoopGrid g = part_grid(piece, part);
   Clip loop(g.frames(), 2);
   const std::string_view plan = "IIIIVVVVVVVVHHHHHHHHBBBBHHHH.";
-  auto sect = [&](std::string_view map) {
-    std::string p;
-    for (char c : plan) p += c == 'I' ? map[0] : c == 'V' ? map[1] : c == 'H' ? map[2] : c == 'B' ? map[3] : '.';
-    return p;
-  };
+  auto sect = [&](std::string_view map) { return per_section(plan, "IVHB", map); };
   Clip k = long_kick(), s = crack_snare(), c = bright_clap(), h = crisp_hat(0.03f), oh = hat(open_hat());
   sequence_into(loop,
                 drums({{&k, bars(part, {"X.........X.....|..X.......X.....", "X.......X.X.....|X.....X...X..X.."}, sect(".01.")), 0.65f},

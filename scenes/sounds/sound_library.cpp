@@ -146,14 +146,17 @@ const std::vector<ShotMaker>& shot_makers() {
   return makers;
 }
 
+template <class Maker>
+auto infos_of(const std::vector<Maker>& makers) {
+  std::vector<decltype(Maker::info)> v;
+  for (const auto& m : makers) v.push_back(m.info);
+  return v;
+}
+
 }  // namespace
 
 std::span<const LoopInfo> game_loops() {
-  static const std::vector<LoopInfo> infos = [] {
-    std::vector<LoopInfo> v;
-    for (const auto& m : loop_makers()) v.push_back(m.info);
-    return v;
-  }();
+  static const auto infos = infos_of(loop_makers());
   return infos;
 }
 
@@ -169,11 +172,7 @@ std::span<const std::string_view> game_clip_names() {
 }
 
 std::span<const PieceInfo> hub_pieces() {
-  static const std::vector<PieceInfo> infos = [] {
-    std::vector<PieceInfo> v;
-    for (const auto& m : piece_makers()) v.push_back(m.info);
-    return v;
-  }();
+  static const auto infos = infos_of(piece_makers());
   return infos;
 }
 
