@@ -1,18 +1,19 @@
 // The game's sounds, all synthesised in code: the hub music "anases" (three pieces in turn), the
-// interface clicks and stings, the applause, the nine beat-pad samples, the four drum loops of the beat pad, the
-// eleven DJ tracks and the piano game's music.
+// interface clicks and stings, the applause, the nine beat-pad samples, the four drum loops of
+// the beat pad, the eleven DJ tracks and the piano game's music.
 //
-// Cost: synthesising everything takes far longer than a start should (hundreds of ms on one
-// core; docs/performance.md, "Audio", has the figures), so make_game_sounds renders on all
-// cores and keeps the result in a cache file in a folder the caller names. Later starts load
-// that file instead. The file's name carries kSoundsVersion: bump it whenever a sound changes,
-// or players keep hearing the old one. A cache that is missing, of another version, damaged, or
-// not the set of clips this build makes is ignored and rewritten.
+// Cost: synthesising everything takes far longer than a start should (about a second on two
+// cores; docs/performance.md, "Sounds: three hub pieces", has the figures), so make_game_sounds
+// keeps the result in a cache file in a folder the caller names, and later starts load that
+// file instead. The file's name carries kSoundsVersion: bump it whenever a sound changes, or
+// players keep hearing the old one. A cache that is missing, of another version, damaged, or not
+// the set of clips this build makes is ignored and rewritten.
 //
 // The library holds 16-bit clips and the cache stores exactly those samples, so a clip loaded
 // from the cache is the clip synthesis makes; synthesis is deterministic. Clips from the cache
-// stay in the mapped file and take memory only while they are played; once a synthesis is
-// written to the cache, its clips are swapped for the file's and their memory given back.
+// stay in the mapped file and take memory only while they are played. A first start makes the
+// clips on at most two threads straight into the file, each let go once written, so that its
+// memory holds a clip or two in the making rather than the whole set.
 #pragma once
 
 #include <cstdint>
