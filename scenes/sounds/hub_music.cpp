@@ -152,7 +152,7 @@ Clip hub_piece1(const LoopGrid& piece, const PiecePart& part) {
   const auto per_bar = chords_for(part, progs, "000000000000111111110000.");
   play_notes(loop, g, tuned(warm_bass(), 0.26f),
              line(bars(part, {"X-----.x--X-----|X-----....x-5-8-", "X-----.x--X-----|X---..X-..x-5-x-", "X-------........"},
-                       sect(".012")),
+                       sect("2012")),
                   roots_of(per_bar, 24), g),
              0.0f, swing);
   Instrument ep = rhodes();
@@ -225,22 +225,22 @@ Clip hub_piece2(const LoopGrid& piece, const PiecePart& part) {
 }
 
 // "Yokuş" — 96 bpm, C minor, piano and horns over a sliding 808. Intro 4, verse 8, hook 8,
-// break 4, hook 4.
+// break 4, hook 2, and an outro of 2 that sets down the beat as the intro took it up.
 Clip hub_piece3(const LoopGrid& piece, const PiecePart& part) {
   const LoopGrid g = part_grid(piece, part);
   Clip loop(g.frames(), 2);
-  const std::string_view plan = "IIIIVVVVVVVVHHHHHHHHBBBBHHHH.";
-  auto sect = [&](std::string_view map) { return per_section(plan, "IVHB", map); };
+  const std::string_view plan = "IIIIVVVVVVVVHHHHHHHHBBBBHHOO.";
+  auto sect = [&](std::string_view map) { return per_section(plan, "IVHBO", map); };
   Clip k = long_kick(), s = crack_snare(), c = bright_clap(), h = crisp_hat(0.03f), oh = hat(open_hat());
   sequence_into(loop,
-                drums({{&k, bars(part, {"X.........X.....|..X.......X.....", "X.......X.X.....|X.....X...X..X.."}, sect(".01.")), 0.65f},
-                       {&s, bars(part, {"....X.......X...", "....X.......X...|....X.......X.o."}, sect(".011")), 0.8f},
-                       {&c, bars(part, {"....X.......X..."}, sect("..0.")), 0.5f, -0.15f},
-                       {&oh, bars(part, {"..............x.", "..x...x...x...x."}, sect("0.1.")), 0.45f, 0.25f}}),
+                drums({{&k, bars(part, {"X.........X.....|..X.......X.....", "X.......X.X.....|X.....X...X..X.."}, sect(".01..")), 0.65f},
+                       {&s, bars(part, {"....X.......X...", "....X.......X...|....X.......X.o."}, sect(".011.")), 0.8f},
+                       {&c, bars(part, {"....X.......X..."}, sect("..0..")), 0.5f, -0.15f},
+                       {&oh, bars(part, {"..............x.", "..x...x...x...x."}, sect("0.1.0")), 0.45f, 0.25f}}),
                 g);
   sequence_into(loop,
                 drums({{&h, bars(part, {"x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.", "x.x.x.x.x.x.x.x.x.x.x.x.x.xxx.x.|x.x.x.x.x.x.x.x.xxxxx.x.x.x.x.x."},
-                                 sect("0110"), 32),
+                                 sect("01100"), 32),
                         0.8f, -0.2f, 8}}),
                 g);
   const std::vector<std::vector<std::vector<float>>> progs = {
@@ -254,11 +254,11 @@ Clip hub_piece3(const LoopGrid& piece, const PiecePart& part) {
   slide.gain = 0.3f;
   play_notes(loop, g, slide,
              line(bars(part, {"X-------..X---..|X-----..X---5-..", "X-----..X---X-..|X-------..5---8-", "X---------------"},
-                       sect(".102")),
+                       sect("21022")),
                   roots_of(per_bar, 24), g));
   Instrument keys_l = piano_voice();
   keys_l.gain = 0.2f;
-  chords_on(loop, g, keys_l, per_bar, bars(part, {"X-----x-----x---", "X-..X-..X-..X-..", "X---------------"}, sect("0012")),
+  chords_on(loop, g, keys_l, per_bar, bars(part, {"X-----x-----x---", "X-..X-..X-..X-..", "X---------------"}, sect("00120")),
             0.45f);
   std::vector<std::vector<float>> horns_bar;
   for (const auto& ch : per_bar) {
@@ -266,7 +266,7 @@ Clip hub_piece3(const LoopGrid& piece, const PiecePart& part) {
     for (float& n : up) n += 12.0f;
     horns_bar.push_back(up);
   }
-  chords_on(loop, g, tuned(brass(), 0.11f, 1800.0f), horns_bar, bars(part, {"X-.........X-.x-"}, sect("..0.")), 0.6f);
+  chords_on(loop, g, tuned(brass(), 0.11f, 1800.0f), horns_bar, bars(part, {"X-.........X-.x-"}, sect("..0..")), 0.6f);
   const std::vector<std::vector<NoteEvent>> tune = {
       {{0, 2, 72, 0.8f}, {2, 2, 75, 0.7f}, {4, 4, 79, 0.9f}, {8, 4, 77, 0.7f}, {12, 4, 75, 0.7f}},  // Ab
       {{0, 2, 74, 0.8f}, {2, 2, 77, 0.7f}, {4, 4, 82, 0.9f}, {8, 4, 79, 0.7f}, {12, 4, 77, 0.7f}},  // Bb
