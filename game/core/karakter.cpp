@@ -7,6 +7,7 @@
 #include "game/core/surec.h"
 #include "game/data/cekirdek_tablolari.h"
 #include "game/data/karakter_metinleri.h"
+#include "game/data/magaza_tablosu.h"
 #include "runtime/app/app.h"
 #include "runtime/math/wrap.h"
 
@@ -186,6 +187,7 @@ void karakter::newkarakter() {
 }
 
 void karakter::herseyisil() {
+  surec(app()).yeniKariyer();
   auto& store = app().store();
   for (const anahtar::Bilgi& b : anahtar::kAnahtarlar) {
     switch (b.sifirlama) {
@@ -194,9 +196,14 @@ void karakter::herseyisil() {
       case anahtar::Sifirlama::kalir: break;
     }
   }
+  // The shop's items stay owned, so the new career's list names them.
+  store.set(anahtar::varliklar, magaza_tablosu::sahipOlunanlar(store));
 }
 
-void karakter::deleteall() { app().store().remove_all(); }
+void karakter::deleteall() {
+  surec(app()).yeniKariyer();
+  app().store().remove_all();
+}
 
 // The mute state lives for the run, so a language switch neither unmutes nor turns the next
 // press into a second mute.

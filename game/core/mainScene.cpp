@@ -143,8 +143,9 @@ void mainScene::update() {
   if (st.get(key::sharesarki) == 1) set_shown(shareSarki, false);
   if (st.get(key::sharealbum) == 1) set_shown(shareAlbum, false);
 
-  // What a "hafta" video would make of the pending pay.
-  set_amount(haftaodultext, wrap_mul(sv.haftaparasi, tablo::kHaftaVideoCarpani), st.get(key::dil));
+  // What a "hafta" video would make of the pending pay, or made of it.
+  set_amount(haftaodultext, sv.haftaCarpildi ? sv.haftaparasi : wrap_mul(sv.haftaparasi, tablo::kHaftaVideoCarpani),
+             st.get(key::dil));
 
   // Offer warnings exist only in Turkish.
   if (st.get(key::dil) == 1) teklifUyari();
@@ -423,6 +424,9 @@ void mainScene::k(int n) {
   app().store().set(key::resim, tablo::kPortreDugmeleri[n - 1]);
 }
 
-void mainScene::silbunu() { app().store().remove_all(); }
+void mainScene::silbunu() {
+  surec(app()).yeniKariyer();
+  app().store().remove_all();
+}
 
 }  // namespace ritmora

@@ -92,6 +92,8 @@ void muzikYapim::l3() { adimla(text3, kSarkiEkstra, dil_kumesi(app().store().get
 void muzikYapim::featsifirla() {
   yaz(featIsim, "");
   fiat4 = 0;
+  // Cleared, so the fans hear from no one.
+  featatilanisim.clear();
 }
 
 void muzikYapim::featAt(const std::string& isim) {

@@ -1,6 +1,7 @@
 #include "game/social/hayat.h"
 
 #include "game/core/anahtarlar.h"
+#include "game/data/magaza_tablosu.h"
 #include "game/social/yazdir.h"
 #include "runtime/app/app.h"
 
@@ -16,7 +17,7 @@ hayat::hayat() : Controller("hayat") {
 
 void hayat::start() {
   rt::PrefStore& st = app().store();
-  if (!st.has(key::varliklar)) st.set(key::varliklar, "");
+  if (!st.has(key::varliklar)) st.set(key::varliklar, magaza_tablosu::sahipOlunanlar(st));
 }
 
 void hayat::update() { sosyal::yaz(varliklar, app().store().get(key::varliklar)); }

@@ -2,6 +2,7 @@
 
 #include "game/core/anahtarlar.h"
 #include "game/data/hayran_metinleri.h"
+#include "game/data/muzik_tablolari.h"
 #include "game/social/yazdir.h"
 #include "runtime/app/app.h"
 
@@ -90,7 +91,10 @@ void hayran::mcMesajDegis() {
   const rt::PrefStore& st = app().store();
   const std::string& kind = st.get(key::featOrdiss);
   const std::array<std::string_view, 5>* replies = nullptr;
-  if (kind == "feat") {
+  // A song with no MC on it brings no thanks from anyone.
+  const std::string& feat = st.get(key::featisim);
+  const bool kimse = feat.empty() || feat == muzik::kFeatYok;
+  if (kind == "feat" && !kimse) {
     yaz(mcIsim, st.get(key::featisim));
     replies = &hm::kFeatCevaplari;
   } else if (kind == "diss") {

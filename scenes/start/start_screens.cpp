@@ -193,9 +193,9 @@ void build_dialogs(rt::Object& root, int dil, karakter& k, rt::Object& hub) {
   confirmation(root, kSifirlaOnay, dil, m::kSifirlaSoru, m::kSifirlaAciklama, m::kSifirlaEvet,
                back_to_start({Action::call(&k, "herseyisil"), Action::call(&k, "sahneyiYenile")}));
   confirmation(root, kSilOnay, dil, m::kSilSoru, m::kSilAciklama, m::kSilEvet,
-               back_to_start({Action::call(&k, "deleteall")}));
+               back_to_start({Action::call(&k, "deleteall"), Action::call(&k, "sahneyiYenile")}));
   confirmation(root, kSilbunuOnay, dil, m::kSilSoru, m::kSilAciklama, m::kSilEvet,
-               back_to_start({Action::call(hub.get<mainScene>(), "silbunu")}));
+               back_to_start({Action::call(hub.get<mainScene>(), "silbunu"), Action::call(&k, "sahneyiYenile")}));
 
   // The language choice, above everything; the character controller shows it until chosen.
   rt::Object& d = ui::panel(root, "dilsecme", ui::kEkran, PanelStyle::screen);

@@ -5,6 +5,7 @@
 #include "game/data/muzik_tablolari.h"
 #include "game/data/studyo_metinleri.h"
 #include "game/data/tutar.h"
+#include "game/music/secici.h"
 #include "scenes/studio/studio.h"
 #include "scenes/studio/studio_efektleri.h"
 
@@ -83,7 +84,7 @@ rt::Object& mc_secici(rt::Object& page, rt::Controller& c, std::string name, ui:
     rt::Object& b = ui::button(list.view, name + "Mc" + n, r, "",
                                {Action::call(&c, "featAt", isim), Action::hide(&picker)}, ButtonStyle::ghost);
     ui::Box row = r.inset(12, 0);
-    ui::label(b, name + "Fiyat" + n, row.cut_right(110), tutar(dil == 1 ? f.fiyat : english_price, dil),
+    ui::label(b, name + "Fiyat" + n, row.cut_right(110), tutar(muzik::feat_fiyati(f, english_price, dil), dil),
               {TextStyle::number, Tone::gold, Align::right});
     ui::label(b, name + "Ad" + n, row, isim, {TextStyle::body, Tone::normal, Align::left, false});
   }

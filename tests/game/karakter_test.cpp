@@ -324,7 +324,7 @@ const Fate kDeleted[] = {
     {"girishikaye", false},  {"takipciSayisi", false}, {"fanSayfasi", false},   {"spon1", false},
     {"spon2", false},        {"spon3", false},        {"spon4", false},         {"spon5", false},
     {"spon6", false},        {"flow", false},         {"flex", false},          {"rhyme", false},
-    {"lirik", false},        {"varlıklar", true},
+    {"lirik", false},
 };
 const Fate kKept[] = {
     {"para", false},     {"diamond", false},    {"energy", false},   {"sponsorgeliri", false}, {"insa1", false},
@@ -342,6 +342,7 @@ void fill_career(rt::PrefStore& st) {
   st.set_int("dilsecim", 1);
   st.set_int("karakter1", 1);
   st.set_int("para", 123456);
+  st.set_string("varlıklar", "\nESKİ");
 }
 
 TEST(Reset, ConfirmedResetDeletesTheCareerAndKeepsTheRest) {
@@ -360,6 +361,8 @@ TEST(Reset, ConfirmedResetDeletesTheCareerAndKeepsTheRest) {
   ASSERT_TRUE(g.store().has("karakter1"));
   EXPECT_EQ(g.store().get_int("karakter1"), 0);
   EXPECT_EQ(g.store().get_int("para"), 123456);
+  // The old list goes; the items still owned (the motorbike, the monkey) make the new one.
+  EXPECT_EQ(g.store().get_string("varlıklar"), "\nMOTOR\nMAYMUN");
 
   // Back on the start screen: continue does nothing, start opens a fresh creation form.
   g.frames(1);
