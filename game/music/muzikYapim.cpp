@@ -121,7 +121,7 @@ void muzikYapim::sarkiYap() {
   st.set(key::hafta, wrap_add(st.get(key::hafta), 1));
   // 6, 7. The featured MC answers on the fans screen.
   st.set(key::featisim, featatilanisim);
-  yaz(featisimtext, featatilanisim);
+  yaz(featisimtext, featatilanisim == kFeatYok ? std::string() : featatilanisim);
   featatilanisim.clear();
   yaz(text8, kSecmekIcin);
   st.set(key::featOrdiss, kFeat);

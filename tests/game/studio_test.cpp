@@ -164,10 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
         FeatCase{1, false, {name_of(58)}, 1500, ""},
         FeatCase{1, false, {name_of(6), "kral kobra"}, 10000, name_of(6)},
         FeatCase{1, false, {name_of(20), "YOK"}, 0, ""},
-        // In English every pick is the big rapper at one price, also "no feat".
-        FeatCase{2, false, {"YOK"}, 3000, "BIG RAPPER"},
+        // In English every MC is the big rapper at one price; no feat costs nothing there too,
+        // and a name no MC has keeps the price.
+        FeatCase{2, false, {"YOK"}, 0, ""},
         FeatCase{2, false, {name_of(54)}, 3000, "BIG RAPPER"},
-        FeatCase{2, false, {"NOBODY"}, 3000, "BIG RAPPER"},
+        FeatCase{2, false, {name_of(54), "YOK"}, 0, ""},
+        FeatCase{2, false, {"NOBODY"}, 1500, ""},
         FeatCase{1, true, {name_of(1)}, 30000, name_of(1)},
         FeatCase{1, true, {name_of(18)}, 17000, name_of(18)},
         FeatCase{1, true, {name_of(58)}, 15000, name_of(58)},
@@ -176,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         // MC 32 makes no albums.
         FeatCase{1, true, {name_of(32)}, 0, ""},
         FeatCase{1, true, {name_of(54), name_of(59)}, 40000, name_of(54)},
-        FeatCase{2, true, {"YOK"}, 10000, "BIG RAPPER"},
+        FeatCase{2, true, {"YOK"}, 0, ""},
         FeatCase{2, true, {name_of(3)}, 10000, "BIG RAPPER"}));
 
 TEST(Feats, ResettingClearsTheNameAndThePrice) {
@@ -240,7 +242,7 @@ TEST_P(SongReleases, PayTheWeekChargeTheTotalAndRaiseEverything) {
   Studio s(c.dil);
   muzikYapim& m = s.open<muzikYapim>("sarkiGiris");
   m.inputField->input->set_text("Gece Treni");
-  m.featAt(c.dil == 1 ? name_of(40) : "YOK");  // 1500 in Turkish, 3000 in English
+  m.featAt(name_of(40));  // 1500 in Turkish, 3000 in English
   s.g.frames(1);
   const int32_t T = c.dil == 1 ? 3000 : 4500;
   ASSERT_EQ(m.total, T);
@@ -260,13 +262,13 @@ TEST_P(SongReleases, PayTheWeekChargeTheTotalAndRaiseEverything) {
   EXPECT_EQ(st.get_int("aylikDin"), aylik + dinleyici);
   EXPECT_EQ(st.get_int("sarkisayisi"), 1);
   EXPECT_EQ(st.get_string("eskisarkilar"), "\nGece Treni");
-  EXPECT_EQ(st.get_string("featisim"), c.dil == 1 ? name_of(40) : "YOK");
+  EXPECT_EQ(st.get_string("featisim"), name_of(40));
   EXPECT_EQ(st.get_string("featOrdiss"), "feat");
   EXPECT_EQ(m.dinleyici, dinleyici);
   EXPECT_EQ(m.text8->label->text, "Seçmek için tıklayın.");
   EXPECT_EQ(m.featatilanisim, "");
   EXPECT_EQ(s.text("afterSarki/sarkiAciklama"), std::to_string(dinleyici) + c.ozet);
-  EXPECT_EQ(s.text("afterSarki/featisimtext"), c.dil == 1 ? name_of(40) : "YOK");
+  EXPECT_EQ(s.text("afterSarki/featisimtext"), name_of(40));
   EXPECT_EQ(s.g.text("oyunMain/magazin/magazinKart/magazintext"),
             c.dil == 1 ? "Youtube ve Spotiyf'da trendlerdesin ! Yeni şarkın bomba etkisi yarattı."
                        : "The song is perfect. Everyone liked it. You should create more songs and albums!");
