@@ -406,8 +406,8 @@ TEST(Wipe, ConfirmedWipeDeletesEveryKeyAndTheNextStartIsAFirstLaunch) {
   g.press("silOnay/silOnayKart/silOnayEvet");
   EXPECT_EQ(g.store().size(), 0u);
   EXPECT_EQ(g.store().get_int("dil"), 0);
-  g.frames(1);
-  // The language is asked again, which loads the scene afresh.
+  // The scene is built afresh, and the language is asked again.
+  g.frames(2);
   EXPECT_TRUE(g.at("dilsecme").visible());
   g.press("dilsecme/turkce");
   g.frames(2);
