@@ -4,6 +4,7 @@
 
 #include "build_config.h"
 #include "game/core/anahtarlar.h"
+#include "game/core/tutarlar.h"
 #include "game/core/surec.h"
 #include "game/data/cekirdek_tablolari.h"
 #include "game/data/karakter_metinleri.h"
@@ -91,7 +92,7 @@ void karakter::update() {
   // Aging: each row reads the week and the birthdays counted afresh.
   for (const auto& row : tablo::kDogumGunleri) {
     if (store.get(anahtar::hafta) == row.hafta && store.get(anahtar::haftasayi) == row.haftasayi) {
-      store.add(anahtar::yas, 1);
+      anahtar::ekle(store, anahtar::yas, 1);
       store.set(anahtar::haftasayi, row.yeniHaftasayi);
     }
   }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/core/anahtarlar.h"
+#include "game/core/tutarlar.h"
 #include "game/core/gecmis.h"
 #include "runtime/math/wrap.h"
 
@@ -18,9 +19,9 @@ int32_t konserKazanci(rt::App& app, bool kazandi) {
 void konserSonucu(rt::App& app, int32_t kazanc) {
   gecmis::isaretle(app, gecmis::kKonser);
   rt::PrefStore& st = app.store();
-  st.set(anahtar::para, rt::wrap_add(st.get(anahtar::para), kazanc));
-  st.set(anahtar::hafta, rt::wrap_add(st.get(anahtar::hafta), 1));
-  st.set(anahtar::para, rt::wrap_add(st.get(anahtar::para), st.get(anahtar::haftalikgelir)));
+  anahtar::ekle(st, anahtar::para, kazanc);
+  anahtar::ekle(st, anahtar::hafta, 1);
+  anahtar::ekle(st, anahtar::para, st.get(anahtar::haftalikgelir));
 }
 
 void PlaySound(rt::App& app, const char* clip) {

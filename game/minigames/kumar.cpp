@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/core/anahtarlar.h"
+#include "game/core/tutarlar.h"
 #include "game/data/bahis.h"
 #include "game/data/kumar_tablosu.h"
 #include "game/data/tutar.h"
@@ -69,7 +70,7 @@ void carkiKapat(rt::App& app) {
   CarkSureci& cs = carkSureci(app);
   if (!cs.bekliyor) return;
   cs.bekliyor = false;
-  if (cs.kazanan == cs.renk) app.store().add(anahtar::para, rt::wrap_mul(tablo::kKazancKati, cs.bahis));
+  if (cs.kazanan == cs.renk) anahtar::ekle(app.store(), anahtar::para, rt::sat_mul(tablo::kKazancKati, cs.bahis));
 }
 
 namespace {
@@ -132,7 +133,7 @@ void kumar::oyna(std::string_view r) {
   // The colour first: the spin knows its outcome from its start.
   renk = std::string(r);
   start_routine(spin());
-  st.set(anahtar::para, rt::wrap_sub(st.get(anahtar::para), para));
+  anahtar::cikar(st, anahtar::para, para);
 }
 
 float kumar::bekleme(int32_t i, int32_t adim, float onceki) {
@@ -168,7 +169,7 @@ void kumar::sonuclandir() {
   kazanan = cs.kazanan;
   const int32_t dil = app().store().get(anahtar::dil);
   if (kazanan == renk) {
-    const int32_t kazanc = rt::wrap_mul(tablo::kKazancKati, para);
+    const int32_t kazanc = rt::sat_mul(tablo::kKazancKati, para);
     set_text(winText, std::to_string(kazanc) + std::string(m::kCarkKazandin(dil)));
   } else {
     set_text(winText, m::kCarkKaybettin(dil));

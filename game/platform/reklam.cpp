@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "game/core/anahtarlar.h"
+#include "game/core/tutarlar.h"
 #include "game/data/reklam_metinleri.h"
 #include "game/data/reklam_tablolari.h"
 #include "runtime/app/app.h"
@@ -53,7 +54,7 @@ bool carp(rt::App& app, std::string_view name, int32_t by) {
     return false;
   }
   int32_t& n = *std::get<int32_t*>(*v);
-  n = rt::wrap_mul(n, by);
+  n = rt::sat_mul(n, by);
   return true;
 }
 
@@ -61,7 +62,7 @@ void para_ekle(rt::App& app, int32_t amount) {
   rt::Controller* popup = app.find_controller("paraPopup");
   if (popup) popup->call("once");
   rt::PrefStore& st = app.store();
-  st.set(anahtar::para, rt::wrap_add(st.get(anahtar::para), amount));
+  anahtar::ekle(st, anahtar::para, amount);
   if (popup) popup->call("sonra");
 }
 

@@ -1,6 +1,7 @@
 #include "game/social/hayran.h"
 
 #include "game/core/anahtarlar.h"
+#include "game/core/tutarlar.h"
 #include "game/data/hayran_metinleri.h"
 #include "game/data/muzik_tablolari.h"
 #include "game/social/yazdir.h"
@@ -149,8 +150,8 @@ void hayran::secenekler(int32_t x) {
   if (x < 1 || x > static_cast<int32_t>(hm::kSonuclar.size())) return;
   const hm::Sonuc& s = hm::kSonuclar[static_cast<std::size_t>(x - 1)];
   rt::PrefStore& st = app().store();
-  st.add(key::para, s.para);
-  st.add(key::sohret, s.sohret);
+  anahtar::ekle(st, key::para, s.para);
+  anahtar::ekle(st, key::sohret, s.sohret);
 }
 
 void hayran::resimKapa() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/anahtarlar.h"
+#include "game/core/tutarlar.h"
 #include "game/data/sirket_tablosu.h"
 #include "game/social/yazdir.h"
 #include "runtime/app/app.h"
@@ -54,7 +55,7 @@ void sirket::kisiler(int32_t x) {
   const int32_t price = stb::kCalisanlar[i].fiyat;
   if (st.get(key::para) < price) return;
   st.set(key::kisi[i], 1);
-  st.add(key::para, -price);
+  anahtar::ekle(st, key::para, -price);
 }
 
 void sirket::sosyalMedya(int32_t x) {
@@ -65,10 +66,10 @@ void sirket::sosyalMedya(int32_t x) {
   switch (row.etki) {
     case stb::SosyalEtki::hesap1: st.set(key::sosyal1, 1); break;
     case stb::SosyalEtki::hesap2: st.set(key::sosyal2, 1); break;
-    case stb::SosyalEtki::takipci: st.add(key::takipciSayisi, row.miktar); break;
-    case stb::SosyalEtki::fanSayfasi: st.add(key::fanSayfasi, row.miktar); break;
+    case stb::SosyalEtki::takipci: anahtar::ekle(st, key::takipciSayisi, row.miktar); break;
+    case stb::SosyalEtki::fanSayfasi: anahtar::ekle(st, key::fanSayfasi, row.miktar); break;
   }
-  st.add(key::para, -row.fiyat);
+  anahtar::ekle(st, key::para, -row.fiyat);
 }
 
 void sirket::studyo(int32_t x) {
@@ -78,7 +79,7 @@ void sirket::studyo(int32_t x) {
   const int32_t price = stb::kStudyo[i].fiyat;
   if (st.get(key::para) < price) return;
   st.add(key::s[i], 1);
-  st.add(key::para, -price);
+  anahtar::ekle(st, key::para, -price);
 }
 
 }  // namespace ritmora
