@@ -17,6 +17,7 @@ inline constexpr TextPair kVideoParaHazir{"▶ Video izle, 2.500 kazan", "▶ Wa
 
 // The concerts' and the battle's videos.
 inline constexpr TextPair kUcKatVideoHazir{"▶ 3 Kat · Video", "▶ 3× · Video"};
+inline constexpr TextPair kUcKatOldu{"Kazanç 3 katına çıktı ✓", "Pay tripled ✓"};
 inline constexpr TextPair kDevamVideoHazir{"▶ Video izle, devam et", "▶ Watch a video to go on"};
 
 // The settings switch for the full-screen ads between weeks.
