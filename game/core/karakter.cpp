@@ -5,6 +5,7 @@
 #include "build_config.h"
 #include "game/core/anahtarlar.h"
 #include "game/core/tutarlar.h"
+#include "game/core/sahneAdi.h"
 #include "game/core/surec.h"
 #include "game/data/cekirdek_tablolari.h"
 #include "game/data/karakter_metinleri.h"
@@ -168,8 +169,10 @@ void karakter::cinsiyetdegis() {
 
 void karakter::karakterOlusum() {
   auto& store = app().store();
-  // The name as it stands now, also when it was typed in the frame of the press.
+  // The name as it stands now, also when it was typed in the frame of the press; a name that
+  // shows no letter starts no career.
   if (inputField && inputField->input) isim = inputField->input->text;
+  if (!gorunur_harf_var(isim)) return;
   store.set(anahtar::isim, isim);
   store.set(anahtar::yas, yas);
   store.set(anahtar::karakter1, 1);

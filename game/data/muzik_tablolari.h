@@ -75,6 +75,10 @@ inline constexpr std::string_view kFeat = "feat";
 inline constexpr std::string_view kDiss = "diss";
 
 // What the gossip panel says after a release.
+// The title of a release whose title field shows nothing, followed by its number.
+inline constexpr TextPair kAdsizSarki{"Şarkı ", "Song "};
+inline constexpr TextPair kAdsizAlbum{"Albüm ", "Album "};
+
 inline constexpr TextPair kSarkiMagazin{"Youtube ve Spotiyf'da trendlerdesin ! Yeni şarkın bomba etkisi yarattı.",
                                         "The song is perfect. Everyone liked it. You should create more songs and albums!"};
 inline constexpr TextPair kAlbumMagazin{

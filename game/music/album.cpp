@@ -136,7 +136,8 @@ void album::sarkiYap() {
   yaz(sarkiAciklama, ozet(dinleyici, mutluluk, sohret, st.get(key::dil)));
   // 10, 11.
   st.set(key::albumsayisi, wrap_add(st.get(key::albumsayisi), 1));
-  st.set(key::eskialbumler, st.get(key::eskialbumler) + "\n" + girdi(inputField));
+  const std::string ad = yayin_adi(inputField, kAdsizAlbum(st.get(key::dil)), st.get(key::albumsayisi));
+  st.set(key::eskialbumler, st.get(key::eskialbumler) + "\n" + ad);
 }
 
 }  // namespace ritmora

@@ -144,7 +144,8 @@ void muzikYapim::sarkiYap() {
   // 13, 14.
   st.set(key::sarkisayisi, wrap_add(st.get(key::sarkisayisi), 1));
   goster(mcSecim, false);
-  st.set(key::eskisarkilar, st.get(key::eskisarkilar) + "\n" + girdi(inputField));
+  const std::string ad = yayin_adi(inputField, kAdsizSarki(st.get(key::dil)), st.get(key::sarkisayisi));
+  st.set(key::eskisarkilar, st.get(key::eskisarkilar) + "\n" + ad);
 }
 
 }  // namespace ritmora

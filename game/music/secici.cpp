@@ -1,5 +1,7 @@
 #include "game/music/secici.h"
 
+#include "game/core/sahneAdi.h"
+
 namespace ritmora::muzik {
 
 namespace {
@@ -47,6 +49,13 @@ void feat_sec(const std::string& isim, std::span<const mc::Feat> featler, int32_
 }
 
 int32_t feat_fiyati(const mc::Feat& f, int32_t ingilizce_fiyat, int32_t dil) { return dil == 2 ? ingilizce_fiyat : f.fiyat; }
+
+std::string yayin_adi(rt::Object* input, std::string_view adsiz, int32_t numara) {
+  std::string ad = girdi(input);
+  if (!gorunur_harf_var(ad)) ad = std::string(adsiz) + std::to_string(numara);
+  if (input && input->input) input->input->set_text("");
+  return ad;
+}
 
 std::string ozet(int32_t dinleyici, int32_t mutluluk, int32_t sohret, int32_t dil) {
   const OzetKelimeleri& w = dil == 1 ? kOzetTr : kOzetEn;

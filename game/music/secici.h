@@ -36,6 +36,10 @@ void feat_sec(const std::string& isim, std::span<const mc::Feat> featler, int32_
 // What a feat with MC `f` costs in the language `dil`.
 int32_t feat_fiyati(const mc::Feat& f, int32_t ingilizce_fiyat, int32_t dil);
 
+// The title typed into `input`, or, when it shows no letter, `adsiz` and the release's number;
+// the field is emptied for the next release.
+std::string yayin_adi(rt::Object* input, std::string_view adsiz, int32_t numara);
+
 // The release summary: the listeners, the happiness and the fame just added, each with its word.
 std::string ozet(int32_t dinleyici, int32_t mutluluk, int32_t sohret, int32_t dil);
 

@@ -116,13 +116,15 @@ void build_creation(rt::Object& root, int dil, karakter& k) {
   ui::Box form = screen.at(40, 528, 460, 392);
   ui::label(kur, "sahneAdi", form.cut_top(26, 4), m::kSahneAdi(dil), {TextStyle::small, Tone::muted, rt::Align::left});
   const ui::Box name = form.cut_top(56);
-  ui::input(kur, "inputField", name, form.cut_top(20, 2), m::kAdYaz(dil), kAdUzunlugu, dil);
+  rt::Object& isim = ui::input(kur, "inputField", name, form.cut_top(20, 2), m::kAdYaz(dil), kAdUzunlugu, dil);
   ui::label(kur, "yasBaslik", form.cut_top(26, 4), m::kYasin(dil), {TextStyle::small, Tone::muted, rt::Align::left});
   ui::Box age = form.cut_top(66, 32);
   ui::button(kur, "yasAzaltButon", age.cut_left(90, 10), "−", {Action::call(&k, "yasAzalt")}, ButtonStyle::secondary);
   ui::button(kur, "yasArtirButon", age.cut_right(90, 10), "+", {Action::call(&k, "yasArtir")}, ButtonStyle::secondary);
   ui::label(kur, "yasim", age, "", {TextStyle::heading, Tone::normal});
-  ui::button(kur, "olustur", form.cut_top(86, 14), m::kKariyereBasla(dil), {Action::call(&k, "karakterOlusum")});
+  rt::Object& olustur =
+      ui::button(kur, "olustur", form.cut_top(86, 14), m::kKariyereBasla(dil), {Action::call(&k, "karakterOlusum")});
+  olustur.add_controller<baslaDugmesi>(isim, dil);
   ui::button(kur, "kurulumGeri", form.cut_top(56), m::kGeri(dil), {Action::hide(&secim)}, ButtonStyle::ghost);
 }
 

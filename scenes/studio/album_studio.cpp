@@ -40,7 +40,8 @@ rt::Object& album_sayfasi(Sekme& s) {
 
   rt::Object& secButon = feat_satiri(page, menu, c, in.cut_top(46, 6), "albumFeat", "text3", "", dil);
 
-  rt::Object& name = girdi(menu, "albumAdiGirdi", in.cut_top(46, 6), m::kAlbumAdi, dil);
+  const ui::Box field = in.cut_top(46, 2);
+  rt::Object& name = girdi(menu, "albumAdiGirdi", field, in.cut_top(18, 4), m::kAlbumAdi, dil);
   c.bind("inputField", name);
 
   ui::Box bottom = in.cut_bottom(58);

@@ -30,8 +30,9 @@ rt::Object& grup_sayfasi(Sekme& s) {
   rt::Object& giris = ui::group(page, "giris");
   ui::Box form = in;
   ui::label(giris, "grupIpucu", form.cut_top(40, 6), m::kGrupIpucu(dil), {TextStyle::caption, Tone::muted});
-  ui::Box found = form.cut_bottom(56, 8);
-  c.bind("input", girdi(giris, "grupAdiGirdi", form.cut_bottom(46, 8), m::kGrupAdi, dil, 24));
+  ui::Box found = form.cut_bottom(56, 4);
+  const ui::Box hint = form.cut_bottom(18, 2);
+  c.bind("input", girdi(giris, "grupAdiGirdi", form.cut_bottom(46, 8), hint, m::kGrupAdi, dil, 24));
   ui::Box members = form.cut_bottom(54, 8);
   ui::backdrop(giris, "grupUyeKutu", members, PanelStyle::row);
   ui::Box mb = members.inset(10, 4);

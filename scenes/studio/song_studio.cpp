@@ -39,7 +39,8 @@ rt::Object& sarki_sayfasi(Sekme& s) {
   // The feat: the button opens the picker and shows the name passed; the recognised MC beside it.
   rt::Object& secButon = feat_satiri(page, page, c, in.cut_top(46, 6), "feat", "text8", muzik::kSecmekIcin, dil);
 
-  rt::Object& name = girdi(page, "sarkiAdiGirdi", in.cut_top(46, 6), m::kSarkiAdi, dil);
+  const ui::Box field = in.cut_top(46, 2);
+  rt::Object& name = girdi(page, "sarkiAdiGirdi", field, in.cut_top(18, 4), m::kSarkiAdi, dil);
   c.bind("inputField", name);
 
   // The total and the release, which pays through the hub's money pop-up.

@@ -41,13 +41,8 @@ void secici(rt::Object& page, rt::Controller& c, ui::Box row, TextPair caption, 
   ui::label(page, value, in, "", {TextStyle::heading, Tone::normal, Align::center, false});
 }
 
-rt::Object& girdi(rt::Object& parent, std::string name, ui::Box r, TextPair placeholder, int dil, int max) {
-  rt::Object& o = parent.add(std::move(name));
-  o.place(r);
-  rt::TextInput& in = o.add_input();
-  in.placeholder = std::string(placeholder(dil));
-  in.max_codepoints = max;
-  return o;
+rt::Object& girdi(rt::Object& parent, std::string name, ui::Box r, ui::Box hint, TextPair placeholder, int dil, int max) {
+  return ui::input(parent, std::move(name), r, hint, placeholder(dil), max, dil);
 }
 
 rt::Object& feat_satiri(rt::Object& page, rt::Object& parent, rt::Controller& c, ui::Box row, const std::string& on,

@@ -247,6 +247,7 @@ TEST(Panels, GuideAndWelcomeCloseForGoodThroughTheirButtons) {
   g.frames(1);
   g.press(game_testing::kBaslat);
   g.frames(1);
+  g.at("karaktersecim/karakterkurulum/inputField").input->set_text("Rehberli");
   g.press(game_testing::kOlustur);
   g.frames(2);
   ASSERT_TRUE(g.at("oyunMain/hikaye").visible());

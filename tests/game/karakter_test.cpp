@@ -373,6 +373,7 @@ TEST(Reset, ConfirmedResetDeletesTheCareerAndKeepsTheRest) {
   g.press(game_testing::kBaslat);
   g.frames(1);
   EXPECT_TRUE(g.pressable(game_testing::kOlustur));
+  g.at("karaktersecim/karakterkurulum/inputField").input->set_text("Yeni Ses");
   g.press(game_testing::kOlustur);
   g.frames(1);
   // A new career with the old money; the hub's defaults come back on its first frame.

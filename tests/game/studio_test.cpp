@@ -428,21 +428,42 @@ TEST(AlbumReleases, OneBelowOpensTheShopAndTheDrawsHaveTheirBounds) {
   (void)a;
 }
 
-TEST(AlbumReleases, TwoReleasesInARowCostTheSameAndAppendTheTitleTwice) {
+TEST(AlbumReleases, TwoReleasesInARowCostTheSameAndEachTakesItsOwnTitle) {
   Studio s(1);
   album& a = s.open<album>("albumGiris");
-  a.inputField->input->set_text("Aynı");
-  s.g.frames(1);
   rt::PrefStore& st = s.g.store();
   st.set_int("para", 500000);
-  for (int i = 0; i < 2; ++i) {
+  // The field is empty after each release; a second one with nothing typed gets a title.
+  for (const char* typed : {"Aynı", ""}) {
+    a.inputField->input->set_text(typed);
+    s.g.frames(1);
     const int32_t para = st.get_int("para"), gelir = st.get_int("haftalikgelir");
     a.sarkiYap();
     EXPECT_EQ(st.get_int("para"), para + gelir - 22500);
+    EXPECT_EQ(a.inputField->input->text, "");
     s.g.frames(1);
   }
-  EXPECT_EQ(st.get_string("eskialbumler"), "\nAynı\nAynı");
+  EXPECT_EQ(st.get_string("eskialbumler"), "\nAynı\nAlbüm 2");
   EXPECT_EQ(st.get_int("albumsayisi"), 2);
+}
+
+TEST(SongReleases, ATitleOfOnlyBlanksNamesTheSongByItsNumber) {
+  struct Case {
+    int dil;
+    const char* typed;
+    const char* listed;
+  };
+  for (const Case& c : {Case{1, "", "\nŞarkı 1"}, Case{2, "   ", "\nSong 1"}, Case{1, "\u200d\u00a0", "\nŞarkı 1"},
+                        Case{2, " Yol ", "\n Yol "}}) {
+    Studio s(c.dil);
+    muzikYapim& m = s.open<muzikYapim>("sarkiGiris");
+    m.inputField->input->set_text(c.typed);
+    s.g.frames(1);
+    s.g.store().set_int("para", 100000);
+    release_song(s, 30000, 16000);
+    EXPECT_EQ(s.g.store().get_string("eskisarkilar"), c.listed) << c.typed;
+    EXPECT_EQ(m.inputField->input->text, "");
+  }
 }
 
 }  // namespace
