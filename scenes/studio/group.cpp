@@ -37,7 +37,8 @@ rt::Object& grup_sayfasi(Sekme& s) {
   ui::backdrop(giris, "grupUyeKutu", members, PanelStyle::row);
   ui::Box mb = members.inset(10, 4);
   ui::label(giris, "grupUyeBaslik", mb.cut_left(80, 6), m::kUyeler(dil), {TextStyle::caption, Tone::muted, Align::left});
-  ui::label(giris, "ilkisimler", mb, "", {TextStyle::small, Tone::accent, Align::left});
+  // No limit on members: the list wraps and scrolls in its row.
+  ui::wrapped_list(giris, "ilkisimler", mb, {TextStyle::small, Tone::accent, Align::left});
 
   // Two member buttons a row; the same MC may be picked twice.
   ui::ScrollList list = ui::scroll_list(giris, "grupUyeListesi", form, 6, 4);
@@ -65,7 +66,7 @@ rt::Object& grup_sayfasi(Sekme& s) {
             std::string(m::kGrupGeliriOn(dil)) + tutar(tablo::kGrupGeliri, dil) + std::string(m::kGrupGeliriSon(dil)),
             {TextStyle::caption, Tone::good});
   ui::label(sonuc, "grupSonucUyeBaslik", done.cut_top(24, 4), m::kUyeler(dil), {TextStyle::caption, Tone::muted});
-  ui::label(sonuc, "ilkisimler1", done, "", {TextStyle::body, Tone::accent});
+  ui::wrapped_list(sonuc, "ilkisimler1", done, {TextStyle::body, Tone::accent});
 
   // Short of money.
   rt::Object& premium = ui::panel(page, "premium", s.alan, PanelStyle::overlay);

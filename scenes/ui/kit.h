@@ -42,6 +42,10 @@ rt::Object& input(rt::Object& parent, std::string name, rt::PixelRect r, rt::Pix
 // Whether the game's fonts have a glyph for the code point (an emoji has none).
 bool font_can_draw(char32_t cp);
 
+// A label of text that grows without limit (a list the player builds): it wraps in a scroll
+// view of `view_box` and grows downwards with its lines, so it never leaves its box.
+rt::Object& wrapped_list(rt::Object& parent, const std::string& name, rt::PixelRect view_box, LabelLook look);
+
 // Sets the captions of a row of buttons (tabs, say) in one size, each on one line: the largest of
 // the button, small and caption type sizes at which every caption fits its button. The caption
 // moves into a child label (`name` + "Yazi"), which the driver reads as the button's text.
