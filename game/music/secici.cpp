@@ -48,7 +48,9 @@ void feat_sec(const std::string& isim, std::span<const mc::Feat> featler, int32_
   }
 }
 
-int32_t feat_fiyati(const mc::Feat& f, int32_t ingilizce_fiyat, int32_t dil) { return dil == 2 ? ingilizce_fiyat : f.fiyat; }
+int32_t feat_fiyati(const mc::Feat& f, int32_t ingilizce_fiyat, int32_t dil) {
+  return dil == 2 ? ingilizce_fiyat : f.fiyat;
+}
 
 std::string yayin_adi(rt::Object* input, std::string_view adsiz, int32_t numara) {
   std::string ad = girdi(input);

@@ -66,7 +66,8 @@ void build_header(rt::Object& hub, mainScene& ms, int dil) {
   }
   ms.bind_list("senResimler", portraits);
 
-  rt::Object& name = ui::label(h, "isim", {138, 10, 330, 40}, "", {TextStyle::heading, Tone::normal, Align::left});
+  rt::Object& name =
+      ui::label(h, "isim", {138, 10, 330, 40}, "", {TextStyle::heading, Tone::normal, Align::left, true, true});
   ms.bind("isim", name);
   // Beside the portrait: age and week on one line, then the money and the diamonds.
   ui::Box line = ui::Box{138, 52, 274, 26};

@@ -52,7 +52,8 @@ void build_start_screen(rt::Object& root, int dil, karakter& k) {
   ui::button(s, "baslat", choices.cut_top(88, 16).inset(30, 0), m::kOyna(dil), {Action::call(&k, "baslatoyunu")});
   ui::button(s, "devam", choices.cut_top(68, 6).inset(30, 0), m::kDevam(dil), {Action::call(&k, "karakter1secim")},
              ButtonStyle::secondary);
-  ui::label(s, "kayitliKariyer", choices.cut_top(40), "", {TextStyle::caption, Tone::muted});
+  ui::label(s, "kayitliKariyer", choices.cut_top(40), "",
+            {TextStyle::caption, Tone::muted, rt::Align::center, true, true});
 
   // Sound, rating and settings in one row along the foot.
   const std::vector<ui::Box> foot = ui::Box{24, 830, 492, 58}.columns(3, 12);

@@ -26,9 +26,9 @@ rt::Object& album_sayfasi(Sekme& s) {
   ui::Box cover = in.cut_top(62, 8);
   ui::backdrop(page, "albumKapak", cover, PanelStyle::card);
   ui::Box cv = cover.inset(12, 4);
-  ui::label(page, "sarkiİsimtext", cv.cut_top(30), "", {TextStyle::heading, Tone::normal, Align::left, false});
+  ui::label(page, "sarkiİsimtext", cv.cut_top(30), "", {TextStyle::heading, Tone::normal, Align::left, false, true});
   auto [artist, feat] = cv.split(0.5f, 8);
-  ui::label(page, "sarkiciIsim", artist, "", {TextStyle::small, Tone::muted, Align::left, false});
+  ui::label(page, "sarkiciIsim", artist, "", {TextStyle::small, Tone::muted, Align::left, false, true});
   rt::Object& featisim = ui::group(page, "featisim");
   ui::label(featisim, "featatilan", feat, "", {TextStyle::small, Tone::accent, Align::right, false});
 

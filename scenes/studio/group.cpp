@@ -61,7 +61,7 @@ rt::Object& grup_sayfasi(Sekme& s) {
   sonuc.hide();
   ui::Box done = in.inset(20, 16);
   ui::label(sonuc, "grupKurulduBaslik", done.cut_top(40, 6), m::kGrupKuruldu(dil), {TextStyle::heading, Tone::gold});
-  ui::label(sonuc, "grupismi", done.cut_top(56, 8), "", {TextStyle::title, Tone::normal});
+  ui::label(sonuc, "grupismi", done.cut_top(56, 8), "", {TextStyle::title, Tone::normal, Align::center, true, true});
   ui::label(sonuc, "grupGeliri", done.cut_bottom(40),
             std::string(m::kGrupGeliriOn(dil)) + tutar(tablo::kGrupGeliri, dil) + std::string(m::kGrupGeliriSon(dil)),
             {TextStyle::caption, Tone::good});

@@ -41,7 +41,8 @@ void secici(rt::Object& page, rt::Controller& c, ui::Box row, TextPair caption, 
   ui::label(page, value, in, "", {TextStyle::heading, Tone::normal, Align::center, false});
 }
 
-rt::Object& girdi(rt::Object& parent, std::string name, ui::Box r, ui::Box hint, TextPair placeholder, int dil, int max) {
+rt::Object& girdi(rt::Object& parent, std::string name, ui::Box r, ui::Box hint, TextPair placeholder, int dil,
+                  int max) {
   return ui::input(parent, std::move(name), r, hint, placeholder(dil), max, dil);
 }
 

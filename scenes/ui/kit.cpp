@@ -32,6 +32,7 @@ rt::Object& label(rt::Object& parent, std::string name, rt::PixelRect r, std::st
   l.tone = look.tone;
   l.align = look.align;
   l.wrap = look.wrap;
+  l.player_text = look.player_text;
   return o;
 }
 

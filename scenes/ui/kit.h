@@ -27,6 +27,7 @@ struct LabelLook {
   rt::Tone tone = rt::Tone::normal;
   rt::Align align = rt::Align::center;
   bool wrap = true;
+  bool player_text = false;  // what a player typed: shrinks to fit before it is cut
 };
 rt::Object& label(rt::Object& parent, std::string name, rt::PixelRect r, std::string_view text, LabelLook look = {});
 

@@ -100,7 +100,8 @@ TEST(Saturate, StopsAtTheBoundsInsteadOfWrapping) {
   };
   for (const auto& c : add) EXPECT_EQ(rt::sat_add(c.a, c.b), c.expected) << c.a << " + " << c.b;
   const BinaryCase sub[] = {
-      {3, 5, -2}, {INT32_MIN, 1, INT32_MIN}, {INT32_MAX, -1, INT32_MAX}, {0, INT32_MIN, INT32_MAX}, {-1, INT32_MIN, INT32_MAX},
+      {3, 5, -2},        {INT32_MIN, 1, INT32_MIN}, {INT32_MAX, -1, INT32_MAX},
+      {0, INT32_MIN, INT32_MAX}, {-1, INT32_MIN, INT32_MAX},
   };
   for (const auto& c : sub) EXPECT_EQ(rt::sat_sub(c.a, c.b), c.expected) << c.a << " - " << c.b;
   const BinaryCase mul[] = {
