@@ -1,6 +1,7 @@
 #include "game/social/hayran.h"
 
 #include "game/core/anahtarlar.h"
+#include "game/data/tutar.h"
 #include "game/core/tutarlar.h"
 #include "game/data/hayran_metinleri.h"
 #include "game/data/muzik_tablolari.h"
@@ -72,8 +73,8 @@ void hayran::update() {
   const int32_t r = st.get(key::resim);
   if (r >= 1 && r <= static_cast<int32_t>(senResimler.size())) goster(senResimler[static_cast<std::size_t>(r - 1)]);
   yaz(instaIsim, st.get(key::isim));
-  yaz(takipciSayisi, std::to_string(st.get(key::takipciSayisi)));
-  yaz(fanSayfasi, std::to_string(st.get(key::fanSayfasi)));
+  yaz(takipciSayisi, tutar(st.get(key::takipciSayisi), st.get(key::dil)));
+  yaz(fanSayfasi, tutar(st.get(key::fanSayfasi), st.get(key::dil)));
 }
 
 void hayran::karistir() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/anahtarlar.h"
+#include "game/data/tutar.h"
 #include "game/core/tutarlar.h"
 #include "game/data/sirket_tablosu.h"
 #include "game/social/yazdir.h"
@@ -34,8 +35,8 @@ void sirket::start() {
 
 void sirket::update() {
   const rt::PrefStore& st = app().store();
-  yaz(takipci, std::to_string(st.get(key::takipciSayisi)));
-  yaz(sayfa, std::to_string(st.get(key::fanSayfasi)));
+  yaz(takipci, tutar(st.get(key::takipciSayisi), st.get(key::dil)));
+  yaz(sayfa, tutar(st.get(key::fanSayfasi), st.get(key::dil)));
   rt::Object* levels[5] = {s1, s2, s3, s4, s5};
   for (std::size_t i = 0; i < 5; ++i) yaz(levels[i], std::to_string(st.get(key::s[i])));
   auto show = [this](std::size_t i) {

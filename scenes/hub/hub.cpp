@@ -208,12 +208,13 @@ void build_tabs(rt::Scene& scene, rt::Object& hub, mainScene& ms, karakter& k, i
 
   // The money and diamonds again, above the middle panels, where the shop and studios need them.
   rt::Object& wallet = ui::group(hub, "cuzdan");
-  ui::label(wallet, "kasaBaslik", {232, 276, 60, 34}, m::kKasa(dil), {TextStyle::caption, Tone::muted, Align::right});
-  ms.bind("paragostergesi",
-          ui::label(wallet, "paragostergesi", {296, 274, 118, 36}, "", {TextStyle::number, Tone::gold, Align::left}));
-  ui::label(wallet, "kasaElmas", {418, 274, 18, 36}, "◆", {TextStyle::small, Tone::accent});
-  ms.bind("elmasgosterge",
-          ui::label(wallet, "elmasgosterge", {438, 274, 34, 36}, "", {TextStyle::number, Tone::accent, Align::left}));
+  ui::label(wallet, "kasaBaslik", {206, 276, 58, 34}, m::kKasa(dil), {TextStyle::caption, Tone::muted, Align::right});
+  // One line each: a long amount shrinks instead of breaking the chip in two.
+  ms.bind("paragostergesi", ui::label(wallet, "paragostergesi", {268, 274, 114, 36}, "",
+                                      {TextStyle::number, Tone::gold, Align::left, false}));
+  ui::label(wallet, "kasaElmas", {384, 274, 16, 36}, "◆", {TextStyle::small, Tone::accent});
+  ms.bind("elmasgosterge", ui::label(wallet, "elmasgosterge", {400, 274, 72, 36}, "",
+                                     {TextStyle::number, Tone::accent, Align::left, false}));
   std::vector<rt::Object*> covers;
   if (rt::Object* hall = hub.find_path("hayat1/kumarsalon")) covers.push_back(hall);
   wallet.add_controller<cuzdanOrtusu>().bind_list("ortuler", covers);
