@@ -65,6 +65,7 @@ void build_header(rt::Object& hub, mainScene& ms, int dil) {
     portraits.push_back(&p);
   }
   ms.bind_list("senResimler", portraits);
+  h.add_controller<bosPortre>(portraits);
 
   rt::Object& name =
       ui::label(h, "isim", {138, 10, 330, 40}, "", {TextStyle::heading, Tone::normal, Align::left, true, true});
@@ -270,14 +271,15 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
   snow.hide();
   ms.bind("kar", snow);
 
-  // Money pop-ups rise from the cash display for a moment; the indicator follows them.
+  // Money pop-ups rise for a moment over the portrait, a picture with nothing written on it, each
+  // on a chip of its own; the indicator follows them.
   rt::Object& pops = ui::group(hub, "paraCikislari");
   auto& popup = pops.add_controller<paraPopup>();
   std::vector<rt::Object*> list;
   for (int i = 0; i < mainScene::kParaCikicak; ++i) {
-    // Left of the cash line, so that the rising figure never crosses the cash it adds to.
-    rt::Object& p = ui::label(pops, "paraCikis" + std::to_string(i + 1), {96, 274, 160, 36}, "",
-                              {TextStyle::heading, Tone::good, Align::right});
+    rt::Object& p = ui::label(pops, "paraCikis" + std::to_string(i + 1), {16, 88, 106, 34}, "",
+                              {TextStyle::heading, Tone::good, Align::center, false});
+    p.add_panel(PanelStyle::dim).blocks_input = false;
     p.hide();
     list.push_back(&p);
   }
