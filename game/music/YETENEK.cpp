@@ -19,7 +19,7 @@ const muzik::Egitim* egitim(int32_t x) {
 void al(rt::PrefStore& st, const muzik::Egitim& e, rt::IntKey kasa, int32_t fiyat) {
   if (st.get(kasa) < fiyat) return;
   anahtar::cikar(st, kasa, fiyat);
-  st.set(e.anahtar, rt::wrap_add(st.get(e.anahtar), e.artis));
+  anahtar::ekle(st, e.anahtar, e.artis);
 }
 }  // namespace
 
