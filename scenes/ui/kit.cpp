@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/data/girdi_metinleri.h"
+#include "runtime/render/label_spec.h"
 #include "runtime/render/text.h"
 #include "runtime/scene/controller.h"
 #include "runtime/ui/theme.h"
@@ -105,12 +106,7 @@ class sarmaBoyu : public rt::Controller {
     rt::Object& o = object();
     if (!o.label || o.label->text == seen_) return;
     seen_ = o.label->text;
-    const rt::TypeSize& ts = rt::default_theme().type_size(o.label->style);
-    rt::TextSpec spec;
-    spec.size = ts.size;
-    spec.min_size = ts.min_size;
-    spec.bold = ts.bold || o.label->bold;
-    spec.wrap = true;
+    const rt::TextSpec spec = rt::label_spec(*o.label, rt::default_theme());
     const float w = o.size.x;
     const float h = std::max(min_h_, std::ceil(fonts().layout(seen_, spec, w, 0).height()) + 2);
     if (h == o.size.y) return;
