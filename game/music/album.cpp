@@ -79,7 +79,8 @@ void album::update() {
   yaz(text6, tutar(fiat2, dil));
   yaz(text8, tutar(fiat4, dil));
   yaz(text9, tutar(total, dil));
-  yaz(featatilan, std::string(kFeatOnEki) + metni(featIsim));
+  // No MC, no "ft." on the cover.
+  yaz(featatilan, metni(featIsim).empty() ? std::string() : std::string(kFeatOnEki) + metni(featIsim));
 }
 
 // The number of songs reads the same in both languages.

@@ -138,7 +138,7 @@ TEST_P(Feats, PriceAndRecognisedName) {
     s.g.frames(1);
     EXPECT_EQ(a.fiat3, c.fiyat);
     EXPECT_EQ(a.featIsim->label->text, c.featIsim);
-    EXPECT_EQ(a.featatilan->label->text, "ft. " + c.featIsim);
+    EXPECT_EQ(a.featatilan->label->text, c.featIsim.empty() ? "" : "ft. " + c.featIsim);
     EXPECT_EQ(a.text3->label->text, c.picks.back());
   } else {
     muzikYapim& m = s.open<muzikYapim>("sarkiGiris");
