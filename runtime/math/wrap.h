@@ -1,6 +1,6 @@
 // 32-bit amounts with two's-complement wrapping, as on the platform the game's rules were
-// written for. Signed overflow is undefined in C++, so every sum and product of game amounts
-// goes through these helpers, which compute in unsigned arithmetic and convert back.
+// written for, and saturating forms that stop at the bounds. Signed overflow is undefined in
+// C++, so every sum and product of game amounts goes through these helpers.
 #pragma once
 
 #include <cmath>
