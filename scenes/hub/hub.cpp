@@ -161,15 +161,11 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
   // One snow switch: the two buttons share a place and only the one that changes the snow
   // now is shown.
   const ui::Box snow = below.cut_top(44);
-  rt::Object& snow_on = ui::button(home, "karAcButon", snow, m::kKarYagsin(dil), {Action::call(&ms, "karAc")},
+  ui::button(home, "karAcButon", snow, m::kKarYagsin(dil), {Action::call(&ms, "karAc")},
                                    ButtonStyle::ghost);
   rt::Object& snow_off = ui::button(home, "karKapatButon", snow, m::kKariDurdur(dil),
                                     {Action::call(&ms, "karKapat")}, ButtonStyle::ghost);
   snow_off.hide();
-  snow_on.button->actions.push_back(Action::hide(&snow_on));
-  snow_on.button->actions.push_back(Action::show(&snow_off));
-  snow_off.button->actions.push_back(Action::hide(&snow_off));
-  snow_off.button->actions.push_back(Action::show(&snow_on));
 }
 
 void build_coming_soon(HubContext& ctx) {
@@ -392,6 +388,9 @@ rt::Object& build_hub(rt::Scene& scene, rt::Object& root, int dil, karakter& k) 
   build_tabs(scene, hub, ms, k, dil, yerler, fans);
   build_overlays(hub, ms, dil, fans);
   build_ads(root, ms, yerler, dil);
+  // The home page's snow buttons follow the snow, which the settings change too.
+  rt::Object& home = *hub.child("anaSayfa");
+  start::snow_switch(home, *hub.child("kar"), *home.child("karAcButon"), *home.child("karKapatButon"));
 
   // The hub's music; its player's name is the one the music switch sets the volume of.
   rt::Object& music = hub.add("BackgroundMusic");
