@@ -1,5 +1,7 @@
 #include "game/social/iliski.h"
 
+#include <tuple>
+
 #include "game/core/anahtarlar.h"
 #include "game/data/iliski_metinleri.h"
 #include "game/social/yazdir.h"
@@ -12,6 +14,8 @@ namespace im = iliski_metinleri;
 using sosyal::goster;
 using sosyal::gosteriliyor;
 using sosyal::yaz;
+
+static_assert(std::tuple_size_v<decltype(iliski::adaylar)> == im::kAdaylar.size(), "one portrait for each candidate");
 
 iliski::iliski() : Controller("iliski") {
   field("durumun", durumun);
