@@ -73,6 +73,6 @@ find tests/goldens/screens -type d -empty -delete
 # The same pixels in fewer bytes, where ImageMagick is at hand.
 if command -v convert > /dev/null; then
   tr '\n' '\0' < "$build/goldens/replaced.txt" |
-    xargs -0 -r -P "$jobs" -I{} convert {} -define png:compression-level=9 -define png:compression-filter=5 -strip {}
+    xargs -0 -r -P "$jobs" -I{} convert {} -define png:compression-level=9 -define png:compression-filter=1 -define png:compression-strategy=0 -strip {}
 fi
 echo "goldens: remade; review the changes in $review/index.html before committing"
