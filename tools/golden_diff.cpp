@@ -7,206 +7,22 @@
 // and old/, new/ and diff/ copies of the pictures that changed, were added or went missing, so
 // the page still shows the old ones after the goldens were replaced. Exit 0 when every picture
 // matches, 1 when one differs, is new or is missing, 2 on an error.
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <map>
-#include <set>
-#include <string>
-#include <vector>
 
-#include "runtime/render/framebuffer.h"
-#include "runtime/render/png.h"
-
-namespace fs = std::filesystem;
-
-namespace {
-
-std::set<std::string> pictures(const fs::path& dir) {
-  std::set<std::string> out;
-  std::error_code ec;
-  if (!fs::is_directory(dir, ec)) return out;
-  for (const auto& e : fs::recursive_directory_iterator(dir)) {
-    if (e.is_regular_file() && e.path().extension() == ".png") out.insert(fs::relative(e.path(), dir).generic_string());
-  }
-  return out;
-}
-
-struct Change {
-  std::string name;
-  int pixels = 0;  // that differ; -1: the sizes differ
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-};
-
-// The new picture dimmed, each differing pixel bright magenta, and the box around them yellow.
-rt::Framebuffer difference(const rt::Framebuffer& want, const rt::Framebuffer& got, Change& c) {
-  rt::Framebuffer d(got.width, got.height);
-  c.x0 = got.width;
-  c.y0 = got.height;
-  for (int y = 0; y < got.height; ++y) {
-    for (int x = 0; x < got.width; ++x) {
-      const std::size_t i = (static_cast<std::size_t>(y) * got.width + x) * 4;
-      bool same = true;
-      for (int k = 0; k < 4; ++k) same = same && want.rgba[i + k] == got.rgba[i + k];
-      if (same) {
-        const int grey = (got.rgba[i] + got.rgba[i + 1] + got.rgba[i + 2]) / 3;
-        for (int k = 0; k < 3; ++k) d.rgba[i + k] = static_cast<uint8_t>(grey / 4);
-      } else {
-        ++c.pixels;
-        c.x0 = std::min(c.x0, x);
-        c.y0 = std::min(c.y0, y);
-        c.x1 = std::max(c.x1, x);
-        c.y1 = std::max(c.y1, y);
-        d.rgba[i] = 255;
-        d.rgba[i + 1] = 0;
-        d.rgba[i + 2] = 255;
-      }
-      d.rgba[i + 3] = 255;
-    }
-  }
-  if (c.pixels == 0) return d;
-  auto mark = [&](int x, int y) {
-    if (x < 0 || y < 0 || x >= d.width || y >= d.height) return;
-    const std::size_t i = (static_cast<std::size_t>(y) * d.width + x) * 4;
-    if (d.rgba[i] == 255 && d.rgba[i + 1] == 0) return;  // a differing pixel stays magenta
-    d.rgba[i] = 255;
-    d.rgba[i + 1] = 220;
-    d.rgba[i + 2] = 0;
-  };
-  for (int x = c.x0 - 2; x <= c.x1 + 2; ++x) {
-    mark(x, c.y0 - 2);
-    mark(x, c.y1 + 2);
-  }
-  for (int y = c.y0 - 2; y <= c.y1 + 2; ++y) {
-    mark(c.x0 - 2, y);
-    mark(c.x1 + 2, y);
-  }
-  return d;
-}
-
-bool copy_into(const fs::path& from, const fs::path& to) {
-  std::error_code ec;
-  fs::create_directories(to.parent_path(), ec);
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-  return !ec;
-}
-
-std::string escaped(const std::string& s) {
-  std::string out;
-  for (char ch : s) {
-    if (ch == '<') out += "&lt;";
-    else if (ch == '>') out += "&gt;";
-    else if (ch == '&') out += "&amp;";
-    else if (ch == '"') out += "&quot;";
-    else out += ch;
-  }
-  return out;
-}
-
-void write_page(const fs::path& review, const std::vector<Change>& changed, const std::vector<std::string>& added,
-                const std::vector<std::string>& missing, int unchanged) {
-  std::ofstream html(review / "index.html");
-  html << "<!doctype html>\n<meta charset=\"utf-8\">\n<title>Golden pictures: review</title>\n"
-          "<style>body{background:#15121f;color:#eee;font:14px sans-serif;margin:20px}"
-          "h2{margin-top:32px}.row{display:flex;gap:12px;margin:8px 0 28px}"
-          ".row figure{margin:0}.row img{width:270px;height:480px;image-rendering:pixelated;border:1px solid #555}"
-          "figcaption{color:#aaa;margin-bottom:4px}a{color:#8cf}</style>\n";
-  html << "<h1>Golden pictures</h1>\n<p>" << changed.size() << " changed, " << added.size() << " new, "
-       << missing.size() << " missing, " << unchanged << " unchanged. Click a picture for its full size.</p>\n";
-  auto figure = [&](const std::string& caption, const std::string& src) {
-    html << "<figure><figcaption>" << caption << "</figcaption><a href=\"" << escaped(src) << "\"><img src=\""
-         << escaped(src) << "\"></a></figure>";
-  };
-  if (!changed.empty()) html << "<h2>Changed</h2>\n";
-  for (const Change& c : changed) {
-    html << "<h3>" << escaped(c.name) << "</h3><p>";
-    if (c.pixels < 0) {
-      html << "the picture's size changed";
-    } else {
-      html << c.pixels << " pixels differ, within x " << c.x0 << "–" << c.x1 << ", y " << c.y0 << "–" << c.y1;
-    }
-    html << "</p><div class=\"row\">";
-    figure("old", "old/" + c.name);
-    figure("new", "new/" + c.name);
-    if (c.pixels >= 0) figure("difference", "diff/" + c.name);
-    html << "</div>\n";
-  }
-  if (!added.empty()) html << "<h2>New (no golden yet)</h2>\n<div class=\"row\" style=\"flex-wrap:wrap\">";
-  for (const std::string& n : added) figure(escaped(n), "new/" + n);
-  if (!added.empty()) html << "</div>\n";
-  if (!missing.empty()) html << "<h2>Missing (a golden that no script takes now)</h2>\n<div class=\"row\" style=\"flex-wrap:wrap\">";
-  for (const std::string& n : missing) figure(escaped(n), "old/" + n);
-  if (!missing.empty()) html << "</div>\n";
-}
-
-}  // namespace
+#include "tools/golden_compare.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
     std::cerr << "usage: golden_diff GOLDEN_DIR NEW_DIR REVIEW_DIR\n";
     return 2;
   }
-  const fs::path golden = argv[1], fresh = argv[2], review = argv[3];
-  std::error_code ec;
-  fs::remove_all(review, ec);
-  fs::create_directories(review, ec);
-  if (ec) {
-    std::cerr << "golden_diff: cannot make " << review << ": " << ec.message() << "\n";
+  const std::filesystem::path review = argv[3];
+  const golden::Comparison c = golden::compare(argv[1], argv[2], review, &std::cout);
+  if (!c.error.empty()) {
+    std::cerr << "golden_diff: " << c.error << "\n";
     return 2;
   }
-  const std::set<std::string> old_names = pictures(golden), new_names = pictures(fresh);
-  std::set<std::string> all = old_names;
-  all.insert(new_names.begin(), new_names.end());
-
-  std::vector<Change> changed;
-  std::vector<std::string> added, missing;
-  int unchanged = 0;
-  for (const std::string& name : all) {
-    const bool had = old_names.count(name) != 0, has = new_names.count(name) != 0;
-    if (!has) {
-      missing.push_back(name);
-      copy_into(golden / name, review / "old" / name);
-      std::cout << "missing " << name << ": the golden has no picture taken for it\n";
-      continue;
-    }
-    if (!had) {
-      added.push_back(name);
-      copy_into(fresh / name, review / "new" / name);
-      std::cout << "new " << name << ": no golden yet\n";
-      continue;
-    }
-    rt::Framebuffer want, got;
-    std::string error;
-    if (!rt::read_png((golden / name).string(), want, &error) || !rt::read_png((fresh / name).string(), got, &error)) {
-      std::cerr << "golden_diff: " << error << "\n";
-      return 2;
-    }
-    Change c{name};
-    if (want.width != got.width || want.height != got.height) {
-      c.pixels = -1;
-    } else if (want.rgba == got.rgba) {
-      ++unchanged;
-      continue;
-    } else {
-      const rt::Framebuffer d = difference(want, got, c);
-      fs::create_directories((review / "diff" / name).parent_path(), ec);
-      rt::write_png(d, (review / "diff" / name).string(), false);
-    }
-    copy_into(golden / name, review / "old" / name);
-    copy_into(fresh / name, review / "new" / name);
-    if (c.pixels < 0) {
-      std::cout << "changed " << name << ": " << got.width << "x" << got.height << " against the golden's " << want.width
-                << "x" << want.height << "\n";
-    } else {
-      std::cout << "changed " << name << ": " << c.pixels << " pixels differ within x " << c.x0 << "-" << c.x1 << ", y "
-                << c.y0 << "-" << c.y1 << "; difference in " << (review / "diff" / name).string() << "\n";
-    }
-    changed.push_back(c);
-  }
-  write_page(review, changed, added, missing, unchanged);
-  std::cout << changed.size() << " changed, " << added.size() << " new, " << missing.size() << " missing, " << unchanged
-            << " unchanged; review: " << (review / "index.html").string() << "\n";
-  return changed.empty() && added.empty() && missing.empty() ? 0 : 1;
+  std::cout << c.changed.size() << " changed, " << c.added.size() << " new, " << c.missing.size() << " missing, "
+            << c.unchanged << " unchanged; review: " << (review / "index.html").string() << "\n";
+  return c.same() ? 0 : 1;
 }
