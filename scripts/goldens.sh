@@ -19,8 +19,12 @@ case "$mode" in
   *) echo "usage: bash scripts/goldens.sh check|remake [BUILD]" >&2; exit 2 ;;
 esac
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  echo "goldens: $build is not a configured build folder (cmake --preset dev first)" >&2
-  exit 2
+  if [ "$build" = build/dev ]; then
+    cmake --preset dev > /dev/null
+  else
+    echo "goldens: $build is not a configured build folder" >&2
+    exit 2
+  fi
 fi
 
 cmake --build "$build" --target ritmora-cli golden_diff -j"$jobs" > /dev/null
