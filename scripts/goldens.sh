@@ -35,7 +35,9 @@ shots="$build/goldens/shots"
 rm -rf "$shots"
 # Only the pictures here: a script that fails stops everything, a changed picture does not.
 if ! RITMORA_GOLDENS_TAKE_ONLY=1 ctest --test-dir "$build" -L golden -j"$jobs" --output-on-failure > "$build/goldens/take.log" 2>&1; then
-  grep -E "Failed|exited|line [0-9]+:|expected|found" "$build/goldens/take.log" >&2 || true
+  # Each failed script: its line, what went wrong there, and which script in which language.
+  grep -E -A1 "^line [0-9]+:" "$build/goldens/take.log" | grep -v "^--$" >&2 || true
+  grep -E -o "golden script [^ ]+ \((tr|en)\)" "$build/goldens/take.log" | sort -u >&2 || true
   echo "goldens: a golden script failed (whole log in $build/goldens/take.log); no golden was changed" >&2
   exit 1
 fi
