@@ -10,6 +10,7 @@
 #include "runtime/scene/scene.h"
 #include "scenes/ui/kit.h"
 #include "scenes/ui/layout.h"
+#include "tests/support/test_game.h"
 
 namespace {
 
@@ -155,6 +156,45 @@ TEST(LayoutKit, AScrollListReachesItsLastRow) {
   list.finish();
   // The rows with the gap between them and the padding above and below.
   EXPECT_FLOAT_EQ(list.view.scroll->content_height, 10 + 50 + 8 + 30 + 10);
+}
+
+}  // namespace
+
+namespace {
+
+// A list label in a scroll view, as the career tab and the social screens make it.
+struct GrowingList {
+  testing_support::TestGame game{[](rt::Scene& s) {
+    rt::Object& view = s.root().add("liste");
+    view.place(Box{20, 100, 300, 200}).add_scroll();
+    rt::Object& hint = ritmora::ui::label(s.root(), "bos", Box{20, 100, 300, 30}, "Henüz yok.");
+    rt::Object& list = ritmora::ui::label(view, "satirlar", Box{24, 100, 280, 22}, "");
+    ritmora::ui::grow_with_lines(list, 22, &hint);
+  }};
+  rt::Object& list() { return game.at("liste/satirlar"); }
+};
+
+TEST(LayoutKit, AGrowingListTakesItsLinesAndKeepsItsTopEdge) {
+  GrowingList g;
+  g.game.frames(1);
+  EXPECT_TRUE(g.game.at("bos").shown());
+  // One line's room, with the air under it.
+  const Box empty = ritmora::ui::box(g.list());
+  EXPECT_FLOAT_EQ(empty.h, 22 + 8);
+
+  g.list().label->text = "Gece Treni\nKül ve Altın\nSon Söz";
+  g.game.frames(1);
+  const Box three = ritmora::ui::box(g.list());
+  EXPECT_FALSE(g.game.at("bos").shown());
+  EXPECT_FLOAT_EQ(three.h, 3 * 22 + 8);
+  EXPECT_FLOAT_EQ(three.y, empty.y);
+  EXPECT_FLOAT_EQ(three.x, empty.x);
+
+  g.list().label->text = "";
+  g.game.frames(1);
+  EXPECT_TRUE(g.game.at("bos").shown());
+  EXPECT_FLOAT_EQ(ritmora::ui::box(g.list()).h, 22 + 8);
+  EXPECT_FLOAT_EQ(ritmora::ui::box(g.list()).y, empty.y);
 }
 
 }  // namespace
