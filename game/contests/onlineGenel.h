@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "game/data/savas_tablolari.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/scene/controller.h"
 
 namespace ritmora {
@@ -24,12 +24,13 @@ struct SavasSureci {
   int32_t odul = 0;
   void expose(rt::ValueTable& t) { t.emplace_back("odul", &odul); }
 };
-inline SavasSureci& savas_sureci(rt::App& app) { return app.process<SavasSureci>(); }
+inline SavasSureci& savas_sureci(rt::Context& app) { return app.process<SavasSureci>(); }
 
 class onlineGenel : public rt::Controller {
  public:
   onlineGenel();
 
+  void start() override;
   void update() override;
 
   // Bound to buttons.
@@ -102,6 +103,7 @@ class onlineGenel : public rt::Controller {
  private:
   const std::string& random_punch();
   std::span<const std::string> kaynak() const;
+  void ingilizceSozler();
 };
 
 }  // namespace ritmora

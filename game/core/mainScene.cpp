@@ -8,8 +8,9 @@
 #include "game/data/cekirdek_tablolari.h"
 #include "game/data/hub_metinleri.h"
 #include "game/data/tutar.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/math/wrap.h"
+#include "runtime/services/device.h"
 
 namespace ritmora {
 
@@ -148,8 +149,8 @@ void mainScene::update() {
   // What a "hafta" video would make of the pending pay.
   set_amount(haftaodultext, wrap_mul(sv.haftaparasi, tablo::kHaftaVideoCarpani), st.get(key::dil));
 
-  // Offer warnings exist only in Turkish.
-  if (st.get(key::dil) == 1) teklifUyari();
+  // Offer warnings, in both languages: an English player with an offer waiting is told too.
+  teklifUyari();
 
   // The money indicator follows the pop-ups.
   bool popup = std::any_of(paracikicaklar.begin(), paracikicaklar.end(), [](rt::Object* o) { return o && o->shown(); });
@@ -172,7 +173,8 @@ void mainScene::update() {
 
   // The diamonds and the passive income per minute.
   set_amount(diamond, st.get(key::diamond), st.get(key::dil));
-  rt::set_label_text(pasifgelir, tutar(st.get(key::pasifgelir), st.get(key::dil)) + tablo::kDakika);
+  rt::set_label_text(pasifgelir, tutar(st.get(key::pasifgelir), st.get(key::dil)) +
+                                         std::string(st.get(key::dil) == 1 ? tablo::kDakika : tablo::kDakikaEn));
 
   // The hub's music pauses while the concert screen is open.
   set_shown(anases, !(konser && konser->shown()));
@@ -361,7 +363,7 @@ namespace {
 enum class Odenir { sifirken, birDegilken };
 
 // The page opens first; whether the platform could open it does not matter to the bonus.
-void promotion_link(rt::App& app, const char* address, rt::IntKey flag, int32_t bonus, Odenir when) {
+void promotion_link(rt::Context& app, const char* address, rt::IntKey flag, int32_t bonus, Odenir when) {
   rt::PrefStore& st = app.store();
   app.device().open_address(address);
   int32_t f = st.get(flag);

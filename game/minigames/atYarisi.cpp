@@ -6,6 +6,7 @@
 #include "game/data/tutar.h"
 #include "game/data/yan_oyun_metinleri.h"
 #include "runtime/math/wrap.h"
+#include "runtime/services/random.h"
 
 namespace ritmora {
 
@@ -35,13 +36,14 @@ int32_t enHizliAt(const std::array<float, 4>& speed) {
   return best + 1;
 }
 
-void atYarisiSonucu(rt::App& app) {
+void atYarisiSonucu(rt::Context& app) {
   AtYarisiSureci& s = atYarisiSureci(app);
   if (!s.sonucBekleniyor) return;
   s.sonucBekleniyor = false;
   s.sonucuVerecek.reset();
   rt::PrefStore& st = app.store();
   const int32_t dil = st.get(anahtar::dil);
+  s.kazanan = s.enhizliat;
   if (s.enhizliat == s.oynananAt) {
     const int32_t kazanc = rt::wrap_mul(tablo::kKazancKati, s.para);
     yaz(s.sonuc, dil, std::to_string(kazanc) + std::string(m::kAtKazandin.tr),
@@ -57,6 +59,7 @@ atYarisi::atYarisi() : Controller("atYarisi") {
   field("sonuctext", sonuctext);
   field("kasa", kasa, true);
   field("ipucu", ipucu, true);
+  field("kazanantext", kazanantext, true);
   field_list("atlar", atlar);
   field_list("oklar", oklar);
   op("right", [this] { right(); });
@@ -101,6 +104,7 @@ void atYarisi::oyunuBaslat(int32_t at) {
   s.sonucBekleniyor = true;
   s.sonucuVerecek.reset();
   s.yarisNo = rt::wrap_add(s.yarisNo, 1);
+  s.kazanan = 0;
   const int32_t dil = st.get(anahtar::dil);
   yaz(s.sonuc, dil, std::string(m::kAtBekleniyor.tr), std::string(m::kAtBekleniyor.en));
 }
@@ -118,6 +122,13 @@ void atYarisi::update() {
   const int32_t para = st.get(anahtar::para);
   set_text(paratext, tutar(s.para, dil));
   set_text(sonuctext, s.sonuc);
+  if (s.kazanan >= 1 && s.kazanan <= 4) {
+    std::string w(m::kAtKazanani(dil));
+    if (auto at = w.find('#'); at != std::string::npos) w.replace(at, 1, std::to_string(s.kazanan));
+    set_text(kazanantext, w);
+  } else {
+    set_text(kazanantext, "");
+  }
   set_text(kasa, tutar(para, dil));
   const bool kilit = kilitli();
   set_pressable(oklar, !kilit);

@@ -4,8 +4,9 @@
 #include "game/data/mc_listesi.h"
 #include "game/data/tutar.h"
 #include "game/music/secici.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/math/wrap.h"
+#include "runtime/services/random.h"
 
 namespace ritmora {
 
@@ -92,7 +93,7 @@ void album::l4() { adimla(text4, kAlbumKalite, dil_kumesi(app().store().get(key:
 void album::featsifirla() {
   yaz(featIsim, "");
   fiat3 = 0;
-  yaz(text3, kSecmekIcin);
+  yaz(text3, kSecmekIcin(app().store().get(key::dil)));
 }
 
 void album::featAt(const std::string& isim) {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <map>
 
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/scene/controller.h"
 
 namespace rt {
 
-Scene::Scene(std::string name, App* app) : name_(std::move(name)), app_(app) {
+Scene::Scene(std::string name, Context* app) : name_(std::move(name)), app_(app) {
   root_ = std::unique_ptr<Object>(new Object(name_, nullptr, this));
 }
 
@@ -121,6 +121,7 @@ void Scene::resolve_subtree(Object& top) {
 void Scene::resolve_object(Object& o) {
   if (o.button) {
     for (auto& a : o.button->actions) resolve_action(o, a, "button");
+    for (auto& a : o.button->when_locked) resolve_action(o, a, "button");
   }
   if (o.slider) {
     for (auto& a : o.slider->on_change) resolve_action(o, a, "slider");

@@ -7,11 +7,12 @@
 
 #include "game/core/kariyer.h"
 #include "game/core/siralamascript.h"
+#include "game/social/sirket.h"
 #include "game/data/gecmis_metinleri.h"
 #include "game/data/kariyer_metinleri.h"
 #include "game/data/siralama_isimleri.h"
-#include "scenes/hub/efektler.h"
 #include "scenes/hub/tabs.h"
+#include "scenes/hub/widgets.h"
 #include "scenes/ui/kit.h"
 
 namespace ritmora {
@@ -64,10 +65,14 @@ void build_summary(HubContext& ctx, rt::Object& page, ui::Box a) {
   rt::Object& sarki = stat(page, "kariyerSarki", cells[1], metin::kSarkiSayisi(dil));
   rt::Object& album = stat(page, "kariyerAlbum", cells[2], metin::kAlbumSayisi(dil));
   rt::Object& dinlenme = stat(page, "kariyerDinlenme", cells[3], metin::kToplamDinlenme(dil), rt::Tone::gold);
-  ui::label(page, "kariyerDinlenmeNot", a.cut_top(20, 4), metin::kDinlenmeAciklama(dil),
+  ui::label(page, "kariyerDinlenmeNot", a.cut_top(20, 2), metin::kDinlenmeAciklama(dil),
             {rt::TextStyle::caption, rt::Tone::muted, rt::Align::right});
 
-  // The two lists side by side in what is left.
+  // What the company adds up to, then the two lists side by side in what is left.
+  rt::Object& company = ui::label(page, "kariyerSirket", a.cut_top(22, 6), "",
+                                  {rt::TextStyle::caption, rt::Tone::accent, rt::Align::left, false});
+  company.label->fit = true;
+  page.add_controller<sirketItibari>().bind("yazi", company);
   const auto [songs, albums] = a.split(0.5f, 10);
   rt::Object& sarkilar = title_list(page, "kariyerSarkilar", songs, metin::kSarkilarim(dil), metin::kBosListe(dil));
   rt::Object& albumler = title_list(page, "kariyerAlbumler", albums, metin::kAlbumlerim(dil), metin::kBosListe(dil));

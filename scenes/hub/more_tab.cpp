@@ -16,8 +16,8 @@
 #include "game/platform/ShareButton1.h"
 #include "game/platform/sharebutton.h"
 #include "scenes/art/sponsors.h"
-#include "scenes/hub/efektler.h"
 #include "scenes/hub/tabs.h"
+#include "scenes/hub/widgets.h"
 #include "scenes/start/start_screens.h"
 #include "scenes/ui/kit.h"
 

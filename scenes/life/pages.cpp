@@ -1,8 +1,8 @@
 // What the social screens share: pages behind a switch, and a list label that grows with its
 // lines inside a scroll view.
 #include "game/core/anahtarlar.h"
-#include "runtime/app/app.h"
-#include "scenes/hub/efektler.h"
+#include "runtime/app/context.h"
+#include "scenes/hub/widgets.h"
 #include "scenes/life/life.h"
 #include "scenes/ui/kit.h"
 
@@ -38,24 +38,11 @@ namespace {
 
 constexpr float kSatir = 26;  // one line of the list at the body size, with some air
 
-class fiyatKapisi : public rt::Controller {
- public:
-  explicit fiyatKapisi(std::vector<Kapi> doors) : Controller("fiyatKapisi"), doors_(std::move(doors)) {}
-  void update() override {
-    const rt::PrefStore& st = app().store();
-    const int32_t money = st.get(anahtar::para);
-    for (const Kapi& d : doors_) {
-      if (d.button && d.button->button) d.button->button->interactable = money >= d.price && (!d.also || d.also(st));
-    }
-  }
-
- private:
-  std::vector<Kapi> doors_;
-};
-
 }  // namespace
 
-void price_gate(rt::Object& host, std::vector<Kapi> doors) { host.add_controller<fiyatKapisi>(std::move(doors)); }
+void price_gate(rt::Object& host, std::vector<Kapi> doors, eksikKarti* kart) {
+  ui::para_kapisi(host, std::move(doors), kart);
+}
 
 rt::Object& growing_list(rt::Object& parent, const std::string& name, ui::Box view_box, std::string_view empty_hint) {
   rt::Object& hint = ui::label(parent, name + "Bos", view_box.inset(8).cut_top(60), empty_hint,

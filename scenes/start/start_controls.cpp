@@ -1,9 +1,10 @@
-#include "scenes/start/giris_kontrol.h"
+#include "scenes/start/start_controls.h"
 
 #include "game/core/anahtarlar.h"
 #include "game/core/karakter.h"
 #include "game/data/giris_metinleri.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
+#include "runtime/services/audio.h"
 
 namespace ritmora {
 
@@ -74,13 +75,18 @@ void sesDugmesi::update() {
   }
 }
 
-kariyerKarti::kariyerKarti() : Controller("kariyerKarti") { field("kayitliKariyer", kayitliKariyer); }
+kariyerKarti::kariyerKarti() : Controller("kariyerKarti") {
+  field("kayitliKariyer", kayitliKariyer);
+  field("devam", devam);
+}
 
 void kariyerKarti::update() {
   if (!kayitliKariyer || !kayitliKariyer->label) return;
   const rt::PrefStore& st = app().store();
   int32_t dil = st.get(anahtar::dil);
-  if (st.get(anahtar::karakter1) == 1 && st.has(anahtar::isim)) {
+  const bool kariyer = st.get(anahtar::karakter1) == 1 && st.has(anahtar::isim);
+  if (devam && devam->button) devam->button->interactable = kariyer;
+  if (kariyer) {
     kayitliKariyer->label->text = std::string(metin::kKayitliKariyer(dil)) + st.get(anahtar::isim);
   } else {
     kayitliKariyer->label->text = std::string(metin::kKariyerYok(dil));
