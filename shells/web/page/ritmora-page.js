@@ -100,6 +100,9 @@
       }
       return copyByHand(text);
     },
+    restAudio(rest) {
+      audio.rest(!!rest);
+    },
     hideKeyboard() {
       if (document.activeElement === keys) keys.blur();
     },
@@ -291,6 +294,7 @@
       }
       const AC = window.AudioContext || window.webkitAudioContext;
       if (!AC) return;
+      this.resting = false;
       try {
         this.ctx = new AC({ sampleRate: 44100, latencyHint: "interactive" });
         await this.ctx.audioWorklet.addModule("audio-worklet.js");
@@ -306,11 +310,18 @@
         page.log(2, "no sound: " + e);
       }
     },
+    resting: false,
     pause() {
       if (this.ctx) this.ctx.suspend();
     },
     resume() {
-      if (this.ctx) this.ctx.resume();
+      if (this.ctx && !this.resting) this.ctx.resume();
+    },
+    rest(on) {
+      this.resting = on;
+      if (!this.ctx) return;
+      if (on) this.ctx.suspend();
+      else if (!document.hidden) this.ctx.resume();
     },
   };
 
@@ -331,6 +342,9 @@
       r.onerror = () => resolve(undefined);
     });
   }
+  function nextTask() {
+    return new Promise((ok) => setTimeout(ok, 0));
+  }
   function addSound(rec) {
     const p = game._malloc(rec.samples.byteLength);
     game.HEAP16.set(rec.samples, p >> 1);
@@ -347,16 +361,18 @@
     let missing = names;
     if (db) {
       missing = [];
-      const store = db.transaction("clips", "readonly").objectStore("clips");
-      const stored = await Promise.all(names.map((n) => request(store.get(keyOf(n)))));
-      stored.forEach((rec, i) => {
+      // One sound a task, each read in its own transaction and the page's other work let in
+      // between, so that no task holds the page for long.
+      for (const name of names) {
+        const rec = await request(db.transaction("clips", "readonly").objectStore("clips").get(keyOf(name)));
         if (rec && rec.samples && rec.samples.length === rec.channels * rec.frames) {
           addSound(rec);
           ++ritmora.soundsFrom.cache;
         } else {
-          missing.push(names[i]);
+          missing.push(name);
         }
-      });
+        await nextTask();
+      }
       // Sounds of other versions are never played again.
       const all = await request(db.transaction("clips", "readonly").objectStore("clips").getAllKeys());
       const old = (all || []).filter((k) => !String(k).startsWith("v" + version + "/"));
