@@ -11,6 +11,7 @@ import email.utils
 import http.server
 import os
 import sys
+import threading
 
 TYPES = {
     ".html": "text/html; charset=utf-8",
@@ -21,6 +22,9 @@ TYPES = {
     ".json": "application/json",
     ".png": "image/png",
 }
+
+
+LOG_LOCK = threading.Lock()
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -71,10 +75,22 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         if body and data:
             self.wfile.write(data)
-        print(f"{self.command} {self.path} {code} {encoding or '-'} {len(data) if body else 0}", flush=True)
+        line = f"{self.command} {self.path} {code} {encoding or '-'} {len(data) if body else 0}\n"
+        with LOG_LOCK:  # answers are sent from several threads; a line is written whole
+            sys.stdout.write(line)
+            sys.stdout.flush()
 
     def log_message(self, *args):
         pass
+
+
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # A browser that drops a connection it no longer needs is no fault of the page.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
 
 
 def main():
@@ -84,7 +100,7 @@ def main():
     ap.add_argument("--port", type=int, default=8080)
     a = ap.parse_args()
     Handler.root = os.path.abspath(a.dir)
-    server = http.server.ThreadingHTTPServer((a.host, a.port), Handler)
+    server = Server((a.host, a.port), Handler)
     print(f"serving {Handler.root} on http://{a.host}:{server.server_address[1]}/", flush=True)
     try:
         server.serve_forever()

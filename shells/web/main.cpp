@@ -41,6 +41,9 @@ constexpr float kMaxDt = 0.1f;  // after a stall the game takes one long step, n
 // Still frames before the game dozes, the doze's step and the longest step it takes: a still
 // picture has nothing for a long step to jump over.
 constexpr int kStillFramesToDoze = 30;
+// After a change the doze's own step found (a counter ticking over, a timer's popup), the game
+// dozes again sooner: an animation that starts there keeps the frames coming by itself.
+constexpr int kStillFramesAfterDozeChange = 3;
 constexpr double kDozeStepMs = 250;
 constexpr float kMaxDozeDt = 0.5f;
 constexpr const char* kCacheDir = "/cache";
@@ -72,6 +75,7 @@ struct Game {
   bool paused = false;
   bool keyboard = false;
   int still_frames = 0;
+  int frames_to_doze = kStillFramesToDoze;
   bool dozing = false;
   bool audio_resting = false;
   long doze_timer = 0;
@@ -109,7 +113,7 @@ bool step(float dt) {
 bool may_doze() { return g->fixed_dt <= 0 && !g->paused && !g->host->sheet_open(); }
 bool still(bool changed) {
   g->still_frames = changed ? 0 : g->still_frames + 1;
-  return g->still_frames >= kStillFramesToDoze && may_doze();
+  return g->still_frames >= g->frames_to_doze && may_doze();
 }
 // The page's audio rests while the game dozes in silence, and plays again with the first sound.
 void rest_audio_if_silent() {
@@ -131,8 +135,10 @@ void on_doze_step(void*) {
     g->doze_timer = emscripten_set_timeout(on_doze_step, kDozeStepMs, nullptr);
     return;
   }
-  // The picture moved: animation frames again.
+  // The picture moved: animation frames again, for as long as it keeps moving.
   g->dozing = false;
+  g->still_frames = 0;
+  g->frames_to_doze = kStillFramesAfterDozeChange;
   rest_audio_if_silent();
   emscripten_request_animation_frame_loop(on_animation_frame, nullptr);
 }
@@ -159,6 +165,7 @@ void wake() {
   g->doze_timer = 0;
   g->dozing = false;
   g->still_frames = 0;
+  g->frames_to_doze = kStillFramesToDoze;
   rest_audio_if_silent();
   emscripten_request_animation_frame_loop(on_animation_frame, nullptr);
 }

@@ -14,6 +14,7 @@ import { tmpdir } from "node:os";
 import { join, resolve, basename, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
 import { Browser } from "./devtools.mjs";
+import { phoneApp } from "./phone_app.mjs";
 
 const [pageArg, cliArg, ...scripts] = process.argv.slice(2);
 if (!pageArg || !cliArg || scripts.length === 0) {
@@ -31,6 +32,7 @@ const serverScript = resolve(dirname(fileURLToPath(import.meta.url)), "../../scr
 function serve(dir) {
   const proc = spawn("python3", [serverScript, dir, "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
   const server = { proc, sent: 0, requests: [], close: () => proc.kill() };
+  server.stopped = new Promise((ok) => proc.on("exit", ok));
   let buffered = "";
   return new Promise((ok, fail) => {
     proc.on("exit", (code) => fail(new Error(`the page's server stopped (${code})`)));
@@ -47,6 +49,10 @@ function serve(dir) {
           continue;
         }
         const [method, path, code, encoding, bytes] = line.split(" ");
+        if (!/^\d+$/.test(bytes || "")) {
+          server.unread = (server.unread || 0) + 1; // counted as a fault: the bytes would be lost
+          continue;
+        }
         server.requests.push({ method, path, code: Number(code), encoding, bytes: Number(bytes) });
         server.sent += Number(bytes) || 0;
       }
@@ -297,12 +303,16 @@ try {
     await check(browser, base);
     if (failures === before) ++played;
   }
+  // Last: it stops the server to play offline.
+  const before = failures;
+  await phoneApp(browser, server, { fail, started, reload, tapAt });
+  if (failures === before) ++played;
 } catch (e) {
   fail("browser", e.stack || String(e));
 } finally {
   await browser.close();
   server.close();
 }
-const total = scripts.length + 3;
+const total = scripts.length + 4;
 console.log(`${played} passed, ${total - played} failed`);
 process.exit(failures === 0 ? 0 : 1);
