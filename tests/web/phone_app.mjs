@@ -19,6 +19,7 @@ const pause = (ms) => new Promise((ok) => setTimeout(ok, ms));
 export async function phoneApp(browser, server, t) {
   const where = "phone app";
   console.log(`${where}:`);
+  const memoryBefore = await browserMemory(browser);
   const page = await browser.newPhonePage({ ownProfile: false });
   const shown = (path) => page.evaluate(`!!(window.ritmora.game && window.ritmora.box(${JSON.stringify(path)}))`);
   const tap = async (path) => {
@@ -174,16 +175,10 @@ export async function phoneApp(browser, server, t) {
               `${later.cache} sounds from storage; the career of ${later.isim} in week ${later.hafta} continued`);
   for (const e of page.errors) t.fail(where, "page error: " + e);
 
-  // What the tab adds: the browser's memory with it open, and after it closes.
-  const blankAgain = await browser.newPhonePage();
-  await blankAgain.goto("about:blank");
-  await pause(1000);
+  // What the tab adds: the browser's memory with the game open after a career, less before it.
   const withGame = await browserMemory(browser);
   await page.close();
-  await pause(2000);
-  const without = await browserMemory(browser);
-  await blankAgain.close();
-  console.log(`  memory the tab adds (the browser's resident memory with it open, less without it): ${((withGame - without) / 1048576).toFixed(0)} MB`);
+  console.log(`  memory the tab adds (the browser's resident memory with the game open, less before it): ${((withGame - memoryBefore) / 1048576).toFixed(0)} MB`);
 }
 
 // The resident memory of every process of the browser (Linux: /proc), in bytes.

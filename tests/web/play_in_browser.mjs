@@ -303,6 +303,11 @@ try {
     await check(browser, base);
     if (failures === before) ++played;
   }
+  // The touch boxes the scene check finds under a fingertip (44 CSS px on this phone), every
+  // screen of both scenes: printed for the performance page.
+  const report = execFileSync(cli, ["--check-scenes", "--data-dir", mkdtempSync(join(tmpdir(), "ritmora-touch-"))], { encoding: "utf8" });
+  console.log("touch boxes:");
+  for (const line of report.split("\n").filter((l) => l.startsWith("touch boxes"))) console.log("  " + line);
   // Last: it stops the server to play offline.
   const before = failures;
   await phoneApp(browser, server, { fail, started, reload, tapAt });
