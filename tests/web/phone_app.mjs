@@ -178,16 +178,17 @@ export async function phoneApp(browser, server, t) {
   // What the tab adds: the browser's memory with the game open after a career, less before it.
   const withGame = await browserMemory(browser);
   await page.close();
-  console.log(`  memory the tab adds (the browser's resident memory with the game open, less before it): ${((withGame - memoryBefore) / 1048576).toFixed(0)} MB`);
+  console.log(`  memory the tab adds (the browser's memory, PSS, with the game open less before it): ${((withGame - memoryBefore) / 1048576).toFixed(0)} MB`);
 }
 
-// The resident memory of every process of the browser (Linux: /proc), in bytes.
+// The memory of every process of the browser (Linux: /proc), each process's shared pages counted
+// in proportion (PSS), so that a new process is not charged the whole browser's code; in bytes.
 async function browserMemory(browser) {
   const { processInfo } = await browser.send("SystemInfo.getProcessInfo");
   let total = 0;
   for (const p of processInfo) {
     try {
-      const m = /VmRSS:\s+(\d+) kB/.exec(readFileSync(`/proc/${p.id}/status`, "utf8"));
+      const m = /^Pss:\s+(\d+) kB/m.exec(readFileSync(`/proc/${p.id}/smaps_rollup`, "utf8"));
       if (m) total += Number(m[1]) * 1024;
     } catch (e) {} // a process that has just ended
   }
