@@ -1,6 +1,6 @@
 // The page as a phone app, on the phone profile with the game's own clock: a first visit over
 // slow 4G with a 4x slower CPU (the progress bar, the first picture, the bytes the server sent,
-// the installability errors), a career played by touch (a character, a week, a song, the DJ
+// the installability errors, the game clear of a notch and a home bar), a career played by touch (a character, a week, a song, the DJ
 // set), the back button with a panel open and with none, the page held sideways, the game at
 // rest on the hub (it dozes; its CPU against a blank page), and then the server gone: the page
 // reloaded offline finds the game, the career and the sounds.
@@ -44,6 +44,8 @@ export async function phoneApp(browser, server, t) {
   await page.send("Network.enable");
   await page.send("Network.emulateNetworkConditions", SLOW_4G);
   await page.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  // A notch above and a home bar below, as on a tall phone.
+  await page.send("Emulation.setSafeAreaInsetsOverride", { insets: { top: 47, bottom: 34, left: 0, right: 0 } });
   const before = server.sent;
   const firstRequest = server.requests.length;
   await page.goto(`${server.base}/`);
@@ -54,6 +56,10 @@ export async function phoneApp(browser, server, t) {
   await t.started(page);
   await page.waitFor("window.ritmora.firstFrameMs !== null", 30000, "the first picture");
   const first = await page.evaluate("window.ritmora.firstFrameMs");
+  const fit = await page.evaluate(`(() => { const c = document.getElementById("game").getBoundingClientRect();
+    return { top: c.top, bottom: c.bottom, bands: getComputedStyle(document.body).backgroundImage }; })()`);
+  if (fit.top < 47 || fit.bottom > 844 - 34) t.fail(where, `the game reaches under the notch or the home bar: ${JSON.stringify(fit)}`);
+  if (!/36, 16, 71/.test(fit.bands)) t.fail(where, `the bands around the game are not the game's background: ${fit.bands}`);
   await page.waitFor("window.ritmora.offlineReady === true && window.ritmora.soundsReady === true", 120000, "the offline copy and the sounds");
   const sent = server.sent - before;
   console.log(`  first visit, 4x CPU and slow 4G: progress bar at ${bar} after 1 s, first picture ${first.toFixed(0)} ms`);
