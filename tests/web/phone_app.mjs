@@ -8,9 +8,13 @@
 // The times and the CPU are printed for the performance page; the verdicts rest only on what
 // does not depend on this machine's speed.
 
-import { readFileSync, writeFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const source = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 
 const SLOW_4G = { offline: false, latency: 150, downloadThroughput: (1638.4 * 1024) / 8, uploadThroughput: (675 * 1024) / 8 };
 const MOST_BYTES = 1200 * 1000;
@@ -181,9 +185,13 @@ export async function phoneApp(browser, server, t) {
               `${later.cache} sounds from storage; the career of ${later.isim} in week ${later.hafta} continued`);
   for (const e of page.errors) t.fail(where, "page error: " + e);
 
+  // ---- A new build on the same address replaces the old one once the game is opened anew.
+  const next = await newBuild(browser, t, server, page, career);
+
   // What the tab adds: the browser's memory with the game open after a career, less before it.
   const withGame = await browserMemory(browser);
-  await page.close();
+  await next.page.close();
+  next.server.close();
   console.log(`  memory the tab adds (the browser's memory, PSS, with the game open less before it): ${((withGame - memoryBefore) / 1048576).toFixed(0)} MB`);
 }
 
@@ -199,6 +207,37 @@ async function browserMemory(browser) {
     } catch (e) {} // a process that has just ended
   }
   return total;
+}
+
+// A copy of the page with one file changed, sealed again by the build's own tool (a new version),
+// served where the old one was: the open game goes on with its build; opened anew, the game runs
+// the new one from a cache of its own, the old cache gone, the career still there.
+async function newBuild(browser, t, server, page, career) {
+  const where = "new build";
+  const dir = mkdtempSync(join(tmpdir(), "ritmora-new-build-"));
+  cpSync(t.pageDir, dir, { recursive: true });
+  appendFileSync(join(dir, "ritmora-page.js"), "\n// the next build\n");
+  execFileSync("python3", [join(source, "shells/web/tools/seal_page.py"), dir, join(source, "shells/web/sw.js.in")]);
+  const next = await t.serve(dir, Number(new URL(server.base).port));
+  const old = await page.evaluate("window.ritmoraBuild.version");
+  await t.reload(page);
+  let waiting = false;
+  for (const until = Date.now() + 30000; !waiting && Date.now() < until; await pause(200))
+    waiting = await page.evaluate("navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting))");
+  if (!waiting) t.fail(where, "the new build's service worker was not installed");
+  if ((await page.evaluate("window.ritmoraBuild.version")) !== old) t.fail(where, "the open game changed builds under the player");
+  await page.close();
+  const fresh = await browser.newPhonePage({ ownProfile: false });
+  await fresh.goto(`${server.base}/`);
+  await t.started(fresh);
+  const now = await fresh.evaluate(`(async () => ({ version: window.ritmoraBuild.version, caches: await caches.keys(),
+    isim: window.ritmora.value("isim"), hafta: window.ritmora.value("hafta"), sarkisayisi: window.ritmora.value("sarkisayisi") }))()`);
+  if (now.version === old) t.fail(where, `opened anew, the game still runs the old build ${old}`);
+  if (now.caches.length !== 1 || now.caches[0] !== "ritmora-" + now.version)
+    t.fail(where, `the kept copies are ${JSON.stringify(now.caches)}, not the new build's alone`);
+  if (now.isim !== career.isim || now.sarkisayisi !== career.sarkisayisi) t.fail(where, `the career is ${JSON.stringify(now)} after the new build`);
+  console.log(`  a new build: ${old} went on until the game was opened anew, then ${now.version} from its own copy; the career of ${now.isim} kept`);
+  return { page: fresh, server: next };
 }
 
 // Closes what is open on the hub by the back button, as a player would, up to a few presses.

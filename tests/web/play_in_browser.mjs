@@ -29,8 +29,8 @@ const DT = 1 / 60;
 // ---- The page, served from this machine only by the page's own server (scripts/serve_page.py:
 // the build's compressed copies, revalidation), which logs every answer: the bytes it sent.
 const serverScript = resolve(dirname(fileURLToPath(import.meta.url)), "../../scripts/serve_page.py");
-function serve(dir) {
-  const proc = spawn("python3", [serverScript, dir, "--port", "0"], { stdio: ["ignore", "pipe", "inherit"] });
+function serve(dir, port = 0) {
+  const proc = spawn("python3", [serverScript, dir, "--port", String(port)], { stdio: ["ignore", "pipe", "inherit"] });
   const server = { proc, sent: 0, requests: [], close: () => proc.kill() };
   server.stopped = new Promise((ok) => proc.on("exit", ok));
   let buffered = "";
@@ -310,7 +310,7 @@ try {
   for (const line of report.split("\n").filter((l) => l.startsWith("touch boxes"))) console.log("  " + line);
   // Last: it stops the server to play offline.
   const before = failures;
-  await phoneApp(browser, server, { fail, started, reload, tapAt });
+  await phoneApp(browser, server, { fail, started, reload, tapAt, serve, pageDir });
   if (failures === before) ++played;
 } catch (e) {
   fail("browser", e.stack || String(e));
