@@ -342,6 +342,53 @@
       r.onerror = () => resolve(undefined);
     });
   }
+  // The stored sounds as the reader worker sends them, asked for in order; without workers
+  // (or when the reader fails) each is read here.
+  function readStoredSounds(keys) {
+    const got = new Map();
+    const waiting = new Map();
+    let failed = false;
+    let worker = null;
+    const settle = (key, rec) => {
+      if (waiting.has(key)) {
+        waiting.get(key)(rec);
+        waiting.delete(key);
+      } else {
+        got.set(key, rec);
+      }
+    };
+    const fail = () => {
+      failed = true;
+      for (const [, resolve] of waiting) resolve(null);
+      waiting.clear();
+    };
+    try {
+      worker = new Worker("sound-reader.js");
+      worker.onmessage = (e) => {
+        if (!e.data.done) settle(e.data.key, e.data.rec);
+      };
+      worker.onerror = fail;
+      worker.postMessage(keys);
+    } catch (e) {
+      failed = true;
+    }
+    const direct = (key) =>
+      openSoundStore().then((db) => (db ? request(db.transaction("clips", "readonly").objectStore("clips").get(key)) : null));
+    return {
+      next(key) {
+        if (got.has(key)) {
+          const rec = got.get(key);
+          got.delete(key);
+          return Promise.resolve(rec);
+        }
+        if (failed) return direct(key);
+        return new Promise((resolve) => waiting.set(key, resolve)).then((rec) => (rec === null && failed ? direct(key) : rec));
+      },
+      close() {
+        if (worker) worker.terminate();
+      },
+    };
+  }
   function nextTask() {
     return new Promise((ok) => setTimeout(ok, 0));
   }
@@ -361,18 +408,20 @@
     let missing = names;
     if (db) {
       missing = [];
-      // One sound a task, each read in its own transaction and the page's other work let in
+      // Read in a worker (sound-reader.js), one sound a task here, the page's other work let in
       // between, so that no task holds the page for long.
-      for (const name of names) {
-        const rec = await request(db.transaction("clips", "readonly").objectStore("clips").get(keyOf(name)));
+      const stored = await readStoredSounds(names.map(keyOf));
+      for (let i = 0; i < names.length; ++i) {
+        const rec = await stored.next(keyOf(names[i]));
         if (rec && rec.samples && rec.samples.length === rec.channels * rec.frames) {
           addSound(rec);
           ++ritmora.soundsFrom.cache;
         } else {
-          missing.push(name);
+          missing.push(names[i]);
         }
         await nextTask();
       }
+      stored.close();
       // Sounds of other versions are never played again.
       const all = await request(db.transaction("clips", "readonly").objectStore("clips").getAllKeys());
       const old = (all || []).filter((k) => !String(k).startsWith("v" + version + "/"));
