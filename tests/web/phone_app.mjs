@@ -227,11 +227,22 @@ async function newBuild(browser, t, server, page, career) {
   if (!waiting) t.fail(where, "the new build's service worker was not installed");
   if ((await page.evaluate("window.ritmoraBuild.version")) !== old) t.fail(where, "the open game changed builds under the player");
   await page.close();
-  const fresh = await browser.newPhonePage({ ownProfile: false });
-  await fresh.goto(`${server.base}/`);
-  await t.started(fresh);
-  const now = await fresh.evaluate(`(async () => ({ version: window.ritmoraBuild.version, caches: await caches.keys(),
-    isim: window.ritmora.value("isim"), hafta: window.ritmora.value("hafta"), sarkisayisi: window.ritmora.value("sarkisayisi") }))()`);
+  // The waiting worker takes over once the last page of the old build is gone, which the browser
+  // may finish a moment after the tab closed: the game is opened in a new tab until it runs the
+  // new build (a tab of the old build would keep the old worker, as a player's would).
+  let fresh = null;
+  let now = null;
+  for (let tries = 0; tries < 10 && (!now || now.version === old); ++tries) {
+    if (fresh) {
+      await fresh.close();
+      await pause(500);
+    }
+    fresh = await browser.newPhonePage({ ownProfile: false });
+    await fresh.goto(`${server.base}/`);
+    await t.started(fresh);
+    now = await fresh.evaluate(`(async () => ({ version: window.ritmoraBuild.version, caches: await caches.keys(),
+      isim: window.ritmora.value("isim"), hafta: window.ritmora.value("hafta"), sarkisayisi: window.ritmora.value("sarkisayisi") }))()`);
+  }
   if (now.version === old) t.fail(where, `opened anew, the game still runs the old build ${old}`);
   if (now.caches.length !== 1 || now.caches[0] !== "ritmora-" + now.version)
     t.fail(where, `the kept copies are ${JSON.stringify(now.caches)}, not the new build's alone`);
