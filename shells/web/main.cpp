@@ -78,6 +78,7 @@ struct Game {
   int frames_to_doze = kStillFramesToDoze;
   bool dozing = false;
   bool audio_resting = false;
+  bool hidden = false;  // the page is not shown: no doze steps, as no animation frames
   long doze_timer = 0;
 
   explicit Game(uint64_t seed) : random(seed) {}
@@ -132,7 +133,7 @@ void on_doze_step(void*) {
   g->last_ms = now;
   if (still(step(dt))) {
     rest_audio_if_silent();
-    g->doze_timer = emscripten_set_timeout(on_doze_step, kDozeStepMs, nullptr);
+    if (!g->hidden) g->doze_timer = emscripten_set_timeout(on_doze_step, kDozeStepMs, nullptr);
     return;
   }
   // The picture moved: animation frames again, for as long as it keeps moving.
@@ -145,6 +146,11 @@ void on_doze_step(void*) {
 
 EM_BOOL on_animation_frame(double now_ms, void*) {
   if (!g) return EM_FALSE;
+  if (g->hidden) {
+    // A browser that still runs frames for a hidden page: the game stands until it is shown.
+    g->dozing = true;
+    return EM_FALSE;
+  }
   const double last = g->last_ms;
   g->last_ms = now_ms;
   if (g->paused) return EM_TRUE;
@@ -154,13 +160,15 @@ EM_BOOL on_animation_frame(double now_ms, void*) {
   g->dozing = true;
   g->last_ms = emscripten_get_now();  // the doze's steps count from here, on the same clock
   rest_audio_if_silent();
-  g->doze_timer = emscripten_set_timeout(on_doze_step, kDozeStepMs, nullptr);
+  if (!g->hidden) g->doze_timer = emscripten_set_timeout(on_doze_step, kDozeStepMs, nullptr);
   return EM_FALSE;
 }
 
 // Input, focus, a new size or a sound: back to animation frames at once.
 void wake() {
   if (!g || !g->dozing) return;
+  // Back from hidden: the doze's clock restarts here, not where it was hidden.
+  if (g->hidden || !g->doze_timer) g->last_ms = emscripten_get_now();
   if (g->doze_timer) emscripten_clear_timeout(g->doze_timer);
   g->doze_timer = 0;
   g->dozing = false;
@@ -226,6 +234,18 @@ EMSCRIPTEN_KEEPALIVE void ritmora_relayout() {
   wake();
 }
 EMSCRIPTEN_KEEPALIVE void ritmora_wake() { wake(); }
+// The page was hidden or shown. Hidden, the game's clock stands as it does without animation
+// frames: a dozing game's timer stops too.
+EMSCRIPTEN_KEEPALIVE void ritmora_visible(int visible) {
+  if (!g) return;
+  g->hidden = visible == 0;
+  if (!g->hidden) {
+    wake();
+  } else if (g->doze_timer) {
+    emscripten_clear_timeout(g->doze_timer);
+    g->doze_timer = 0;
+  }
+}
 EMSCRIPTEN_KEEPALIVE int ritmora_dozing() { return g && g->dozing ? 1 : 0; }
 
 // Page pixels (device pixels from the page's corner) to design pixels.

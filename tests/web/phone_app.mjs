@@ -154,6 +154,19 @@ export async function phoneApp(browser, server, t) {
   // ---- At rest on the hub: the game dozes; its CPU against a blank page's.
   await pause(2500);
   if (!(await page.evaluate("window.ritmora.game._ritmora_dozing() === 1"))) t.fail(where, "the game still runs animation frames on a still hub");
+  // Hidden (another app in front), the dozing game's clock stands; shown again, it runs.
+  const hide = (on) => page.evaluate(`Object.defineProperty(document, "hidden", { configurable: true, get: () => ${on} });
+    document.dispatchEvent(new Event("visibilitychange"))`);
+  await hide(true);
+  const hiddenAt = await page.evaluate("window.ritmora.frameCount()");
+  await pause(1500);
+  const hiddenSteps = (await page.evaluate("window.ritmora.frameCount()")) - hiddenAt;
+  await hide(false);
+  await pause(500);
+  const shownSteps = (await page.evaluate("window.ritmora.frameCount()")) - hiddenAt - hiddenSteps;
+  if (hiddenSteps !== 0) t.fail(where, `hidden, the game took ${hiddenSteps} steps`);
+  if (shownSteps === 0) t.fail(where, "shown again, the game did not go on");
+  await pause(2500);
   const cpu = await cpuShare(page, 8000);
   const blank = await browser.newPhonePage();
   await blank.goto("about:blank");

@@ -234,6 +234,7 @@
     tellFocus();
   });
   document.addEventListener("visibilitychange", () => {
+    if (game) game._ritmora_visible(document.hidden ? 0 : 1);
     tellFocus();
     if (document.hidden) audio.pause();
     else audio.resume();
