@@ -15,6 +15,13 @@ class Presses : public rt::Controller {
   std::vector<std::string> log;
 };
 
+// A press and its release at one point, and the frame that handles them.
+void click_at(TestGame& g, float x, float y) {
+  g.app.pointer_down(x, y);
+  g.app.pointer_up(x, y);
+  g.frames(1);
+}
+
 struct Screen {
   Presses* p = nullptr;
   TestGame g{[this](rt::Scene& s) {
@@ -35,11 +42,7 @@ struct Screen {
     list.add("satir2").place({300, 700, 200, 60}).add_button().actions = {
         rt::Action::call("presses", "bas", std::string("satir2"))};
   }};
-  void click(float x, float y) {
-    g.app.pointer_down(x, y);
-    g.app.pointer_up(x, y);
-    g.frames(1);
-  }
+  void click(float x, float y) { click_at(g, x, y); }
 };
 
 TEST(Input, AClickPressesTheButtonUnderThePointer) {
@@ -160,11 +163,7 @@ struct Row {
     cover.place({0, 0, 540, 960}).add_panel(rt::PanelStyle::overlay);
     cover.hide();
   }};
-  void touch(float x, float y) {
-    g.app.pointer_down(x, y);
-    g.app.pointer_up(x, y);
-    g.frames(1);
-  }
+  void touch(float x, float y) { click_at(g, x, y); }
 };
 
 TEST(TouchArea, ATouchBesideASmallButtonPressesIt) {
