@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "runtime/services/log.h"
+#include "runtime/store/row_sum.h"
 #include "runtime/store/store_files.h"
 
 namespace rt {
@@ -32,27 +33,6 @@ namespace {
 
 constexpr int kKindInt = 0;
 constexpr int kKindText = 1;
-
-// A row's checksum (FNV-1a over its key, kind and value), stored beside it so damage that SQLite
-// cannot see (a bit flipped inside a value or a key's name) is found at load. Rows written before
-// the column existed hold NULL and are taken as they are until they are next written.
-int64_t row_sum(std::string_view key, int kind, int32_t int_value, std::string_view text) {
-  uint64_t h = 1469598103934665603ull;
-  auto mix = [&](unsigned char b) {
-    h ^= b;
-    h *= 1099511628211ull;
-  };
-  for (char c : key) mix(static_cast<unsigned char>(c));
-  mix(0xff);
-  mix(static_cast<unsigned char>(kind));
-  if (kind == kKindInt) {
-    uint32_t u = static_cast<uint32_t>(int_value);
-    for (int i = 0; i < 4; ++i) mix(static_cast<unsigned char>(u >> (8 * i)));
-  } else {
-    for (char c : text) mix(static_cast<unsigned char>(c));
-  }
-  return static_cast<int64_t>(h);
-}
 
 // Whether the prefs table has its checksum column (stores made before it have not).
 bool has_sum_column(sqlite3* db) {
@@ -284,7 +264,7 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
       std::string_view tv(text ? static_cast<const char*>(text) : "",
                           kind == kKindText ? static_cast<std::size_t>(sqlite3_column_bytes(stmt, 3)) : 0);
       if (v >= INT32_MIN && v <= INT32_MAX &&
-          row_sum(key, kind, static_cast<int32_t>(v), tv) != sqlite3_column_int64(stmt, 4)) {
+          !row_sum::matches(sqlite3_column_int64(stmt, 4), key, kind, static_cast<int32_t>(v), tv)) {
         sqlite3_finalize(stmt);
         reason = "row of " + key + " does not match its checksum";
         return Opened::damaged;
@@ -668,13 +648,13 @@ bool SqliteBackend::commit(bool cleared, const std::vector<PrefChange>& changes)
       sqlite3_bind_int(upsert_, 2, kKindInt);
       sqlite3_bind_int(upsert_, 3, *v);
       sqlite3_bind_null(upsert_, 4);
-      sqlite3_bind_int64(upsert_, 5, row_sum(c.key, kKindInt, *v, {}));
+      sqlite3_bind_int64(upsert_, 5, row_sum::of(c.key, kKindInt, *v, {}));
     } else {
       const std::string& s = std::get<std::string>(c.value);
       sqlite3_bind_int(upsert_, 2, kKindText);
       sqlite3_bind_null(upsert_, 3);
       sqlite3_bind_text(upsert_, 4, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-      sqlite3_bind_int64(upsert_, 5, row_sum(c.key, kKindText, 0, s));
+      sqlite3_bind_int64(upsert_, 5, row_sum::of(c.key, kKindText, 0, s));
     }
     ok = run(upsert_);
     sqlite3_clear_bindings(upsert_);
