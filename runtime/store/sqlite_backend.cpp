@@ -31,6 +31,9 @@ using namespace store_files;
 
 namespace {
 
+// As many log frames as SQLite's own automatic checkpoint waits for (about 4 MiB).
+constexpr int kCheckpointPages = 1000;
+
 constexpr int kKindInt = 0;
 constexpr int kKindText = 1;
 
@@ -597,6 +600,8 @@ void SqliteBackend::finalize_statements() {
 }
 
 void SqliteBackend::close_db() {
+  worker_.reset();  // before the file's last connection closes
+  wal_pages_ = 0;
   finalize_statements();
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
@@ -625,6 +630,11 @@ bool SqliteBackend::commit(bool cleared, const std::vector<PrefChange>& changes)
       return false;
     }
     loaded_.clear();  // the store already holds its own view; this file only receives changes
+  }
+
+  if (!worker_) start_worker();
+  if (std::string why = worker_->take_error(); !why.empty() && log_) {
+    log_->warning("store: could not refresh the good copy " + good_path_ + ": " + why);
   }
 
   auto run = [&](sqlite3_stmt* stmt) {
@@ -666,6 +676,9 @@ bool SqliteBackend::commit(bool cleared, const std::vector<PrefChange>& changes)
     failing_ = false;
     identity_.seq += 1;
     write_lock_record(lock_fd_, identity_);
+    // Asked again at each commit while the log is long: a checkpoint that has caught up lets the
+    // next commit start the log over from its beginning.
+    if (wal_pages_ >= kCheckpointPages) worker_->checkpoint();
     return true;
   }
   std::string reason = sqlite3_errmsg(db_);
@@ -674,6 +687,17 @@ bool SqliteBackend::commit(bool cleared, const std::vector<PrefChange>& changes)
   if (!failing_ && log_) log_->info("store: saving to " + db_path_ + " failed: " + reason);
   failing_ = true;
   return false;
+}
+
+int SqliteBackend::on_wal_commit(void* self, sqlite3*, const char*, int pages) {
+  static_cast<SqliteBackend*>(self)->wal_pages_ = pages;
+  return SQLITE_OK;
+}
+
+void SqliteBackend::start_worker() {
+  worker_ = std::make_unique<DiskWorker>(db_path_, good_path_);
+  // Replaces SQLite's automatic checkpoint, which would sync the file inside a frame's commit.
+  sqlite3_wal_hook(db_, &SqliteBackend::on_wal_commit, this);
 }
 
 void SqliteBackend::refresh_good_copy() {
@@ -704,12 +728,14 @@ void SqliteBackend::quiet_moment() {
   double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
   if (last_good_copy_ >= 0 && now - last_good_copy_ < good_copy_interval_) return;
   last_good_copy_ = now;
-  refresh_good_copy();
+  if (!worker_) start_worker();
+  worker_->refresh_good_copy();
 }
 
 void SqliteBackend::close() {
   if (closed_) return;
   closed_ = true;
+  worker_.reset();  // its work done; the close checkpoints and copies on this thread
   if (db_ && keep_good_copy_) {
     if (log_) log_->warning("store: kept the good copy " + good_path_ + ", which holds what this store started without");
   } else if (db_ && write_fault_ == WriteFault::none) {

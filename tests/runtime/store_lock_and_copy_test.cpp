@@ -88,17 +88,20 @@ TEST(SqliteStore, TheGoodCopyIsRefreshedAtAQuietMomentAfterTheFramesCommit) {
   s->quiet_moment();
   EXPECT_EQ(good_copy_int(dir, "hafta"), 1) << "not before the frame is saved";
   ASSERT_TRUE(s->commit());
+  sql->wait_for_disk_work();  // the copy is made on the store's disk thread
   EXPECT_EQ(good_copy_int(dir, "hafta"), 2);
 
   // A second quiet moment within the interval leaves the copy as it is.
   s->set_int("hafta", 3);
   s->quiet_moment();
   ASSERT_TRUE(s->commit());
+  sql->wait_for_disk_work();  // the copy is made on the store's disk thread
   EXPECT_EQ(good_copy_int(dir, "hafta"), 2);
   sql->set_good_copy_interval(0);
   s->set_int("hafta", 4);
   s->quiet_moment();
   ASSERT_TRUE(s->commit());
+  sql->wait_for_disk_work();  // the copy is made on the store's disk thread
   EXPECT_EQ(good_copy_int(dir, "hafta"), 4);
 
   // No refresh while saving fails (the copy must stay a sound save); the quiet moment waits for
@@ -107,13 +110,15 @@ TEST(SqliteStore, TheGoodCopyIsRefreshedAtAQuietMomentAfterTheFramesCommit) {
   s->set_int("hafta", 5);
   s->quiet_moment();
   EXPECT_FALSE(s->commit());
+  sql->wait_for_disk_work();
   EXPECT_EQ(good_copy_int(dir, "hafta"), 4);
   sql->set_write_fault(rt::SqliteBackend::WriteFault::none);
   ASSERT_TRUE(s->commit());
+  sql->wait_for_disk_work();  // the copy is made on the store's disk thread
   EXPECT_EQ(good_copy_int(dir, "hafta"), 5);
   s->set_int("hafta", 6);
   ASSERT_TRUE(s->commit());
-
+  sql->wait_for_disk_work();
   EXPECT_EQ(good_copy_int(dir, "hafta"), 5) << "frames between quiet moments leave the copy";
 
   // Killed now, with the save then found damaged: the restore falls back to the last quiet
@@ -130,3 +135,34 @@ TEST(SqliteStore, TheGoodCopyIsRefreshedAtAQuietMomentAfterTheFramesCommit) {
 }
 
 }  // namespace
+
+// The write-ahead log is copied into the file by the store's disk thread, not inside a frame's
+// commit: a long run of frames makes it checkpoint; once a checkpoint has caught up, the next
+// commit starts the log over; every frame's last value is there after a reopen.
+TEST(SqliteStore, TheLogIsCheckpointedOffTheFrameThreadAndStaysShort) {
+  TempDir dir;
+  auto backend = std::make_unique<rt::SqliteBackend>(dir.str(), nullptr);
+  rt::SqliteBackend* sql = backend.get();
+  auto s = rt::open_sqlite_store(std::move(backend));
+  const std::string page(6000, 'x');  // two pages of the log a frame
+  for (int frame = 0; frame < 3000; ++frame) {
+    s->set_string("uzun", page + std::to_string(frame));
+    s->set_int("kare", frame);
+    ASSERT_TRUE(s->commit());
+  }
+  EXPECT_GE(sql->wal_frames(), 1000) << "three thousand frames of two pages each";
+  sql->wait_for_disk_work();
+  EXPECT_GE(sql->checkpoints(), 1);
+  // A frame while the game idles: it asks for the checkpoint that catches up; the one after it
+  // writes at the log's beginning.
+  s->set_int("kare", 3000);
+  ASSERT_TRUE(s->commit());
+  sql->wait_for_disk_work();
+  s->set_int("kare", 3001);
+  ASSERT_TRUE(s->commit());
+  EXPECT_LT(sql->wal_frames(), 10) << "the log did not start over";
+  s->close();
+  auto again = rt::open_sqlite_store(dir.str(), nullptr);
+  EXPECT_EQ(again->get_int("kare"), 3001);
+  EXPECT_EQ(again->get_string("uzun"), page + "2999");
+}
