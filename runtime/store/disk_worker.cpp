@@ -9,6 +9,10 @@ namespace rt {
 
 namespace fs = std::filesystem;
 
+namespace {
+constexpr int kRestartFrames = 3000;  // about 12 MiB of log
+}  // namespace
+
 DiskWorker::DiskWorker(std::string db_path, std::string good_path)
     : db_path_(std::move(db_path)), good_path_(std::move(good_path)), thread_([this] { run(); }) {}
 
@@ -62,6 +66,7 @@ bool DiskWorker::open() {
   }
   // The frame thread's connection owns the file's closing; this one never checkpoints on close.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_busy_timeout(db_, 2000);  // for a restart of the log, which waits for the frame's commit
   // A connection learns the file is in WAL mode only once it has read it.
   sqlite3_exec(db_, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
   return true;
@@ -100,8 +105,13 @@ void DiskWorker::run() {
     busy_ = true;
     lock.unlock();
     if (open()) {
-      // Passive: copies what no reader needs and never holds up the frame thread's commit.
-      sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      // Passive: copies what no reader needs and never holds up the frame thread's commit. The
+      // log starts over once a checkpoint has caught up between two commits; commits with no
+      // pause between them (none in play, where a frame lasts 16 ms) never let it, so past
+      // kRestartFrames the checkpoint waits for the frame thread's commit and makes it start over.
+      int frames = 0, copied = 0;
+      sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
+      if (frames >= kRestartFrames) sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
       if (copy) copy_good();
     } else if (copy) {
       std::lock_guard error_lock(mutex_);

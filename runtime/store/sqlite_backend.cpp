@@ -676,9 +676,18 @@ bool SqliteBackend::commit(bool cleared, const std::vector<PrefChange>& changes)
     failing_ = false;
     identity_.seq += 1;
     write_lock_record(lock_fd_, identity_);
-    // Asked again at each commit while the log is long: a checkpoint that has caught up lets the
-    // next commit start the log over from its beginning.
-    if (wal_pages_ >= kCheckpointPages) worker_->checkpoint();
+    // Asked once per 1000 more pages, or again after a quarter second while the log stays long:
+    // a checkpoint that has caught up lets the next commit start the log over from its
+    // beginning, and one asked at every commit would only contend with the commits.
+    if (wal_pages_ < asked_at_pages_) asked_at_pages_ = 0;  // the log started over
+    if (wal_pages_ >= kCheckpointPages) {
+      const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+      if (wal_pages_ >= asked_at_pages_ + kCheckpointPages || now - asked_at_ >= 0.25) {
+        worker_->checkpoint();
+        asked_at_pages_ = wal_pages_;
+        asked_at_ = now;
+      }
+    }
     return true;
   }
   std::string reason = sqlite3_errmsg(db_);

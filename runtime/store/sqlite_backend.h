@@ -132,6 +132,8 @@ class SqliteBackend : public PrefBackend {
   static int on_wal_commit(void* self, sqlite3* db, const char* name, int pages);
   std::unique_ptr<DiskWorker> worker_;
   int wal_pages_ = 0;  // frames in the write-ahead log after the last commit
+  int asked_at_pages_ = 0;  // the log's frames when a checkpoint was last asked for
+  double asked_at_ = 0;     // and when (steady-clock seconds)
   double good_copy_interval_ = 60;
   double last_good_copy_ = -1;  // steady-clock seconds of the last refresh
 };

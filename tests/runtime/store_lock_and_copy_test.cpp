@@ -1,6 +1,9 @@
 // Two copies of the game on one data folder, and the good copy refreshed at quiet moments.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "tests/runtime/store_support.h"
 
 using namespace store_testing;
@@ -153,8 +156,9 @@ TEST(SqliteStore, TheLogIsCheckpointedOffTheFrameThreadAndStaysShort) {
   EXPECT_GE(sql->wal_frames(), 1000) << "three thousand frames of two pages each";
   sql->wait_for_disk_work();
   EXPECT_GE(sql->checkpoints(), 1);
-  // A frame while the game idles: it asks for the checkpoint that catches up; the one after it
-  // writes at the log's beginning.
+  // A frame after the game idled a moment: it asks for the checkpoint that catches up; the one
+  // after it writes at the log's beginning.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   s->set_int("kare", 3000);
   ASSERT_TRUE(s->commit());
   sql->wait_for_disk_work();
