@@ -74,9 +74,79 @@ void Renderer::present(App& app) {
   }
   if (valid_ && h.h == last_signature_) return;
   last_signature_ = h.h;
+  PixelRect damage;
+  const bool partial = partial_ && valid_ && sprites_->version() == last_sprites_ && damaged(damage);
   valid_ = true;
-  draw(app);
+  last_sprites_ = sprites_->version();
+  if (partial) {
+    draw_within(app, damage);
+  } else {
+    draw(app);
+  }
   ++draws_;
+  // What the next frame compares with.
+  last_.resize(items_.size());
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    last_[i] = {items_[i].kind, items_[i].object, items_[i].hash, hidden_[i] != 0, ink(items_[i]).intersect(clip_of_[i])};
+  }
+}
+
+bool Renderer::damaged(PixelRect& out) const {
+  // The same items in the same order, some drawn differently: the frame changes only where
+  // those were and are now. Any other change draws the frame whole.
+  if (last_.size() != items_.size()) return false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool any = false;
+  auto add = [&](PixelRect r) {
+    if (r.empty()) return;
+    if (!any) {
+      x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h;
+      any = true;
+      return;
+    }
+    x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+    x1 = std::max(x1, r.x + r.w), y1 = std::max(y1, r.y + r.h);
+  };
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const Item& it = items_[i];
+    const Last& was = last_[i];
+    if (it.kind != was.kind || it.object != was.object) return false;
+    if (it.kind == Item::Kind::push_clip || it.kind == Item::Kind::pop_clip) {
+      if (it.hash != was.hash) return false;  // a clip that moved changes what all inside it show
+      continue;
+    }
+    if (it.hash == was.hash && (hidden_[i] != 0) == was.hidden) continue;
+    if (!was.hidden) add(was.ink);
+    if (!hidden_[i]) add(ink(it).intersect(clip_of_[i]));
+  }
+  if (!any) return false;  // only hidden items changed: drawn whole, as before
+  // Whole pixels, and not worth it past half the frame.
+  const float w = static_cast<float>(fb_.width), h = static_cast<float>(fb_.height);
+  x0 = std::max(0.0f, std::floor(x0)), y0 = std::max(0.0f, std::floor(y0));
+  x1 = std::min(w, std::ceil(x1)), y1 = std::min(h, std::ceil(y1));
+  if (x1 <= x0 || y1 <= y0) return false;
+  if ((x1 - x0) * (y1 - y0) > 0.5f * w * h) return false;
+  out = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
+void Renderer::draw_within(App& app, PixelRect damage) {
+  std::swap(layouts_, last_layouts_);
+  layouts_.clear();
+  while (canvas_.clip_depth() > 0) canvas_.pop_clip();
+  canvas_.push_clip(damage);
+  const float w = static_cast<float>(fb_.width), h = static_cast<float>(fb_.height);
+  if (!frame_covered_) canvas_.fill_rect({0, 0, w, h}, Paint::vertical(theme_.background_top, theme_.background_bottom, 0, h));
+  drawn_items_ = 0;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const Item& it = items_[i];
+    const bool clip = it.kind == Item::Kind::push_clip || it.kind == Item::Kind::pop_clip;
+    if (!clip && (hidden_[i] || ink(it).intersect(clip_of_[i]).intersect(damage).empty())) continue;
+    draw_item(app, it);
+    if (!clip) ++drawn_items_;
+  }
+  while (canvas_.clip_depth() > 0) canvas_.pop_clip();
+  ++partial_draws_;
 }
 
 namespace {

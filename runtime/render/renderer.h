@@ -48,6 +48,10 @@ class Renderer : public Presenter {
   // pictures are kept: a painter that draws differently is registered again, which the
   // library's version tells.
   void invalidate() { valid_ = false; }
+  // Frames drawn only where they changed (the items drawn differently, where they were and are).
+  uint64_t partial_draws() const { return partial_draws_; }
+  // Tests: with false, every frame drawn is drawn whole.
+  void set_partial(bool on) { partial_ = on; }
   // Tests: with false, items under opaque panels are drawn too (the picture must not change).
   void set_hide_covered(bool on) {
     hide_covered_ = on;
@@ -74,6 +78,21 @@ class Renderer : public Presenter {
   bool opaque_inside(const Item& item, PixelRect& out) const;
   // Marks the items that lie wholly under a later opaque panel (within their clips).
   void hide_covered();
+  // The part of the frame this list draws differently from the last one drawn; false when the
+  // whole frame is to be drawn.
+  bool damaged(PixelRect& out) const;
+  void draw_within(App& app, PixelRect damage);
+  struct Last {
+    Item::Kind kind;
+    const Object* object;
+    uint64_t hash;
+    bool hidden;
+    PixelRect ink;
+  };
+  std::vector<Last> last_;  // the last drawn list
+  uint64_t last_sprites_ = 0;
+  uint64_t partial_draws_ = 0;
+  bool partial_ = true;
   void collect(App& app, Object& o);
   void draw(App& app);
   void draw_item(App& app, const Item& item);

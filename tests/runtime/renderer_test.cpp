@@ -529,3 +529,51 @@ TEST(GoldenRenderer, Showcase) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame drawn only where it changed holds the same pixels as the same frame drawn whole.
+TEST(Renderer, AFrameDrawnWhereItChangedEqualsItDrawnWhole) {
+  using testing_support::TestGame;
+  struct Change {
+    const char* name;
+    std::function<void(TestGame&)> make;
+    bool partly;  // a change of the list itself (an item gone) draws the frame whole
+  };
+  const std::vector<Change> changes = {
+      {"a label's text", [](TestGame& g) { g.at("card/title").label->text = "Başka bir yazı"; }, true},
+      {"a button's caption", [](TestGame& g) { g.at("ok").button->caption = "Dur"; }, true},
+      {"a picture turned", [](TestGame& g) { g.at("pic").rotate(17); }, true},
+      {"a picture moved", [](TestGame& g) { g.at("pic").place({323.5f, 600.75f, 120, 120}); }, true},
+      {"under a translucent panel", [](TestGame& g) { g.at("veil/under").label->text = "Değişti"; }, true},
+      {"a label hidden", [](TestGame& g) { g.at("card/title").hide(); }, false},
+  };
+  auto scene = [](Scene& s) {
+    simple_screen(s);
+    s.root().add("pic").place({300.5f, 620.25f, 120, 120}).add_image("ring");
+    Object& veil = s.root().add("veil");
+    veil.place({20, 700, 300, 200}).add_panel(PanelStyle::dim);
+    veil.add("under").place({30, 720, 280, 40}).add_label("Altında");
+  };
+  for (const auto& [name, change, partly] : changes) {
+    Rig rig(scene);
+    rig.renderer.sprites().add_painter("ring", [](Canvas& c, PixelRect r) {
+      c.fill_rounded_rect(r, 10, Color{250, 200, 40, 255});
+      c.fill_circle({r.x + r.w / 2, r.y + r.h / 3}, r.w * 0.25f, Color{20, 120, 220, 160});
+    });
+    rig.frame();
+    change(rig.game);
+    const uint64_t partial = rig.renderer.partial_draws();
+    rig.frame();
+    EXPECT_EQ(rig.renderer.partial_draws(), partial + (partly ? 1 : 0)) << name;
+    if (partly) {
+      EXPECT_LT(rig.renderer.drawn_items(), rig.renderer.items()) << name;
+    }
+    const std::vector<uint8_t> part = rig.fb().rgba;
+    rig.renderer.invalidate();
+    rig.frame();
+    EXPECT_TRUE(rig.fb().rgba == part) << name << ": the partly drawn frame differs";
+  }
+}
+
+}  // namespace
