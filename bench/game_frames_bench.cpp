@@ -1,7 +1,8 @@
 // A frame of each game in play, drawn by the game's renderer, on average over a whole game: the
 // game's own driver script (the DJ set, the piano, the horse race, the prize wheel, the battle)
 // is played with every frame presented, and the time spent presenting is divided by the frames.
-// Counters: frames, and the frames actually drawn (a frame in which nothing changed draws none).
+// The time shown is that average (two games an iteration). Counters: frames, and the frames
+// actually drawn (a frame in which nothing changed draws none).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -77,10 +78,10 @@ void BM_GameFrame(benchmark::State& state, const char* script) {
   state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
   state.counters["drawn"] = static_cast<double>(draws) / static_cast<double>(state.iterations());
 }
-BENCHMARK_CAPTURE(BM_GameFrame, dj, "concert/dj_set_won_tr.rit")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GameFrame, piano, "concert/piano_won.rit")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GameFrame, horse_race, "games/horse_race_tr.rit")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GameFrame, prize_wheel, "games/prize_wheel_tr.rit")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GameFrame, battle, "contests/battle_won_tr.rit")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameFrame, dj, "concert/dj_set_won_tr.rit")->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameFrame, piano, "concert/piano_won.rit")->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameFrame, horse_race, "games/horse_race_tr.rit")->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameFrame, prize_wheel, "games/prize_wheel_tr.rit")->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameFrame, battle, "contests/battle_won_tr.rit")->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -120,12 +120,11 @@ bool Renderer::damaged(PixelRect& out) const {
     if (!hidden_[i]) add(ink(it).intersect(clip_of_[i]));
   }
   if (!any) return false;  // only hidden items changed: drawn whole, as before
-  // Whole pixels, and not worth it past half the frame.
+  // Whole pixels; however large, only the items reaching into it are drawn again.
   const float w = static_cast<float>(fb_.width), h = static_cast<float>(fb_.height);
   x0 = std::max(0.0f, std::floor(x0)), y0 = std::max(0.0f, std::floor(y0));
   x1 = std::min(w, std::ceil(x1)), y1 = std::min(h, std::ceil(y1));
   if (x1 <= x0 || y1 <= y0) return false;
-  if ((x1 - x0) * (y1 - y0) > 0.5f * w * h) return false;
   out = {x0, y0, x1 - x0, y1 - y0};
   return true;
 }
