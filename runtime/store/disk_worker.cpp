@@ -72,27 +72,32 @@ bool DiskWorker::open() {
   return true;
 }
 
-void DiskWorker::copy_good() {
-  const std::string tmp = good_path_ + ".tmp";
+std::string copy_to_good(sqlite3* db, const std::string& good_path) {
+  const std::string tmp = good_path + ".tmp";
   std::error_code ec;
   fs::remove(tmp, ec);
-  // A snapshot of the last commit, read through the log; the frame thread writes on meanwhile.
   sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &stmt, nullptr);
+  int rc = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &stmt, nullptr);
   if (rc == SQLITE_OK) {
     sqlite3_bind_text(stmt, 1, tmp.c_str(), -1, SQLITE_TRANSIENT);
     rc = sqlite3_step(stmt);
   }
   sqlite3_finalize(stmt);
   if (rc == SQLITE_DONE) {
-    // Replaced in one rename, so a crash here leaves the previous good copy whole.
-    fs::rename(tmp, good_path_, ec);
-    if (!ec) return;
+    fs::rename(tmp, good_path, ec);
+    if (!ec) return {};
   }
-  const std::string why = ec ? ec.message() : std::string(sqlite3_errmsg(db_));
+  std::string why = ec ? ec.message() : std::string(sqlite3_errmsg(db));
   fs::remove(tmp, ec);
+  return why;
+}
+
+void DiskWorker::copy_good() {
+  // A snapshot of the last commit, read through the log; the frame thread writes on meanwhile.
+  std::string why = copy_to_good(db_, good_path_);
+  if (why.empty()) return;
   std::lock_guard lock(mutex_);
-  error_ = why;
+  error_ = std::move(why);
 }
 
 void DiskWorker::run() {

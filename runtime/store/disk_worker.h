@@ -15,6 +15,10 @@ struct sqlite3;
 
 namespace rt {
 
+// Writes the good copy from `db` (a snapshot of its last commit) beside it and puts it in place in
+// one rename, so a crash leaves the previous copy whole. Returns why it failed; empty when it did not.
+std::string copy_to_good(sqlite3* db, const std::string& good_path);
+
 class DiskWorker {
  public:
   DiskWorker(std::string db_path, std::string good_path);

@@ -712,24 +712,10 @@ void SqliteBackend::start_worker() {
 void SqliteBackend::refresh_good_copy() {
   // Checkpoint first so the copy is made from the main file and the WAL stays short.
   exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)");
-  std::string tmp = good_path_ + ".tmp";
-  std::error_code ec;
-  fs::remove(tmp, ec);
-  sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &stmt, nullptr);
-  if (rc == SQLITE_OK) {
-    sqlite3_bind_text(stmt, 1, tmp.c_str(), -1, SQLITE_TRANSIENT);
-    rc = step(stmt);
+  ++statements_;  // the copy's VACUUM INTO
+  if (std::string why = copy_to_good(db_, good_path_); !why.empty() && log_) {
+    log_->warning("store: could not refresh the good copy " + good_path_ + ": " + why);
   }
-  sqlite3_finalize(stmt);
-  if (rc == SQLITE_DONE) {
-    // Replaced in one rename, so a crash here leaves the previous good copy whole.
-    fs::rename(tmp, good_path_, ec);
-    if (!ec) return;
-  }
-  fs::remove(tmp, ec);
-  if (log_) log_->warning("store: could not refresh the good copy " + good_path_ + ": " +
-                          (ec ? ec.message() : std::string(sqlite3_errmsg(db_))));
 }
 
 void SqliteBackend::quiet_moment() {
