@@ -140,33 +140,30 @@ TEST(SqliteStore, TheGoodCopyIsRefreshedAtAQuietMomentAfterTheFramesCommit) {
 }  // namespace
 
 // The write-ahead log is copied into the file by the store's disk thread, not inside a frame's
-// commit: a long run of frames makes it checkpoint; once a checkpoint has caught up, the next
-// commit starts the log over; every frame's last value is there after a reopen.
-TEST(SqliteStore, TheLogIsCheckpointedOffTheFrameThreadAndStaysShort) {
+// commit: once the log passes 1000 pages the commit asks for a checkpoint; when it has caught up
+// (the game idles a moment), the next commit starts the log over; every frame's last value is
+// there after a reopen.
+TEST(SqliteStore, TheLogIsCheckpointedOffTheFrameThreadAndStartsOver) {
   TempDir dir;
   auto backend = std::make_unique<rt::SqliteBackend>(dir.str(), nullptr);
   rt::SqliteBackend* sql = backend.get();
   auto s = rt::open_sqlite_store(std::move(backend));
   const std::string page(6000, 'x');  // two pages of the log a frame
-  for (int frame = 0; frame < 3000; ++frame) {
+  int frame = 0;
+  // No checkpoint is asked for before 1000 pages, so the log only grows until then.
+  while (sql->wal_frames() < 1000 && frame < 5000) {
     s->set_string("uzun", page + std::to_string(frame));
-    s->set_int("kare", frame);
+    s->set_int("kare", frame++);
     ASSERT_TRUE(s->commit());
   }
-  EXPECT_GE(sql->wal_frames(), 1000) << "three thousand frames of two pages each";
+  ASSERT_GE(sql->wal_frames(), 1000) << "the log never grew";
   sql->wait_for_disk_work();
-  EXPECT_GE(sql->checkpoints(), 1);
-  // A frame after the game idled a moment: it asks for the checkpoint that catches up; the one
-  // after it writes at the log's beginning.
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  s->set_int("kare", 3000);
-  ASSERT_TRUE(s->commit());
-  sql->wait_for_disk_work();
-  s->set_int("kare", 3001);
+  EXPECT_EQ(sql->checkpoints(), 1);
+  s->set_int("kare", frame);
   ASSERT_TRUE(s->commit());
   EXPECT_LT(sql->wal_frames(), 10) << "the log did not start over";
   s->close();
   auto again = rt::open_sqlite_store(dir.str(), nullptr);
-  EXPECT_EQ(again->get_int("kare"), 3001);
-  EXPECT_EQ(again->get_string("uzun"), page + "2999");
+  EXPECT_EQ(again->get_int("kare"), frame);
+  EXPECT_EQ(again->get_string("uzun"), page + std::to_string(frame - 1));
 }
