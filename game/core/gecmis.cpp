@@ -101,10 +101,18 @@ std::vector<Hafta> oku(std::string_view kayit) {
 
 std::string parca_adi(int32_t i) { return "gecmis." + std::to_string(i); }
 
+int32_t parca_sayisi(const rt::PrefStore& st) {
+  const int32_t n = st.get(anahtar::gecmisParca);
+  if (n >= 0 && n < INT32_MAX && (n == 0 || st.has(parca_adi(n))) && !st.has(parca_adi(n + 1))) return n;
+  int32_t found = 0;
+  while (st.has(parca_adi(found + 1))) ++found;
+  return found;
+}
+
 std::vector<Hafta> oku(const rt::PrefStore& st) {
   std::vector<Hafta> out;
   if (!oku_ekle(st.get(anahtar::gecmis), out)) return out;
-  const int32_t parcalar = st.get(anahtar::gecmisParca);
+  const int32_t parcalar = parca_sayisi(st);
   for (int32_t i = 1; i <= parcalar; ++i) {
     if (!oku_ekle(st.get_string(parca_adi(i)), out)) break;
   }
@@ -115,7 +123,7 @@ std::vector<Hafta> son_haftalar(const rt::PrefStore& st, std::size_t n) {
   // Pieces from the last one back until they hold n weeks; an older single record last of all.
   std::vector<std::vector<Hafta>> parcalar;
   std::size_t toplam = 0;
-  for (int32_t i = st.get(anahtar::gecmisParca); i >= 1 && toplam < n; --i) {
+  for (int32_t i = parca_sayisi(st); i >= 1 && toplam < n; --i) {
     parcalar.emplace_back();
     oku_ekle(st.get_string(parca_adi(i)), parcalar.back());
     toplam += parcalar.back().size();
@@ -132,9 +140,8 @@ std::vector<Hafta> son_haftalar(const rt::PrefStore& st, std::size_t n) {
 }
 
 void sil(rt::PrefStore& st) {
-  // Past the count too: pieces a deleted count left behind.
-  const int32_t parcalar = st.get(anahtar::gecmisParca);
-  for (int32_t i = 1; i <= parcalar || st.has(parca_adi(i)); ++i) st.remove(parca_adi(i));
+  // Every piece found, whatever the count says.
+  for (int32_t i = 1; st.has(parca_adi(i)); ++i) st.remove(parca_adi(i));
   st.remove(anahtar::gecmisParca);
   st.remove(anahtar::gecmis);
 }
@@ -201,11 +208,12 @@ void gecmisKaydi::update() {
 
 bool gecmisKaydi::kopya_gecerli(const rt::PrefStore& st) const {
   return parca_sayisi_ >= 0 && st.get(anahtar::gecmisParca) == parca_sayisi_ && !st.has(anahtar::gecmis) &&
+         !st.has(parca_adi(parca_sayisi_ + 1)) &&
          (parca_sayisi_ == 0 || st.get_string(parca_adi(parca_sayisi_)) == parca_);
 }
 
 void gecmisKaydi::kopya_yukle(const rt::PrefStore& st) {
-  parca_sayisi_ = std::max(st.get(anahtar::gecmisParca), 0);
+  parca_sayisi_ = parca_sayisi(st);
   std::vector<Hafta> haftalar;
   if (parca_sayisi_ > 0) oku_ekle(st.get_string(parca_adi(parca_sayisi_)), haftalar);
   // Written again from its whole weeks, so a damaged tail goes at the next week.

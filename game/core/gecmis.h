@@ -57,6 +57,9 @@ bool oku_ekle(std::string_view kayit, std::vector<Hafta>& out, const Hafta* taba
 inline constexpr int32_t kParcaBoyu = 100;
 // The store key of piece i (from 1).
 std::string parca_adi(int32_t i);
+// The pieces the store holds: "gecmisParca" when its last piece is there, else the pieces found
+// in a row from the first (a count set by hand or left behind is not trusted).
+int32_t parca_sayisi(const rt::PrefStore& st);
 // The whole history as the store holds it (an older single record, then the pieces). A damaged
 // piece ends the list there.
 std::vector<Hafta> oku(const rt::PrefStore& st);

@@ -63,11 +63,13 @@ void gecmisSayfasi::update() {
 bool gecmisSayfasi::kaydi_oku() {
   const rt::PrefStore& st = app().store();
   const std::size_t eski = st.has(anahtar::gecmis) ? st.get(anahtar::gecmis).size() : SIZE_MAX - 1;
-  const int32_t parca = st.get(anahtar::gecmisParca);
-  const std::size_t son = parca > 0 ? st.get_string(gecmis::parca_adi(parca)).size() : 0;
-  if (eski == okunan_eski_ && parca == okunan_parca_ && son == okunan_son_) return false;
+  // The count as stored tells a change cheaply; what is read is the pieces as found.
+  const int32_t sayac = st.get(anahtar::gecmisParca);
+  const std::size_t son = sayac > 0 ? st.get_string(gecmis::parca_adi(sayac)).size() : 0;
+  if (eski == okunan_eski_ && sayac == okunan_parca_ && son == okunan_son_) return false;
+  const int32_t parca = gecmis::parca_sayisi(st);
   okunan_eski_ = eski;
-  okunan_parca_ = parca;
+  okunan_parca_ = sayac;
   okunan_son_ = son;
   // Only the pieces from the last one read on are decoded again; an older single record, a
   // shorter record or a whole piece that changed (a reset, a split) is read from the start.

@@ -228,6 +228,26 @@ TEST_F(Recorder, ARecordChangedBehindTheRecorderIsReadAgain) {
   EXPECT_EQ(r[2].hafta, 3);
 }
 
+// A count of pieces that does not match the pieces (set by hand, say) is not trusted: the record
+// reads as the pieces found, the next week goes after them and a reset finds them all.
+TEST_F(Recorder, ACountOfPiecesThatIsWrongIsNotTrusted) {
+  pass_week();
+  pass_week();
+  for (int32_t bogus : {INT32_MAX, -4, 7}) {
+    game.store().set_int("gecmisParca", bogus);
+    EXPECT_EQ(record().size(), 2u) << bogus;
+    EXPECT_EQ(g::son_haftalar(game.store(), 5).size(), 2u) << bogus;
+  }
+  pass_week();
+  const auto r = record();
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[2].hafta, 3);
+  EXPECT_EQ(game.store().get_int("gecmisParca"), 1);
+  game.store().set_int("gecmisParca", 0);
+  game.kar().herseyisil();
+  EXPECT_FALSE(game.store().has("gecmis.1"));
+}
+
 class Page : public Recorder {
  protected:
   ritmora::gecmisSayfasi& page() { return *game.app().first<ritmora::gecmisSayfasi>(); }
