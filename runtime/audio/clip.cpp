@@ -15,6 +15,10 @@
 #include <unistd.h>
 #endif
 
+#include <unistd.h>
+
+#include "runtime/services/private_files.h"
+
 namespace rt {
 
 namespace {
@@ -99,10 +103,17 @@ std::size_t ClipLibrary::bytes() const {
 
 bool save_clip_bank(const std::string& path, uint32_t version,
                     const std::vector<std::pair<std::string, std::shared_ptr<const Pcm16>>>& clips) {
-  // Write beside and rename, so a crash never leaves a half file under the real name.
-  const std::string tmp = path + ".tmp";
-  std::FILE* f = std::fopen(tmp.c_str(), "wbe");  // "e": never inherited by a program the game starts
-  if (!f) return false;
+  // Written to a fresh file beside and renamed, so a crash never leaves a half file under the
+  // real name and nothing is written through a link planted in the cache.
+  std::string tmp;
+  const int fd = rt::fresh_beside(path, tmp);
+  if (fd < 0) return false;
+  std::FILE* f = ::fdopen(fd, "wb");
+  if (!f) {
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    return false;
+  }
   std::vector<unsigned char> head(kMagic, kMagic + sizeof kMagic);
   put(head, version, 4);
   put(head, clips.size(), 4);
