@@ -111,7 +111,7 @@ SqliteBackend::Lock SqliteBackend::take_folder_lock(std::string& why) {
   const bool there = ::lstat(path.c_str(), &st) == 0;
   lock_fd_ = open_private(path, O_RDWR | O_CREAT);
   if (lock_fd_ < 0) {
-    why = std::strerror(errno);
+    why = errno == ELOOP ? "a link stands in its place" : std::strerror(errno);
     // Nothing there and no file can be made: the folder cannot take saves either, and the next
     // save tries again.
     return there ? Lock::held : Lock::no_file;

@@ -41,6 +41,7 @@ class SqliteBackend : public PrefBackend {
   void set_good_copy_interval(double seconds) { good_copy_interval_ = seconds; }
   // Another copy of the game holds the data folder: this one plays from memory, never saving.
   bool locked_out() const { return locked_out_; }
+  bool held_elsewhere() const override { return locked_out_; }
   uint64_t statements_executed() const override { return statements_; }
 
   bool writable() const { return db_ != nullptr; }

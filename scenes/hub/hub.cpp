@@ -244,7 +244,9 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
   // The same kind of notice while saving fails; it goes once a save works again.
   rt::Object& save = ui::backdrop(hub, "kayitUyari", {60, 270, 420, 30}, PanelStyle::banner);
   save.hide();
-  ui::label(save, "kayitMetni", {70, 270, 400, 30}, m::kKayitYok(dil), {TextStyle::caption, Tone::normal});
+  const bool elsewhere = ms.app().store().held_by_another_copy();
+  ui::label(save, "kayitMetni", {70, 270, 400, 30}, elsewhere ? m::kBaskaKopyaAcik(dil) : m::kKayitYok(dil),
+            {TextStyle::caption, Tone::normal});
   ms.bind("kayitUyari", save);
   // Once after a damaged save: restored from the copy of a date, started anew, or its last moves
   // lost with a write-ahead log after a crash.

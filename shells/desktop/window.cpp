@@ -29,6 +29,7 @@
 #include "shells/desktop/share_sheet.h"
 #include "shells/desktop/sound_loader.h"
 #include "shells/desktop/window_picture.h"
+#include "runtime/services/private_files.h"
 
 namespace ritmora::desktop {
 
@@ -478,7 +479,7 @@ class WindowLoop {
 int run_window(const RunOptions& options, rt::Log& log) {
   // The sounds are read (or made) while the display starts up.
   std::error_code ec;
-  std::filesystem::create_directories(options.folders.cache, ec);
+  rt::make_private_folders(options.folders.cache, ec);
   SoundLoader sounds(options.folders.cache);
   int rc = 0;
   std::unique_ptr<Display> display = open_display(options, log, rc);
