@@ -8,39 +8,10 @@ set -uo pipefail
 cli=$1
 work=$2
 language=${3:-turkce}
-case "$language" in
-  turkce) note="Bu kariyer oyunun başka bir kopyasında açık." ;;
-  english) note="Another copy of the game has this career open." ;;
-  *) echo "career_in_another_copy: unknown language $language"; exit 2 ;;
-esac
-data=$work/data
-rm -rf "$work"
-mkdir -p "$data"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-fail() {
-  echo "career_in_another_copy: $*"
-  for f in "$work"/*.out "$work"/*.err; do [ -s "$f" ] && { echo "--- $f:"; cat "$f"; }; done
-  exit 1
-}
+note="Bu kariyer oyunun başka bir kopyasında açık.|Another copy of the game has this career open."
+source "$(dirname "$0")/career_support.sh"
 
-cat >"$work/make.rit" <<RIT
-frames 1
-press dilsecme/$language
-frames 2
-press karaktersec/baslat
-frames 1
-type karaktersecim/karakterkurulum/inputField "Deniz"
-frames 1
-press karaktersecim/karakterkurulum/olustur
-frames 3
-press oyunMain/hikaye/hikayeKart/hikayeBitir
-frames 1
-press oyunMain/rehber/rehberSayfa1/rehberGec
-frames 1
-set int para 4321
-frames 1
-expect hidden oyunMain/kayitUyari
-RIT
+{ new_career_script "$language"; printf 'set int para 4321\nframes 1\nexpect hidden oyunMain/kayitUyari\n'; } >"$work/make.rit"
 "$cli" --data-dir "$data" "$work/make.rit" >"$work/make.out" 2>"$work/make.err" || fail "the career could not be made"
 
 # The second copy: the career is there to play, the notice says why nothing is saved.
