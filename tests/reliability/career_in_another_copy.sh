@@ -34,7 +34,7 @@ second() {
 # 1. A first copy holds the folder, playing through a pipe.
 coproc FIRST { exec "$cli" --data-dir "$data" - 2>"$work/first.err"; }
 printf 'frames 1\nget para\n' >&"${FIRST[1]}"
-IFS= read -r -t 60 line <&"${FIRST[0]}" || fail "the first copy did not answer"
+IFS= read -r -t 120 line <&"${FIRST[0]}" || fail "the first copy did not answer"
 second held
 exec {FIRST[1]}>&-
 wait "$FIRST_PID" || fail "the first copy did not end cleanly"

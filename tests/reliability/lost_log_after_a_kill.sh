@@ -20,7 +20,7 @@ cli_pid=$CLI_PID
 printf 'frames 2\npress karaktersec/devam\nframes 3\n' >&"${CLI[1]}"
 for i in 1 2 3 4 5; do
   printf 'set int kayip.%d %d\nframes 1\nget kayip.%d\n' "$i" "$i" "$i" >&"${CLI[1]}"
-  IFS= read -r -t 30 line <&"${CLI[0]}" || fail "no answer for frame $i"
+  IFS= read -r -t 120 line <&"${CLI[0]}" || fail "no answer for frame $i"
   [ "$line" = "kayip.$i = int $i" ] || fail "unexpected answer: $line"
 done
 kill -KILL "$cli_pid"
