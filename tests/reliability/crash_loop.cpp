@@ -10,9 +10,10 @@
 //
 // No start may set a file aside or warn about the store in the game's log.
 //
-// Each kill is aimed at a marker frame, not at a moment: it comes a random fraction of a frame
-// after the driver acknowledged a frame drawn at random, so nearly every round lands its kill however
-// fast or loaded the machine is. The loop runs until it has its kills or its seconds are up; then it
+// Each kill is aimed at a marker frame, not at a moment: it comes after the driver acknowledged a
+// frame drawn at random, somewhere within the time that frame's line took in the unkilled run (a
+// restart's close and start, a week's good copy, or a plain frame), so nearly every round lands
+// its kill however fast or loaded the machine is. The loop runs until it has its kills or its seconds are up; then it
 // judges the kills it landed, and says how many.
 //
 // Usage: crash_loop CLI FOLDER KILLS SECONDS SEED [SCRIPT...] (scripts under tests/scripts; default:
@@ -66,8 +67,10 @@ struct Career {
   // Markers set right after a line that deletes the whole career (the settings' delete): the
   // game itself wipes the earlier markers there, so the save then starts its run at that marker.
   std::vector<int> starts{1};
-  int frames = 0;       // marker frames in the script
-  double seconds = 0;   // how long the last whole unkilled run took
+  int frames = 0;  // marker frames in the script
+  // From the last whole unkilled run: how long the driver took from the start to the first marker
+  // frame's acknowledgement, and from each to the next (the last to its end).
+  std::vector<double> gaps;
 };
 
 std::string read_file(const fs::path& p) {
@@ -112,6 +115,8 @@ struct Run {
   bool killed = false;
   int status = 0;
   int acked = 0;  // the last kill.last the driver printed
+  std::vector<double> acked_at;  // seconds from the start at which each marker frame was acknowledged
+  double seconds = 0;            // the whole run
   std::string err;
 };
 
@@ -149,6 +154,8 @@ Run play(const std::string& cli, const fs::path& folder, const Career& c, int ro
     _exit(127);
   }
   close(out[1]);
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
   Run run;
   std::string buffer;
   auto parse = [&] {
@@ -158,8 +165,9 @@ Run play(const std::string& cli, const fs::path& folder, const Career& c, int ro
       buffer.erase(0, nl + 1);
       if (l.rfind("kill.last = int ", 0) == 0) run.acked = std::atoi(l.c_str() + 16);
     }
+    while (static_cast<int>(run.acked_at.size()) < run.acked)
+      run.acked_at.push_back(std::chrono::duration<double>(Clock::now() - start).count());
   };
-  using Clock = std::chrono::steady_clock;
   bool armed = false;
   Clock::time_point kill_at{};
   for (;;) {
@@ -191,9 +199,21 @@ Run play(const std::string& cli, const fs::path& folder, const Career& c, int ro
   parse();
   close(out[0]);
   waitpid(pid, &run.status, 0);
+  run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   if (run.killed && !(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL)) run.killed = false;
   run.err = read_file(err_path);
   return run;
+}
+
+// The career's gaps from a whole run's acknowledgements.
+void time_frames(Career& c, const Run& whole) {
+  c.gaps.assign(static_cast<std::size_t>(std::max(1, c.frames)), 0.0);
+  double before = 0;
+  for (std::size_t k = 0; k < c.gaps.size(); ++k) {
+    const double at = k < whole.acked_at.size() ? whole.acked_at[k] : whole.seconds;
+    c.gaps[k] = std::max(0.0, at - before);
+    before = at;
+  }
 }
 
 // The save as SQLite sees it, without the store's own repairs. Empty on success, else what is wrong.
@@ -285,15 +305,14 @@ int main(int argc, char** argv) {
   fs::path folder = work / "data";
 
   // Each career played once whole, unkilled: the instrumented script must play to its end, and
-  // its length gives the time of one frame, the range of a kill's delay after its frame.
+  // the times of its acknowledgements give the range of a kill's delay after its frame.
   std::vector<Career> careers;
   std::vector<std::string> scripts(std::begin(kScripts), std::end(kScripts));
   if (argc > 6) scripts.assign(argv + 6, argv + argc);
   for (const std::string& rel : scripts) {
     Career c = instrument(rel);
-    auto t0 = std::chrono::steady_clock::now();
     Run whole = play(cli, folder, c, 0, Aim{});
-    c.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    time_frames(c, whole);
     if (!WIFEXITED(whole.status) || WEXITSTATUS(whole.status) != 0) {
       std::fprintf(stderr, "FAIL: %s does not play to its end unkilled (status %d):\n%s\n", rel.c_str(), whole.status,
                    whole.err.c_str());
@@ -309,16 +328,15 @@ int main(int argc, char** argv) {
   while (kills < kills_wanted && (elapsed() < seconds_allowed || kills == 0)) {
     ++rounds;
     Career& c = careers[static_cast<std::size_t>(rounds) % careers.size()];
-    // Any frame but the last (a kill after it may find the driver gone), up to one frame's time
-    // after its acknowledgement: within the next frame's commit or just before it.
+    // Any frame but the last (a kill after it may find the driver gone), then a moment within
+    // the time the next line took.
     std::uniform_int_distribution<int> frame(0, std::max(0, c.frames - 1));
-    std::uniform_real_distribution<double> delay(0.0, c.seconds / std::max(1, c.frames));
-    auto t0 = std::chrono::steady_clock::now();
-    Run run = play(cli, folder, c, rounds, Aim{frame(rng), delay(rng)});
-    if (!run.killed) {  // finished before its moment came; not a kill, and the frame's time was overestimated
+    const int after = frame(rng);
+    std::uniform_real_distribution<double> delay(0.0, c.gaps[static_cast<std::size_t>(after)]);
+    Run run = play(cli, folder, c, rounds, Aim{after, delay(rng)});
+    if (!run.killed) {  // finished before its moment came: not a kill; its times are the newer
       ++missed;
-      if (WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
-        c.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      if (WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) time_frames(c, run);
       continue;
     }
     ++kills;
