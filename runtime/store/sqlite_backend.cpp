@@ -38,7 +38,7 @@ constexpr int kKindText = 1;
 
 // A row's checksum (FNV-1a over its key, kind and value), stored beside it so damage that SQLite
 // cannot see (a bit flipped inside a value or a key's name) is found at load. Rows written before
-// the column existed hold NULL and are taken as they are until they are next written.
+// the column existed hold NULL until the save's first opening for writing fills them in.
 int64_t row_sum(std::string_view key, int kind, int32_t int_value, std::string_view text) {
   uint64_t h = 1469598103934665603ull;
   auto mix = [&](unsigned char b) {
