@@ -70,11 +70,12 @@ bool has_sum_column(sqlite3* db) {
 }
 
 // Whether every row of the save has its checksum: true from the first start of a game with
-// checksums on. Before, a row without one is from an older game; after, it is damage.
+// checksums on. Before, a row without one is from an older game; after, it is damage. The mark is
+// a view, a line in the schema and no page of its own.
 bool has_whole_sums(sqlite3* db) {
   sqlite3_stmt* stmt = nullptr;
   bool found = false;
-  if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'sums_whole'", -1, &stmt,
+  if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE name = 'sums_whole'", -1, &stmt,
                          nullptr) == SQLITE_OK) {
     found = sqlite3_step(stmt) == SQLITE_ROW;
   }
@@ -561,7 +562,7 @@ int SqliteBackend::create_schema(sqlite3* db, StoreIdentity& identity) {
                 "PRAGMA user_version = %d;"
                 "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
                 " int_value INTEGER, text_value TEXT, sum INTEGER) WITHOUT ROWID;"
-                "CREATE TABLE IF NOT EXISTS sums_whole(since INTEGER);%s"
+                "CREATE VIEW IF NOT EXISTS sums_whole AS SELECT 1;%s"
                 "COMMIT;",
                 kStoreApplicationId, kStoreSchemaVersion, store_state_sql(identity).c_str());
   return exec(db, init);
@@ -586,7 +587,7 @@ SqliteBackend::Opened SqliteBackend::upgrade(sqlite3* db, const std::unordered_m
       sqlite3_reset(stmt);
     }
     sqlite3_finalize(stmt);
-    if (rc == SQLITE_OK) rc = exec(db, "CREATE TABLE sums_whole(since INTEGER); COMMIT;");
+    if (rc == SQLITE_OK) rc = exec(db, "CREATE VIEW sums_whole AS SELECT 1; COMMIT;");
     if (rc != SQLITE_OK) {
       reason = std::string("cannot add the checksums: ") + sqlite3_errmsg(db);
       if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
