@@ -15,6 +15,10 @@
 #include <unistd.h>
 #endif
 
+#include <unistd.h>
+
+#include "runtime/services/private_files.h"
+
 namespace rt {
 
 namespace {
@@ -97,11 +101,17 @@ std::size_t ClipLibrary::bytes() const {
   return total;
 }
 
-ClipBankWriter::ClipBankWriter(const std::string& path, uint32_t version, uint32_t count)
-    : path_(path), tmp_(path + ".tmp"), count_(count) {
-  // Written beside and renamed, so a crash never leaves a half file under the real name.
-  file_ = std::fopen(tmp_.c_str(), "wbe");  // "e": never inherited by a program the game starts
-  if (!file_) return;
+ClipBankWriter::ClipBankWriter(const std::string& path, uint32_t version, uint32_t count) : path_(path), count_(count) {
+  // Written to a fresh file beside and renamed, so a crash never leaves a half file under the
+  // real name and nothing is written through a link planted in the cache.
+  const int fd = rt::fresh_beside(path, tmp_);
+  if (fd < 0) return;
+  file_ = ::fdopen(fd, "wb");
+  if (!file_) {
+    ::close(fd);
+    ::unlink(tmp_.c_str());
+    return;
+  }
   std::vector<unsigned char> head(kMagic, kMagic + sizeof kMagic);
   put(head, version, 4);
   put(head, count, 4);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "scenes/sounds/clips_internal.h"
+#include "runtime/services/private_files.h"
 
 namespace scenes {
 
@@ -334,7 +335,7 @@ SoundOrigin make_game_sounds(rt::ClipLibrary& library, const std::string& cache_
   if (load_game_sounds(library, cache_dir)) return SoundOrigin::cache;
   if (!cache_dir.empty()) {
     std::error_code ec;
-    std::filesystem::create_directories(cache_dir, ec);
+    rt::make_private_folders(cache_dir, ec);
     // Files of older versions are dead weight once this one is written.
     for (const auto& entry : std::filesystem::directory_iterator(cache_dir, ec)) {
       const std::string file = entry.path().filename().string();
