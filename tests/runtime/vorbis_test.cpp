@@ -39,7 +39,8 @@ Pcm16 music(double seconds) {
 std::vector<unsigned char> encode(const Pcm16& p) {
   VorbisEncoder enc(p.channels(), 0.95f);
   // In odd pieces, as the cache writer hands them over.
-  for (std::size_t at = 0; at < p.size(); at += 2 * 3001) enc.write(p.data() + at, std::min<std::size_t>(2 * 3001, p.size() - at));
+  for (std::size_t at = 0; at < p.size(); at += 2 * 3001)
+    enc.write(p.data() + at, std::min<std::size_t>(2 * 3001, p.size() - at));
   return enc.finish();
 }
 
@@ -73,7 +74,8 @@ TEST_F(Vorbis, ComesBackTheSameLengthAndInTime) {
   }
   // The last frames too: a stream cut short would end in silence.
   double tail = 0;
-  for (int64_t i = made_.frames() - 200; i < made_.frames(); ++i) tail = std::max<double>(tail, std::fabs(back.sample(i, 0)));
+  for (int64_t i = made_.frames() - 200; i < made_.frames(); ++i)
+    tail = std::max<double>(tail, std::fabs(back.sample(i, 0)));
   EXPECT_GT(tail, 0.2);
 }
 
