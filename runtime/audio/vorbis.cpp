@@ -61,6 +61,20 @@ VorbisEncoder::~VorbisEncoder() {
   vorbis_info_clear(&s_->vi);
 }
 
+// Whatever the encoder can code of what it was given, into pages of the stream.
+void VorbisEncoder::drain() {
+  while (vorbis_analysis_blockout(&s_->vd, &s_->vb) == 1) {
+    vorbis_analysis(&s_->vb, nullptr);
+    vorbis_bitrate_addblock(&s_->vb);
+    ogg_packet op;
+    while (vorbis_bitrate_flushpacket(&s_->vd, &op) == 1) {
+      ogg_stream_packetin(&s_->os, &op);
+      ogg_page og;
+      while (ogg_stream_pageout(&s_->os, &og) != 0) append(out_, og);
+    }
+  }
+}
+
 bool VorbisEncoder::write(const int16_t* samples, std::size_t count) {
   if (!ok_) return false;
   constexpr std::size_t kStep = 4096;  // frames handed to the encoder at a time
@@ -72,16 +86,7 @@ bool VorbisEncoder::write(const int16_t* samples, std::size_t count) {
       for (int c = 0; c < channels_; ++c)
         buf[c][i] = samples[(at + i) * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(c)] / 32768.0f;
     vorbis_analysis_wrote(&s_->vd, static_cast<int>(n));
-    while (vorbis_analysis_blockout(&s_->vd, &s_->vb) == 1) {
-      vorbis_analysis(&s_->vb, nullptr);
-      vorbis_bitrate_addblock(&s_->vb);
-      ogg_packet op;
-      while (vorbis_bitrate_flushpacket(&s_->vd, &op) == 1) {
-        ogg_stream_packetin(&s_->os, &op);
-        ogg_page og;
-        while (ogg_stream_pageout(&s_->os, &og) != 0) append(out_, og);
-      }
-    }
+    drain();
   }
   return true;
 }
@@ -89,16 +94,7 @@ bool VorbisEncoder::write(const int16_t* samples, std::size_t count) {
 std::vector<unsigned char> VorbisEncoder::finish() {
   if (!ok_) return {};
   vorbis_analysis_wrote(&s_->vd, 0);
-  while (vorbis_analysis_blockout(&s_->vd, &s_->vb) == 1) {
-    vorbis_analysis(&s_->vb, nullptr);
-    vorbis_bitrate_addblock(&s_->vb);
-    ogg_packet op;
-    while (vorbis_bitrate_flushpacket(&s_->vd, &op) == 1) {
-      ogg_stream_packetin(&s_->os, &op);
-      ogg_page og;
-      while (ogg_stream_pageout(&s_->os, &og) != 0) append(out_, og);
-    }
-  }
+  drain();
   ogg_page og;
   while (ogg_stream_flush(&s_->os, &og) != 0) append(out_, og);
   ok_ = false;

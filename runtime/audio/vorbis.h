@@ -32,8 +32,10 @@ class VorbisEncoder {
 
  private:
   struct State;
+  void drain();
   std::unique_ptr<State> s_;
-  int channels_;
+  // Unused in a build without Vorbis (the browser's).
+  [[maybe_unused]] int channels_;
   bool ok_ = false;
   std::vector<unsigned char> out_;
 };
@@ -58,11 +60,12 @@ class VorbisStream {
   VorbisStream() = default;
   void restart();
   void fill();
-  ::stb_vorbis* v_ = nullptr;
-  int channels_ = 1;
-  int64_t frames_ = 0;
-  int64_t start_ = 0, count_ = 0;  // frames held in buf_, from start_
-  bool ended_ = false;
+  // Unused in a build without Vorbis (the browser's).
+  [[maybe_unused]] ::stb_vorbis* v_ = nullptr;
+  [[maybe_unused]] int channels_ = 1;
+  [[maybe_unused]] int64_t frames_ = 0;
+  [[maybe_unused]] int64_t start_ = 0, count_ = 0;  // frames held in buf_, from start_
+  [[maybe_unused]] bool ended_ = false;
   std::vector<int16_t> buf_;
 };
 
