@@ -97,7 +97,7 @@ class ClipLibrary {
   bool contains(std::string_view name) const { return clips_.find(name) != clips_.end(); }
   std::vector<std::string> names() const;
   std::size_t size() const { return clips_.size(); }
-  std::size_t bytes() const;  // sample memory of all clips
+  std::size_t bytes() const;  // what all clips take where they are kept: samples, or encoded streams
 
  private:
   std::map<std::string, std::shared_ptr<const Pcm16>, std::less<>> clips_;
