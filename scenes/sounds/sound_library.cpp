@@ -181,7 +181,8 @@ constexpr uint64_t tables_fingerprint() {
 // counted). A cache of an older version is never read, so a clip added, renamed, retimed or
 // reordered needs the next version: add its fingerprint here and raise kSoundsVersion. The
 // compiler shows the new fingerprint where the second check fails.
-constexpr uint64_t kTablesByVersion[] = {0, 0, 0xf02295cece26fef0ull};
+// Version 4 changed how the cache keeps the music (Vorbis), not the tables.
+constexpr uint64_t kTablesByVersion[] = {0, 0, 0xf02295cece26fef0ull, 0xf02295cece26fef0ull};
 static_assert(std::size(kTablesByVersion) == kSoundsVersion, "one fingerprint for each version of the sounds");
 static_assert(tables_fingerprint() == kTablesByVersion[kSoundsVersion - 1],
               "the sound tables changed: raise kSoundsVersion and add the tables' fingerprint to kTablesByVersion");
