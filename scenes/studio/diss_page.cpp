@@ -38,11 +38,11 @@ rt::Object& diss_sayfasi(Sekme& s) {
   hedef.bind("hedef", ui::label(page, "dissHedef", line, "", {TextStyle::small, Tone::accent, Align::left, false}));
 
   ui::Box bottom = in.cut_bottom(58, 8);
-  ui::ScrollList list = ui::scroll_list(page, "dissHedefListesi", in, 6, 4);
+  ui::ScrollList list = ui::scroll_list(page, "dissHedefListesi", in, ui::kRowGap, 4);
   for (std::size_t i = 0; i < mc::kDissHedefleri.size(); ++i) {
     const mc::DissHedefi& h = mc::kDissHedefleri[i];
     const std::string n = std::to_string(i + 1);
-    ui::Box r = list.row(42);
+    ui::Box r = list.row(ui::kPressRow);
     rt::Object& b = ui::button(list.view, "dissHedef" + n, r, "", {Action::call(&c, "isim", std::string(h.ad()))},
                                ButtonStyle::ghost);
     ui::Box row = r.inset(12, 0);
