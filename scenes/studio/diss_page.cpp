@@ -27,8 +27,8 @@ rt::Object& diss_sayfasi(Sekme& s) {
   rt::Object& page = sayfa(s, "disssayfa", m::kDissSayfasi, in);
   auto& c = page.add_controller<diss>();
 
-  secici(page, c, in.cut_top(46, 6), m::kSiddet, "siddet", "siddetText", "l1", "r1", dil);
-  secici(page, c, in.cut_top(46, 6), m::kTur, "type", "typeText", "l2", "r2", dil);
+  secici(page, c, in.cut_top(ui::kPressRow, ui::kRowGap), m::kSiddet, "siddet", "siddetText", "l1", "r1", dil);
+  secici(page, c, in.cut_top(ui::kPressRow, ui::kRowGap), m::kTur, "type", "typeText", "l2", "r2", dil);
 
   // The picked target and the free first diss.
   auto& hedef = page.add_controller<dissHedefi>();

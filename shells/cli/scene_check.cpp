@@ -53,12 +53,24 @@ std::vector<std::string> small_touch_boxes(rt::App& app) {
     if (rt::is_control(o) && !o.is_template() && !o.in_template() && !o.pixel_rect().empty())
       by_panel[panel_of(o)].push_back(&o);
   });
+  // Within a panel, pages hidden whole (the studio's song, album and diss pages) take turns: two
+  // controls on two different hidden pages are never shown together, so they are not neighbours.
+  auto page_of = [&](const rt::Object& o) {
+    const rt::Object* stop = panel_of(o);
+    const rt::Object* page = nullptr;
+    for (const rt::Object* p = o.parent(); p && p != stop; p = p->parent()) {
+      if (!p->shown()) page = p;
+    }
+    return page;
+  };
   std::vector<std::string> out;
   for (const auto& [panel, controls] : by_panel) {
     for (const rt::Object* o : controls) {
       std::vector<rt::PixelRect> others;
+      const rt::Object* page = page_of(*o);
       for (const rt::Object* n : controls) {
-        if (n != o) others.push_back(n->pixel_rect());
+        const rt::Object* other = page_of(*n);
+        if (n != o && (!page || !other || page == other)) others.push_back(n->pixel_rect());
       }
       const rt::PixelRect drawn = o->pixel_rect();
       const rt::PixelRect box = rt::touch_box(drawn, others);
