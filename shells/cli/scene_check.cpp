@@ -1,7 +1,7 @@
 // The check the build runs on the game's scenes: every binding and action resolves (an unknown
 // operation is found here, not when its button is first pressed) and every picture an image,
-// an icon or a toggle names is in the sprite library. It also reports every control, on every
-// screen shown or not, whose touch box is under a fingertip's size.
+// an icon or a toggle names is in the sprite library, and every control, on every screen shown
+// or not, answers a touch of a fingertip's size.
 #include <iostream>
 #include <map>
 #include <set>
@@ -130,12 +130,18 @@ int check_scenes(Session& session, std::ostream& err) {
       err << "scene " << name << ": " << p << "\n";
       ++problems;
     }
+    // A control a finger cannot be sure to hit fails the build like a name that does not resolve.
     const std::vector<std::string> small = small_touch_boxes(app);
     std::cout << "touch boxes in " << name << ": " << small.size() << " under " << rt::kMinTouchSize << "x"
               << rt::kMinTouchSize << " design pixels\n";
-    for (const std::string& s : small) std::cout << "  small touch box: " << s << "\n";
+    for (const std::string& s : small) {
+      err << "scene " << name << ": small touch box: " << s << "\n";
+      ++problems;
+    }
   }
-  if (problems == 0) std::cout << "scene check: both game scenes resolve every name\n";
+  if (problems == 0)
+    std::cout << "scene check: both game scenes resolve every name, and every control answers a touch of "
+              << rt::kMinTouchSize << "x" << rt::kMinTouchSize << " design pixels\n";
   return problems == 0 ? 0 : 1;
 }
 
