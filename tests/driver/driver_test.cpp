@@ -140,12 +140,21 @@ TEST(Driver, TheCommandLineRefusesABadFrameTimeAndAFolderAsScript) {
   }
 }
 
+// The testbed scene on a data folder of its own, for the scene check's tests.
+struct TestbedSession {
+  testing_support::TempFolder dir{"scene-check"};
+  ritmora::cli::Session s{options(dir)};
+  static ritmora::cli::Options options(const testing_support::TempFolder& d) {
+    ritmora::cli::Options o;
+    o.data_dir = d.str();
+    o.scene = "testbed";
+    return o;
+  }
+};
+
 TEST(SceneCheck, NamesASpriteTheLibraryLacksAndPassesTheGameScenes) {
-  testing_support::TempFolder dir("scene-check");
-  ritmora::cli::Options o;
-  o.data_dir = dir.str();
-  o.scene = "testbed";
-  ritmora::cli::Session s(o);
+  TestbedSession t;
+  ritmora::cli::Session& s = t.s;
   EXPECT_TRUE(ritmora::cli::scene_problems(s.app()).empty());
   s.app().scene().root().add("bozuk").place({0, 0, 10, 10}).add_image("boyle_bir_resim_yok");
   const auto problems = ritmora::cli::scene_problems(s.app());
@@ -159,11 +168,8 @@ TEST(SceneCheck, NamesASpriteTheLibraryLacksAndPassesTheGameScenes) {
 // Two 40-pixel buttons 4 pixels apart, one over the other: each touch box grows freely away from
 // the other and stops half-way towards it, 40 + 10.5 + 2 pixels tall.
 TEST(SceneCheck, NamesControlsTooCloseToGrowAndNotPagesThatTakeTurns) {
-  testing_support::TempFolder dir("scene-check-touch");
-  ritmora::cli::Options o;
-  o.data_dir = dir.str();
-  o.scene = "testbed";
-  ritmora::cli::Session s(o);
+  TestbedSession t;
+  ritmora::cli::Session& s = t.s;
   EXPECT_TRUE(ritmora::cli::small_touch_boxes(s.app()).empty());
   rt::Object& panel = s.app().scene().root().add("kutu").place({0, 0, 540, 960});
   panel.add_panel();
