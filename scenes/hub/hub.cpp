@@ -155,9 +155,9 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
 
   // Under the card: the next week with its hint, the video reward, the snow switch.
   ui::Box below{16, 582, 508, 238};
-  rt::Object& next = ui::button(home, "haftaGec", below.cut_top(84, 4), m::kSonrakiHafta(dil),
+  rt::Object& next = ui::button(home, "haftaGec", below.cut_top(78, 4), m::kSonrakiHafta(dil),
                                 {Action::call(&ms, "haftaGec"), Action::show("oyunMain/haftaSahne"), Action::call(&kilit, "ac")});
-  rt::Object& hint = ui::label(home, "haftaIpucu", below.cut_top(44, 6).inset(8, 0), m::kHaftaIpucu(dil),
+  rt::Object& hint = ui::label(home, "haftaIpucu", below.cut_top(40, 4).inset(8, 0), m::kHaftaIpucu(dil),
                                {TextStyle::caption, Tone::muted});
   paying.reklam->hafta_gec = &next;
   auto& words = home.add_controller<haftaKartiYazisi>(dil);
@@ -165,7 +165,7 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
   words.ipucu = &hint;
   words.gec = &next;
 
-  rt::Object& odul = ui::button(home, "odulAlButon", below.cut_top(48, 8),
+  rt::Object& odul = ui::button(home, "odulAlButon", below.cut_top(50, 12),
                                 std::string(m::kVideoParaBas(dil)) + tutar(tablo::kParaVer, dil) + std::string(m::kVideoParaSon(dil)),
                                 paying.paid({Action::call(&ms, "odulVer")}), ButtonStyle::secondary);
   odul.button->interactable = false;
@@ -174,7 +174,7 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
 
   // One snow switch: the two buttons share a place and only the one that changes the snow
   // now is shown.
-  const ui::Box snow = below.cut_top(44);
+  const ui::Box snow = below.cut_top(50);
   ui::button(home, "karAcButon", snow, m::kKarYagsin(dil), {Action::call(&ms, "karAc")},
                                    ButtonStyle::ghost);
   rt::Object& snow_off = ui::button(home, "karKapatButon", snow, m::kKariDurdur(dil),
