@@ -1,6 +1,7 @@
 #include "game/minigames/atYarisi.h"
 
 #include "game/core/anahtarlar.h"
+#include "game/core/basarimlar.h"
 #include "game/data/bahis.h"
 #include "game/data/kumar_tablosu.h"
 #include "game/data/tutar.h"
@@ -47,6 +48,7 @@ void atYarisiSonucu(rt::App& app) {
     yaz(s.sonuc, dil, std::to_string(kazanc) + std::string(m::kAtKazandin.tr),
         std::to_string(kazanc) + std::string(m::kAtKazandin.en));
     st.add(anahtar::para, kazanc);
+    basarim::isaretle(app, basarim::kAtKazandi);
   } else {
     yaz(s.sonuc, dil, std::string(m::kAtKaybettin.tr), std::string(m::kAtKaybettin.en));
   }

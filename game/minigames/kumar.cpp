@@ -1,6 +1,7 @@
 #include "game/minigames/kumar.h"
 
 #include "game/core/anahtarlar.h"
+#include "game/core/basarimlar.h"
 #include "game/data/bahis.h"
 #include "game/data/kumar_tablosu.h"
 #include "game/data/tutar.h"
@@ -111,6 +112,7 @@ rt::Routine kumar::spin() {
     const int32_t kazanc = rt::wrap_mul(tablo::kKazancKati, para);
     set_text(winText, std::to_string(kazanc) + std::string(m::kCarkKazandin(dil)));
     st.add(anahtar::para, kazanc);
+    basarim::isaretle(app(), basarim::kCarkKazandi);
   } else {
     set_text(winText, m::kCarkKaybettin(dil));
   }

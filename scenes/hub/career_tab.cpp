@@ -10,6 +10,7 @@
 #include "game/data/kariyer_metinleri.h"
 #include "game/data/siralama_isimleri.h"
 #include "runtime/scene/geometry.h"
+#include "scenes/hub/career_extras.h"
 #include "scenes/hub/efektler.h"
 #include "scenes/hub/tabs.h"
 #include "scenes/ui/kit.h"
@@ -91,7 +92,7 @@ void build_summary(HubContext& ctx, rt::Object& page, rt::PixelRect a) {
   // The two lists side by side in what is left.
   const float top = head.y + head.h + 28;
   const float each = (a.w - 10) / 2;
-  const float h = a.y + a.h - top;
+  const float h = a.y + a.h - top - 56;  // the foot holds the achievements and retirement buttons
   rt::Object& sarkilar =
       title_list(page, "kariyerSarkilar", {a.x, top, each, h}, metin::kSarkilarim(dil), metin::kBosListe(dil));
   rt::Object& albumler = title_list(page, "kariyerAlbumler", {a.x + each + 10, top, each, h},
@@ -180,6 +181,7 @@ void build_career_tab(HubContext& ctx) {
   auto& mark = ui::group(ctx.panel, "kariyerSekmeVurgusu").add_controller<sekmeVurgusu>();
   mark.bind_list("sekmeler", {&a, &b, &c});
   mark.bind_list("paneller", {&ozet, &siralama, &gecmis});
+  build_career_extras(ctx, ozet, pages, {pages.x, pages.y + pages.h - 46, pages.w, 46});
 }
 
 }  // namespace ritmora

@@ -11,6 +11,7 @@
 #include "game/data/hub_metinleri.h"
 #include "game/data/tutar.h"
 #include "runtime/app/app.h"
+#include "scenes/hub/career_extras.h"
 #include "scenes/hub/efektler.h"
 #include "scenes/hub/reklam_yerleri.h"
 #include "scenes/hub/reklamlar.h"
@@ -118,7 +119,7 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
 
   // The week card, top to bottom: where the pay stands, the pay, what a video would make of it,
   // and the two ways to take it.
-  const ui::Box frame{16, 314, 508, 254};
+  const ui::Box frame{16, 314, 508, 238};
   rt::Object& card = ui::panel(home, "haftaKarti", frame, PanelStyle::card);
   ui::Box body = frame.inset(20, 14, 20, 20);
   ui::label(card, "bekleyenBaslik", body.cut_top(24), m::kBekleyenKazanc(dil), {TextStyle::small, Tone::muted});
@@ -140,10 +141,11 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
   paying.reklam->hafta_video = &video;
 
   // Under the card: the next week with its hint, the video reward, the snow switch.
-  ui::Box below{16, 582, 508, 238};
-  rt::Object& next = ui::button(home, "haftaGec", below.cut_top(84, 4), m::kSonrakiHafta(dil),
+  ui::Box below{16, 560, 508, 260};
+  below.cut_top(kHedefKarti.h, 6);  // the goal card, built after the tabs it opens
+  rt::Object& next = ui::button(home, "haftaGec", below.cut_top(62, 4), m::kSonrakiHafta(dil),
                                 {Action::call(&ms, "haftaGec"), Action::show("oyunMain/haftaSahne"), Action::call(&kilit, "ac")});
-  rt::Object& hint = ui::label(home, "haftaIpucu", below.cut_top(44, 6).inset(8, 0), m::kHaftaIpucu(dil),
+  rt::Object& hint = ui::label(home, "haftaIpucu", below.cut_top(40, 4).inset(8, 0), m::kHaftaIpucu(dil),
                                {TextStyle::caption, Tone::muted});
   paying.reklam->hafta_gec = &next;
   auto& words = home.add_controller<haftaKartiYazisi>(dil);
@@ -151,7 +153,7 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
   words.ipucu = &hint;
   words.gec = &next;
 
-  rt::Object& odul = ui::button(home, "odulAlButon", below.cut_top(48, 8),
+  rt::Object& odul = ui::button(home, "odulAlButon", below.cut_top(44, 6),
                                 std::string(m::kVideoParaBas(dil)) + tutar(tablo::kParaVer, dil) + std::string(m::kVideoParaSon(dil)),
                                 paying.paid({Action::call(&ms, "odulVer")}), ButtonStyle::secondary);
   odul.button->interactable = false;
@@ -160,7 +162,7 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
 
   // One snow switch: the two buttons share a place and only the one that changes the snow
   // now is shown.
-  const ui::Box snow = below.cut_top(44);
+  const ui::Box snow = below.cut_top(36);
   rt::Object& snow_on = ui::button(home, "karAcButon", snow, m::kKarYagsin(dil), {Action::call(&ms, "karAc")},
                                    ButtonStyle::ghost);
   rt::Object& snow_off = ui::button(home, "karKapatButon", snow, m::kKariDurdur(dil),
@@ -390,7 +392,9 @@ rt::Object& build_hub(rt::Scene& scene, rt::Object& root, int dil, karakter& k) 
   HubContext paying{scene, dil, hub, kOrtaIcerik, ms, k, start::kSilbunuOnay, &yerler};
   build_home(hub, ms, kilit, dil, paying, collectable);
   build_tabs(scene, hub, ms, k, dil, yerler, fans);
+  build_goal_card(hub, ms, dil);
   build_overlays(hub, ms, dil, fans);
+  build_celebrations(root, hub, dil);
   build_ads(root, ms, yerler, dil);
 
   // The hub's music; its player's name is the one the music switch sets the volume of.

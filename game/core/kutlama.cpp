@@ -1,0 +1,38 @@
+#include "game/core/kutlama.h"
+
+#include "runtime/scene/object.h"
+
+namespace ritmora::kutlama {
+
+kutlamaAfisi::kutlamaAfisi() : Controller("kutlamaAfisi") {
+  field("afis", afis);
+  field("baslik", baslik);
+  field("metin", metin);
+  op("kapat", [this] { kapat(); });
+  expose("gosterilen", gosterilen);
+}
+
+void kutlamaAfisi::kapat() {
+  kalan_ = 0;
+  if (afis) afis->hide();
+}
+
+void kutlamaAfisi::update() {
+  if (kalan_ > 0) {
+    kalan_ -= app().dt();
+    if (kalan_ > 0) return;
+    kapat();
+  }
+  auto& kuyruk = app().process<Kuyruk>().bekleyen;
+  if (kuyruk.empty()) return;
+  Duyuru d = std::move(kuyruk.front());
+  kuyruk.pop_front();
+  rt::set_label_text(baslik, d.baslik);
+  rt::set_label_text(metin, d.metin);
+  if (afis) afis->show();
+  kalan_ = kSure;
+  ++gosterilen;
+  app().audio().play_once(d.tur == Tur::hedef ? "coin" : "alkis");
+}
+
+}  // namespace ritmora::kutlama

@@ -1,0 +1,116 @@
+#include "game/core/yilOzeti.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/core/anahtarlar.h"
+#include "game/data/tutar.h"
+#include "game/data/yil_ozeti_metinleri.h"
+#include "runtime/app/app.h"
+#include "runtime/math/wrap.h"
+#include "runtime/scene/object.h"
+
+namespace ritmora::yil {
+
+Ozet ozet_cikar(const std::vector<gecmis::Hafta>& kayit, int32_t y) {
+  Ozet o;
+  o.yil = y;
+  const int32_t ilk = y <= 1 ? 1 : rt::wrap_mul(kYilHafta, y - 1);
+  const int32_t son = rt::wrap_sub(rt::wrap_mul(kYilHafta, y), 1);
+  const gecmis::Hafta* once = nullptr;  // the week before the year
+  const gecmis::Hafta* bas = nullptr;
+  const gecmis::Hafta* onceki = nullptr;
+  for (const gecmis::Hafta& h : kayit) {
+    if (h.hafta < ilk) {
+      once = &h;
+      onceki = &h;
+      continue;
+    }
+    if (h.hafta > son) break;
+    if (!bas) bas = &h;
+    ++o.haftalar;
+    if (h.olaylar & gecmis::kSarki) ++o.sarki;
+    if (h.olaylar & gecmis::kAlbum) ++o.album;
+    if (h.olaylar & gecmis::kKonser) ++o.konser;
+    o.paraSon = h.para;
+    o.sohretSon = h.sohret;
+    o.siraSon = h.sira;
+    o.sohretler.push_back(h.sohret);
+    if (onceki) {
+      const int32_t artis = rt::wrap_sub(h.sohret, onceki->sohret);
+      if (artis > o.enIyiArtis) {
+        o.enIyiArtis = artis;
+        o.enIyiHafta = h.hafta;
+      }
+    }
+    onceki = &h;
+  }
+  const gecmis::Hafta* baslangic = once ? once : bas;
+  if (baslangic) {
+    o.paraBas = baslangic->para;
+    o.sohretBas = baslangic->sohret;
+    o.siraBas = baslangic->sira;
+  }
+  return o;
+}
+
+yilOzeti::yilOzeti() : Controller("yilOzeti") {
+  field("panel", panel);
+  field("baslik", baslik);
+  field("sarki", sarki);
+  field("album", album);
+  field("konser", konser);
+  field("para", para);
+  field("sohret", sohret);
+  field("sira", sira);
+  field("enIyi", enIyi);
+  field("cizgi", cizgi);
+  op("kapat", [this] { kapat(); });
+  expose("gosterilenYil", gosterilenYil);
+}
+
+void yilOzeti::kapat() {
+  if (panel) panel->hide();
+}
+
+void yilOzeti::update() {
+  rt::PrefStore& st = app().store();
+  if (!st.has(anahtar::isim)) return;
+  const int32_t y = st.get(anahtar::hafta) / kYilHafta;
+  if (y < 1 || st.get(anahtar::yilOzeti) >= y) return;
+  st.set(anahtar::yilOzeti, y);
+  gosterilenYil = y;
+  doldur(ozet_cikar(gecmis::oku(st.get(anahtar::gecmis)), y), st.get(anahtar::dil));
+  if (panel) panel->show();
+}
+
+void yilOzeti::doldur(const Ozet& o, int32_t dil) {
+  using namespace metin;
+  auto ok = [dil](int32_t a, int32_t b) { return tutar(a, dil) + " → " + tutar(b, dil); };
+  rt::set_label_text(baslik, std::string(kYilBasi(dil)) + tutar(o.yil, dil) + std::string(kYilSonu(dil)));
+  rt::set_label_text(sarki, tutar(o.sarki, dil));
+  rt::set_label_text(album, tutar(o.album, dil));
+  rt::set_label_text(konser, tutar(o.konser, dil));
+  rt::set_label_text(para, ok(o.paraBas, o.paraSon));
+  rt::set_label_text(sohret, ok(o.sohretBas, o.sohretSon));
+  rt::set_label_text(sira, ok(o.siraBas, o.siraSon));
+  rt::set_label_text(enIyi, o.enIyiHafta > 0 ? std::string(kYilEnIyi(dil)) + tutar(o.enIyiHafta, dil) + " (+" +
+                                                    tutar(o.enIyiArtis, dil) + std::string(kYilEnIyiSohret(dil))
+                                              : std::string(kYilEnIyiYok(dil)));
+  if (!cizgi || !cizgi->plot) return;
+  rt::Plot& plot = *cizgi->plot;
+  plot.points.clear();
+  if (!o.sohretler.empty()) {
+    const auto [lo_it, hi_it] = std::minmax_element(o.sohretler.begin(), o.sohretler.end());
+    const int64_t lo = std::min<int64_t>(*lo_it, 0);
+    const int64_t hi = *hi_it > lo ? *hi_it : lo + 1;
+    const std::size_t n = o.sohretler.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const float x = n == 1 ? 1.0f : static_cast<float>(i) / static_cast<float>(n - 1);
+      plot.points.push_back({x, static_cast<float>(o.sohretler[i] - lo) / static_cast<float>(hi - lo)});
+    }
+  }
+  ++plot.version;
+}
+
+}  // namespace ritmora::yil
