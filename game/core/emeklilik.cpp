@@ -7,6 +7,7 @@
 #include "game/core/anahtarlar.h"
 #include "game/core/basarimlar.h"
 #include "game/core/gecmis.h"
+#include "game/core/kariyer.h"
 #include "game/data/emeklilik_metinleri.h"
 #include "game/data/tutar.h"
 #include "runtime/app/app.h"
@@ -107,6 +108,8 @@ emeklilik::emeklilik() : Controller("emeklilik") {
   field("kartKonser", kartKonser);
   field("kartBasarim", kartBasarim);
   field("kartPuan", kartPuan);
+  field("kartSohret", kartSohret);
+  field("kartDinlenme", kartDinlenme);
   op("kartHazirla", [this] { kartHazirla(); });
   op("emekliOl", [this] { emekliOl(); });
 }
@@ -150,6 +153,8 @@ void emeklilik::kartHazirla() {
   rt::set_label_text(kartKonser, tutar(k.konser, dil));
   rt::set_label_text(kartBasarim, tutar(k.basarim, dil) + " / " + tutar(basarim::kSayi, dil));
   rt::set_label_text(kartPuan, tutar(k.puan, dil));
+  rt::set_label_text(kartSohret, tutar(st.get(anahtar::sohret), dil));
+  rt::set_label_text(kartDinlenme, tutar(toplam_dinlenme(st), dil));
 }
 
 void emeklilik::emekliOl() {

@@ -8,6 +8,7 @@ kutlamaAfisi::kutlamaAfisi() : Controller("kutlamaAfisi") {
   field("afis", afis);
   field("baslik", baslik);
   field("metin", metin);
+  field("hub", hub);
   op("kapat", [this] { kapat(); });
   expose("gosterilen", gosterilen);
 }
@@ -18,6 +19,10 @@ void kutlamaAfisi::kapat() {
 }
 
 void kutlamaAfisi::update() {
+  if (hub && !hub->visible()) {
+    kapat();
+    return;
+  }
   if (kalan_ > 0) {
     kalan_ -= app().dt();
     if (kalan_ > 0) return;
@@ -32,7 +37,8 @@ void kutlamaAfisi::update() {
   if (afis) afis->show();
   kalan_ = kSure;
   ++gosterilen;
-  app().audio().play_once(d.tur == Tur::hedef ? "coin" : "alkis");
+  // The coin for both: the applause belongs to the releases and concerts that earn the news.
+  app().audio().play_once("coin");
 }
 
 }  // namespace ritmora::kutlama

@@ -27,8 +27,8 @@ struct Kuyruk {
 
 inline void duyur(rt::App& app, Duyuru d) { app.process<Kuyruk>().bekleyen.push_back(std::move(d)); }
 
-// Shows the queued news one at a time for `kSure` seconds, with the coin sound for a goal and
-// the applause for an achievement. A press on the banner closes it early.
+// Shows the queued news one at a time for `kSure` seconds with the coin sound, while the hub is
+// on screen.
 class kutlamaAfisi : public rt::Controller {
  public:
   static constexpr float kSure = 3.0f;
@@ -39,6 +39,7 @@ class kutlamaAfisi : public rt::Controller {
   rt::Object* afis = nullptr;    // the banner; presses go through it but its close button
   rt::Object* baslik = nullptr;
   rt::Object* metin = nullptr;
+  rt::Object* hub = nullptr;     // news waits while no career is on screen
   int32_t gosterilen = 0;        // how many were shown this run, for the driver
 
  private:

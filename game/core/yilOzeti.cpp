@@ -36,8 +36,9 @@ Ozet ozet_cikar(const std::vector<gecmis::Hafta>& kayit, int32_t y) {
     o.sohretSon = h.sohret;
     o.siraSon = h.sira;
     o.sohretler.push_back(h.sohret);
-    if (onceki) {
-      const int32_t artis = rt::wrap_sub(h.sohret, onceki->sohret);
+    // The first week of a career grows from the fame a career starts with.
+    if (onceki || y <= 1) {
+      const int32_t artis = rt::wrap_sub(h.sohret, onceki ? onceki->sohret : 0);
       if (artis > o.enIyiArtis) {
         o.enIyiArtis = artis;
         o.enIyiHafta = h.hafta;
@@ -50,6 +51,12 @@ Ozet ozet_cikar(const std::vector<gecmis::Hafta>& kayit, int32_t y) {
     o.paraBas = baslangic->para;
     o.sohretBas = baslangic->sohret;
     o.siraBas = baslangic->sira;
+  }
+  // The first year starts where every career starts: no fame, the last rank. The money a career
+  // starts with is what the last one left, so it is read from the first week.
+  if (!once && y <= 1 && bas) {
+    o.sohretBas = 0;
+    o.siraBas = 384;
   }
   return o;
 }

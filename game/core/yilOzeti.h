@@ -26,7 +26,8 @@ struct Ozet {
 };
 
 // The weeks of year `y` are those that ended from week 52 × (y − 1) to week 52 × y − 1 (the first
-// year from week 1). The year starts where the week before it ended, or at its first week.
+// year from week 1). A year starts where the week before it ended; the first year starts at no
+// fame and the last rank, with the money of its first week.
 Ozet ozet_cikar(const std::vector<gecmis::Hafta>& kayit, int32_t y);
 
 // Shows the recap once per year, on the hub, the first frame the week counter stands at or past

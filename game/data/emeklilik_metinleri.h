@@ -27,6 +27,8 @@ inline constexpr TextPair kKartSarki{"Şarkı", "Songs"};
 inline constexpr TextPair kKartAlbum{"Albüm", "Albums"};
 inline constexpr TextPair kKartKonser{"Konser", "Concerts"};
 inline constexpr TextPair kKartBasarim{"Başarım", "Achievements"};
+inline constexpr TextPair kKartSohret{"Şöhret", "Fame"};
+inline constexpr TextPair kKartDinlenme{"Toplam dinlenme", "Total listens"};
 inline constexpr TextPair kKartPuan{"Kariyer puanı", "Career score"};
 inline constexpr TextPair kPuanFormulu{
     "Puan = hafta × 10 + şarkı × 100 + albüm × 500 + konser × 50 + başarım × 250 + (385 − en iyi sıra) × 20",

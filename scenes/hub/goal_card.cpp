@@ -100,13 +100,14 @@ void build_goal_card(rt::Object& hub, mainScene& ms, int dil) {
 }
 
 void build_celebrations(rt::Object& root, rt::Object& hub, int dil) {
-  (void)root;
   // Goals and achievements are noticed while a career is on screen, whichever tab is open.
   hub.add_controller<basarim::basarimKaydi>();
-  auto& afis = hub.add_controller<kutlama::kutlamaAfisi>();
-  // Over the status figures for a moment; presses go through it.
+  // The banner lies over everything built so far (the side games' screens too), so news earned
+  // there is seen there; presses go through it.
+  rt::Object& layer = ui::group(root, "kutlamaKatmani");
+  auto& afis = layer.add_controller<kutlama::kutlamaAfisi>();
   const ui::Box frame{28, 132, 484, 92};
-  rt::Object& banner = ui::backdrop(hub, "kutlama", frame, PanelStyle::accent);
+  rt::Object& banner = ui::backdrop(layer, "kutlama", frame, PanelStyle::accent);
   banner.hide();
   ui::Box in = frame.inset(16, 10);
   rt::Object& title = ui::label(banner, "kutlamaBaslik", in.cut_top(30, 4), m::kHedefTamam(dil),
@@ -115,6 +116,7 @@ void build_celebrations(rt::Object& root, rt::Object& hub, int dil) {
   afis.bind("afis", banner);
   afis.bind("baslik", title);
   afis.bind("metin", text);
+  afis.bind("hub", hub);
   build_year_recap(hub, dil);
 }
 

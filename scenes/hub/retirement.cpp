@@ -103,14 +103,16 @@ rt::Object& build_retirement_page(HubContext& ctx, rt::PixelRect pages) {
   rt::Object& album = figure(card, in, "kartAlbum", m::kKartAlbum, dil);
   rt::Object& konser = figure(card, in, "kartKonser", m::kKartKonser, dil);
   rt::Object& basarim = figure(card, in, "kartBasarim", m::kKartBasarim, dil, Tone::good);
+  rt::Object& sohret = figure(card, in, "kartSohret", m::kKartSohret, dil, Tone::accent);
+  rt::Object& dinlenme = figure(card, in, "kartDinlenme", m::kKartDinlenme, dil, Tone::gold);
   in.cut_top(0, 6);
   ui::Box score = in.cut_top(70, 6);
   ui::backdrop(card, "kartPuanKutu", score, PanelStyle::accent);
   ui::label(card, "kartPuanBaslik", score.cut_top(24).inset(12, 2), m::kKartPuan(dil), {TextStyle::caption, Tone::muted});
   rt::Object& puan = ui::label(card, "kartPuan", score, "", {TextStyle::title, Tone::gold, Align::center, false});
   ui::label(card, "kartFormul", in.cut_top(64, 10), m::kPuanFormulu(dil), {TextStyle::caption, Tone::muted});
-  ui::Box foot = in.cut_bottom(60);
-  ui::Box share_line = in.cut_bottom(56, 10);
+  ui::Box foot = in.cut_bottom(60, 12);
+  ui::Box share_line = in.cut_bottom(56);
   rt::Object& share_obj = card.add("kartPaylasim");
   auto& share = share_obj.add_controller<ShareButton1>();
   ui::button(card, "kartPaylas", share_line, m::kKartPaylas(dil), {Action::call(&share, "ClickShareButton")},
@@ -130,6 +132,8 @@ rt::Object& build_retirement_page(HubContext& ctx, rt::PixelRect pages) {
   ctl.bind("kartKonser", konser);
   ctl.bind("kartBasarim", basarim);
   ctl.bind("kartPuan", puan);
+  ctl.bind("kartSohret", sohret);
+  ctl.bind("kartDinlenme", dinlenme);
   return page;
 }
 
