@@ -100,11 +100,11 @@ void build_goal_card(rt::Object& hub, mainScene& ms, int dil) {
 }
 
 void build_celebrations(rt::Object& root, rt::Object& hub, int dil) {
-  // Goals and achievements are noticed while a career is on screen, whichever tab is open.
-  hub.add_controller<basarim::basarimKaydi>();
   // The banner lies over everything built so far (the side games' screens too), so news earned
-  // there is seen there; presses go through it.
+  // there is seen there; presses go through it. The layer itself is always shown, so the
+  // achievements' watcher on it also forgets moments marked while no career is on.
   rt::Object& layer = ui::group(root, "kutlamaKatmani");
+  layer.add_controller<basarim::basarimKaydi>();
   auto& afis = layer.add_controller<kutlama::kutlamaAfisi>();
   const ui::Box frame{28, 132, 484, 92};
   rt::Object& banner = ui::backdrop(layer, "kutlama", frame, PanelStyle::accent);
