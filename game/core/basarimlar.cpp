@@ -96,9 +96,10 @@ void basarimKaydi::update() {
   rt::App& a = app();
   rt::PrefStore& st = a.store();
   uint16_t& olaylar = a.process<Bekleyen>().olaylar;
-  // No career (before creation, after a reset): nothing to earn, nothing carried over.
+  // No career (before creation, after a reset): nothing to earn, no news of the last one left.
   if (!st.has(anahtar::isim)) {
     olaylar = 0;
+    a.process<kutlama::Kuyruk>().bekleyen.clear();
     return;
   }
   const int32_t dil = st.get(anahtar::dil);

@@ -9,6 +9,7 @@ kutlamaAfisi::kutlamaAfisi() : Controller("kutlamaAfisi") {
   field("baslik", baslik);
   field("metin", metin);
   field("hub", hub);
+  field_list("bekletenler", bekletenler);
   op("kapat", [this] { kapat(); });
   expose("gosterilen", gosterilen);
 }
@@ -19,11 +20,15 @@ void kutlamaAfisi::kapat() {
 }
 
 void kutlamaAfisi::update() {
-  if (hub && !hub->visible()) {
-    kapat();
+  // Paused, not lost: the news on the banner comes back with the rest of its time.
+  bool bekle = hub && !hub->visible();
+  for (rt::Object* o : bekletenler) bekle = bekle || (o && o->visible());
+  if (bekle) {
+    if (afis) afis->hide();
     return;
   }
   if (kalan_ > 0) {
+    if (afis) afis->show();
     kalan_ -= app().dt();
     if (kalan_ > 0) return;
     kapat();

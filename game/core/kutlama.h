@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "runtime/app/app.h"
 #include "runtime/scene/controller.h"
@@ -39,7 +40,8 @@ class kutlamaAfisi : public rt::Controller {
   rt::Object* afis = nullptr;    // the banner; presses go through it but its close button
   rt::Object* baslik = nullptr;
   rt::Object* metin = nullptr;
-  rt::Object* hub = nullptr;     // news waits while no career is on screen
+  rt::Object* hub = nullptr;     // news waits while no career is on screen ...
+  std::vector<rt::Object*> bekletenler;  // ... and while a card of its own is up (a recap, a retirement)
   int32_t gosterilen = 0;        // how many were shown this run, for the driver
 
  private:

@@ -118,6 +118,11 @@ void build_celebrations(rt::Object& root, rt::Object& hub, int dil) {
   afis.bind("metin", text);
   afis.bind("hub", hub);
   build_year_recap(hub, dil);
+  std::vector<rt::Object*> cards;
+  for (const char* name : {"oyunMain/yilOzetiPaneli", "emeklilikKarti", "emekliOnay1", "emekliOnay2"}) {
+    if (rt::Object* o = root.find_path(name)) cards.push_back(o);
+  }
+  afis.bind_list("bekletenler", cards);
 }
 
 }  // namespace ritmora::hub
