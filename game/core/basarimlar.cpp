@@ -90,7 +90,7 @@ std::string ilerleme(const rt::PrefStore& st, int i, int32_t dil) {
   }
 }
 
-basarimKaydi::basarimKaydi() : Controller("basarimKaydi") {}
+basarimKaydi::basarimKaydi() : Controller("basarimKaydi") { field("hub", hub); }
 
 void basarimKaydi::update() {
   rt::App& a = app();
@@ -102,6 +102,8 @@ void basarimKaydi::update() {
     a.process<kutlama::Kuyruk>().bekleyen.clear();
     return;
   }
+  // A career waiting on the start screen earns nothing until it is played again.
+  if (hub && !hub->visible()) return;
   const int32_t dil = st.get(anahtar::dil);
   const int32_t hafta = std::max(st.get(anahtar::hafta), 1);
   for (int i = 0; i < kSayi; ++i) {

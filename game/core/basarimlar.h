@@ -100,12 +100,14 @@ int kazanilan_sayisi(const rt::PrefStore& st);
 // The progress as the list shows it: "3 / 10", "Sıra 348 / 100", "✓ Hafta 12".
 std::string ilerleme(const rt::PrefStore& st, int i, int32_t dil);
 
-// Watches the store while a career is on and files each achievement the moment it is reached:
-// its key gets the week, and the banner announces it once.
+// Watches the store while a career is played and files each achievement the moment it is
+// reached: its key gets the week, and the banner announces it once.
 class basarimKaydi : public rt::Controller {
  public:
   basarimKaydi();
   void update() override;
+
+  rt::Object* hub = nullptr;  // achievements are filed while the career is played, on the hub
 };
 
 }  // namespace ritmora::basarim

@@ -42,8 +42,9 @@ void kutlamaAfisi::update() {
   if (afis) afis->show();
   kalan_ = kSure;
   ++gosterilen;
-  // The coin for both: the applause belongs to the releases and concerts that earn the news.
-  app().audio().play_once("coin");
+  // A goal rings the coin. An achievement comes with the press that earned it, which already has
+  // its own sound (the applause of a release, the coin of money), so it shows without one.
+  if (d.tur == Tur::hedef) app().audio().play_once("coin");
 }
 
 }  // namespace ritmora::kutlama

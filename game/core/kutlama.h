@@ -28,8 +28,8 @@ struct Kuyruk {
 
 inline void duyur(rt::App& app, Duyuru d) { app.process<Kuyruk>().bekleyen.push_back(std::move(d)); }
 
-// Shows the queued news one at a time for `kSure` seconds with the coin sound, while the hub is
-// on screen.
+// Shows the queued news one at a time for `kSure` seconds, a goal with the coin sound, while the
+// hub is on screen.
 class kutlamaAfisi : public rt::Controller {
  public:
   static constexpr float kSure = 3.0f;

@@ -108,13 +108,16 @@ void yilOzeti::doldur(const Ozet& o, int32_t dil) {
   rt::Plot& plot = *cizgi->plot;
   plot.points.clear();
   if (!o.sohretler.empty()) {
-    const auto [lo_it, hi_it] = std::minmax_element(o.sohretler.begin(), o.sohretler.end());
+    // From where the year started, so a year of one week still draws a line.
+    std::vector<int32_t> v{o.sohretBas};
+    v.insert(v.end(), o.sohretler.begin(), o.sohretler.end());
+    const auto [lo_it, hi_it] = std::minmax_element(v.begin(), v.end());
     const int64_t lo = std::min<int64_t>(*lo_it, 0);
     const int64_t hi = *hi_it > lo ? *hi_it : lo + 1;
-    const std::size_t n = o.sohretler.size();
+    const std::size_t n = v.size();
     for (std::size_t i = 0; i < n; ++i) {
-      const float x = n == 1 ? 1.0f : static_cast<float>(i) / static_cast<float>(n - 1);
-      plot.points.push_back({x, static_cast<float>(o.sohretler[i] - lo) / static_cast<float>(hi - lo)});
+      const float x = static_cast<float>(i) / static_cast<float>(n - 1);
+      plot.points.push_back({x, static_cast<float>(v[i] - lo) / static_cast<float>(hi - lo)});
     }
   }
   ++plot.version;

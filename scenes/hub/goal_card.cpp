@@ -104,7 +104,7 @@ void build_celebrations(rt::Object& root, rt::Object& hub, int dil) {
   // there is seen there; presses go through it. The layer itself is always shown, so the
   // achievements' watcher on it also forgets moments marked while no career is on.
   rt::Object& layer = ui::group(root, "kutlamaKatmani");
-  layer.add_controller<basarim::basarimKaydi>();
+  layer.add_controller<basarim::basarimKaydi>().bind("hub", hub);
   auto& afis = layer.add_controller<kutlama::kutlamaAfisi>();
   const ui::Box frame{28, 132, 484, 92};
   rt::Object& banner = ui::backdrop(layer, "kutlama", frame, PanelStyle::accent);

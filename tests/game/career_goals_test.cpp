@@ -114,7 +114,7 @@ TEST(Goals, AGoalReachedIsCelebratedOnceAndTheNextShown) {
   EXPECT_EQ(g.text("kutlamaKatmani/kutlama/kutlamaBaslik"), "Başarım kazandın!");
   g.wait(6.0f);
   EXPECT_FALSE(g.at("kutlamaKatmani/kutlama").shown());
-  EXPECT_EQ(g.audio.plays("coin"), 2);
+  EXPECT_EQ(g.audio.plays("coin"), 1);  // the goal's; the achievement shows silently
   // A goal lost again (fame falls back) is shown again, and is news again once reached.
   g.store().set_int("söhret", 100);
   g.frames(1);
