@@ -68,7 +68,7 @@ inline constexpr std::array<Basarim, kSayi> kBasarimlar = {{
     {{"Şanslı At", "Lucky Horse"}, {"At yarışında kazan", "Win a horse race"}, Olcu::olay, 1, kAtKazandi},
     {{"Çark Döndü", "Wheel of Luck"}, {"Çarkta kazan", "Win on the wheel"}, Olcu::olay, 1, kCarkKazandi},
     {{"Kapışma Galibi", "Battle Winner"}, {"Bir kapışma kazan", "Win a rap battle"}, Olcu::olay, 1, kSavasKazandi},
-    {{"Bilgi Küpü", "Know-It-All"}, {"Bilgi yarışmasının 40 sorusunu bil", "Answer all 40 trivia questions"},
+    {{"Bilgi Küpü", "Know-It-All"}, {"Bilgi yarışmasındaki 40 sorunun hepsini bil", "Answer all 40 trivia questions"},
      Olcu::bilgi, 40, 0},
     {{"Ekip", "Crew"}, {"Rap grubunu kur", "Found your rap group"}, Olcu::grup, 1, 0},
     {{"Aşk", "In Love"}, {"Bir ilişkiye başla", "Start a relationship"}, Olcu::iliski, 1, 0},

@@ -42,7 +42,7 @@ inline constexpr std::array<Hedef, 22> kHedefler = {{
     {Olcu::sohret, 100, {"İlk sponsor açılır", "The first sponsor opens"}, Yer::sponsor},
     {Olcu::sohret, 101, {"Kulüp Sahnesi açılır", "The Club Stage opens"}, Yer::konser},
     {Olcu::album, 1, {"İlk albümün", "Your first album"}, Yer::album},
-    {Olcu::sohret, 200, {"Yeni sevgili adayları", "New partners say yes"}, Yer::iliski},
+    {Olcu::sohret, 200, {"Yeni adaylar seni kabul eder", "New partners say yes"}, Yer::iliski},
     {Olcu::sohret, 250, {"İkinci sponsor açılır", "The second sponsor opens"}, Yer::sponsor},
     {Olcu::savas, 1, {"İlk kapışma galibiyetin", "Your first battle won"}, Yer::savas},
     {Olcu::sohret, 500, {"Bütün adaylar seni kabul eder", "Every partner says yes"}, Yer::iliski},

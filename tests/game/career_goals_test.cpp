@@ -41,7 +41,7 @@ TEST(Goals, TheNextGoalAtEachThreshold) {
       {"fame 101 leaves the album", [](rt::PrefStore& s) { bis(s, 1); s.set_int("söhret", 101); }, 3, "İlk albümün"},
       {"an album comes before fame", [](rt::PrefStore& s) { bis(s, 1); s.set_int("söhret", 5000); }, 3, "İlk albümün"},
       {"an album, 199 fame", [](rt::PrefStore& s) { bis(s, 4); s.set_int("söhret", 199); }, 4,
-       "Şöhret 199 / 200: Yeni sevgili adayları"},
+       "Şöhret 199 / 200: Yeni adaylar seni kabul eder"},
       {"fame 250: the battle", [](rt::PrefStore& s) { bis(s, 4); s.set_int("söhret", 250); }, 6, "İlk kapışma galibiyetin"},
       {"a battle won, 499 fame", [](rt::PrefStore& s) { bis(s, 7); s.set_int("söhret", 499); }, 7,
        "Şöhret 499 / 500: Bütün adaylar seni kabul eder"},
