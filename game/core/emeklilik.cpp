@@ -81,24 +81,23 @@ std::vector<Kariyer> liste(const std::string& kayit) {
   return out;
 }
 
-std::string liste_yazisi(const std::string& kayit, int32_t dil) {
+std::vector<std::string> liste_satirlari(const std::string& kayit, int32_t dil) {
   std::vector<Kariyer> l = liste(kayit);
   std::stable_sort(l.begin(), l.end(), [](const Kariyer& a, const Kariyer& b) { return a.puan > b.puan; });
   if (l.size() > static_cast<std::size_t>(kListeBoyu)) l.resize(kListeBoyu);
-  std::string s;
+  std::vector<std::string> out;
   for (std::size_t i = 0; i < l.size(); ++i) {
     const Kariyer& k = l[i];
-    if (!s.empty()) s += '\n';
-    s += std::to_string(i + 1) + ". " + k.isim + " · " + tutar(k.puan, dil) + std::string(metin::kOnurPuan(dil)) + "\n    " +
-         tutar(k.hafta, dil) + std::string(metin::kOnurHafta(dil)) + tutar(k.enIyiSira, dil) + " · " +
-         tutar(k.basarim, dil) + std::string(metin::kOnurBasarim(dil));
+    out.push_back(std::to_string(i + 1) + ". " + k.isim + " · " + tutar(k.puan, dil) + std::string(metin::kOnurPuan(dil)) +
+                  "\n" + tutar(k.hafta, dil) + std::string(metin::kOnurHafta(dil)) + tutar(k.enIyiSira, dil) + " · " +
+                  tutar(k.basarim, dil) + std::string(metin::kOnurBasarim(dil)));
   }
-  return s;
+  return out;
 }
 
 emeklilik::emeklilik() : Controller("emeklilik") {
   field("dugme", dugme);
-  field("liste", liste);
+  field_list("satirlar", satirlar);
   field("bos", bos);
   field("kartIsim", kartIsim);
   field("kartHafta", kartHafta);
@@ -134,8 +133,13 @@ void emeklilik::update() {
   const std::string& kayit = st.get(anahtar::onurListesi);
   if (kayit.size() != liste_boyu_ || dil != dil_) {
     liste_boyu_ = kayit.size();
-    rt::set_label_text(liste, liste_yazisi(kayit, dil));
-    if (bos) bos->set_shown(kayit.empty());
+    const std::vector<std::string> l = liste_satirlari(kayit, dil);
+    for (std::size_t i = 0; i < satirlar.size(); ++i) {
+      if (!satirlar[i]) continue;
+      satirlar[i]->set_shown(i < l.size());
+      if (rt::Object* yazi = satirlar[i]->child(satirlar[i]->name() + "Yazi")) rt::set_label_text(yazi, i < l.size() ? l[i] : "");
+    }
+    if (bos) bos->set_shown(l.empty());
   }
   hafta_ = hafta;
   dil_ = dil;

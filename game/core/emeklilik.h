@@ -32,8 +32,8 @@ Kariyer bu_kariyer(const rt::PrefStore& st);
 std::string satir(const Kariyer& k);
 // The Hall of Fame as stored, in the order written. A damaged line is skipped.
 std::vector<Kariyer> liste(const std::string& kayit);
-// The Hall of Fame as the page shows it: best score first, at most kListeBoyu careers.
-std::string liste_yazisi(const std::string& kayit, int32_t dil);
+// The Hall of Fame as the page shows it, a row a career: best score first, at most kListeBoyu.
+std::vector<std::string> liste_satirlari(const std::string& kayit, int32_t dil);
 
 // The retirement page: the button (locked before week 52, saying so), the Hall of Fame, and the
 // final card that `kartHazirla` fills. `emekliOl` writes the card into the Hall of Fame; the
@@ -46,7 +46,7 @@ class emeklilik : public rt::Controller {
   void emekliOl();
 
   rt::Object* dugme = nullptr;
-  rt::Object* liste = nullptr;
+  std::vector<rt::Object*> satirlar;  // the Hall of Fame's rows, kListeBoyu of them
   rt::Object* bos = nullptr;
   rt::Object* kartIsim = nullptr;
   rt::Object* kartHafta = nullptr;

@@ -83,13 +83,18 @@ rt::Object& build_retirement_page(HubContext& ctx, rt::PixelRect pages) {
   ui::label(hall, "onurBaslik", hin.cut_top(30, 6), m::kOnurListesi(dil), {TextStyle::heading, Tone::gold, Align::left, false});
   rt::Object& empty = ui::label(hall, "onurBos", hin.aligned(hin.w, 30, ui::Along::start, ui::Along::start), m::kOnurBos(dil),
                                 {TextStyle::small, Tone::muted, Align::left});
-  rt::Object& view = hall.add("onurListe");
-  view.place(hin).add_scroll();
-  const float list_h = emeklilik::kListeBoyu * 2 * 22.0f + 8;
-  rt::Object& list = ui::label(view, "onurSatirlar", {hin.x, hin.y, hin.w - 8, list_h}, "",
-                               {TextStyle::small, Tone::normal, Align::left, false});
-  list.label->fit = false;
-  view.scroll->content_height = list_h;
+  // A row a career, best first.
+  ui::ScrollList rows = ui::scroll_list(hall, "onurListe", hin, 6, 2);
+  std::vector<rt::Object*> hall_rows;
+  for (int i = 0; i < emeklilik::kListeBoyu; ++i) {
+    const std::string n = std::to_string(i + 1);
+    const ui::Box r = rows.row(52);
+    rt::Object& row = ui::backdrop(rows.view, "onurSatir" + n, r, PanelStyle::row);
+    ui::label(row, "onurSatir" + n + "Yazi", r.inset(10, 4), "", {TextStyle::small, Tone::normal, Align::left});
+    row.hide();
+    hall_rows.push_back(&row);
+  }
+  rows.finish();
 
   // The final card: the career added up, the score and its formula, share, end.
   const ui::Box frame{26, 80, 488, 800};
@@ -122,7 +127,7 @@ rt::Object& build_retirement_page(HubContext& ctx, rt::PixelRect pages) {
   ui::button(card, "kariyeriBitir", end_box, m::kKariyeriBitir(dil), {Action::show(&ikinci)}, ButtonStyle::danger);
 
   ctl.bind("dugme", retire);
-  ctl.bind("liste", list);
+  ctl.bind_list("satirlar", hall_rows);
   ctl.bind("bos", empty);
   ctl.bind("kartIsim", isim);
   ctl.bind("kartHafta", hafta);

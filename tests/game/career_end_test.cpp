@@ -172,10 +172,10 @@ TEST(Retirement, HallOfFameLinesRoundTripAndSkipDamage) {
   cleaned.isim = "Tab bu isim";
   EXPECT_EQ(l[0], cleaned);
   EXPECT_EQ(l[1], b);
-  // Best first on the page, in the page's language.
-  EXPECT_EQ(e::liste_yazisi(stored, 2),
-            "1. İkinci · 99,999 points\n    70 weeks · best rank 12 · 11 achievements\n"
-            "2. Tab bu isim · 12,960 points\n    70 weeks · best rank 12 · 11 achievements");
+  // Best first on the page, a row a career, in the page's language.
+  EXPECT_EQ(e::liste_satirlari(stored, 2),
+            (std::vector<std::string>{"1. İkinci · 99,999 points\n70 weeks · best rank 12 · 11 achievements",
+                                      "2. Tab bu isim · 12,960 points\n70 weeks · best rank 12 · 11 achievements"}));
   // At most ten careers are listed.
   std::string many;
   for (int i = 0; i < 14; ++i) {
@@ -184,10 +184,10 @@ TEST(Retirement, HallOfFameLinesRoundTripAndSkipDamage) {
     c.puan = i;
     many += e::satir(c);
   }
-  const std::string page = e::liste_yazisi(many, 1);
-  EXPECT_EQ(page.rfind("1. K13 · 13 puan\n", 0), 0u);
-  EXPECT_NE(page.find("\n10. K4 · 4 puan"), std::string::npos);
-  EXPECT_EQ(page.find("K3 "), std::string::npos);
+  const std::vector<std::string> page = e::liste_satirlari(many, 1);
+  ASSERT_EQ(page.size(), 10u);
+  EXPECT_EQ(page.front().rfind("1. K13 · 13 puan\n", 0), 0u);
+  EXPECT_EQ(page.back().rfind("10. K4 · 4 puan\n", 0), 0u);
 }
 
 TEST(Retirement, AResetKeepsTheHallOfFameAndDeletesTheCareersGoalsAndAchievements) {
