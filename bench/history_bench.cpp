@@ -10,6 +10,10 @@
 #include "game/core/gecmis.h"
 #include "runtime/app/app.h"
 #include "runtime/render/renderer.h"
+#include "runtime/services/audio.h"
+#include "runtime/services/device.h"
+#include "runtime/services/log.h"
+#include "runtime/services/random.h"
 #include "scenes/registry.h"
 
 namespace {

@@ -6,6 +6,11 @@
 
 #include "runtime/app/app.h"
 #include "runtime/math/wrap.h"
+#include "runtime/services/audio.h"
+#include "runtime/services/device.h"
+#include "runtime/services/log.h"
+#include "runtime/services/random.h"
+#include "runtime/store/pref_store.h"
 
 namespace {
 

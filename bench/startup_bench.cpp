@@ -11,6 +11,10 @@
 #include "runtime/app/app.h"
 #include "runtime/audio/mixer.h"
 #include "runtime/render/renderer.h"
+#include "runtime/services/device.h"
+#include "runtime/services/log.h"
+#include "runtime/services/random.h"
+#include "runtime/store/sqlite_backend.h"
 #include "scenes/registry.h"
 #include "scenes/sounds/sound_library.h"
 

@@ -4,7 +4,7 @@
 
 #include "game/core/anahtarlar.h"
 #include "game/data/bilgi_sorulari.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/math/wrap.h"
 
 namespace ritmora {

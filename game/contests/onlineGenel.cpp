@@ -8,6 +8,7 @@
 #include "game/data/savas_sozleri.h"
 #include "game/data/tutar.h"
 #include "runtime/math/wrap.h"
+#include "runtime/services/random.h"
 
 namespace ritmora {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "game/data/savas_tablolari.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/scene/controller.h"
 
 namespace ritmora {
@@ -24,7 +24,7 @@ struct SavasSureci {
   int32_t odul = 0;
   void expose(rt::ValueTable& t) { t.emplace_back("odul", &odul); }
 };
-inline SavasSureci& savas_sureci(rt::App& app) { return app.process<SavasSureci>(); }
+inline SavasSureci& savas_sureci(rt::Context& app) { return app.process<SavasSureci>(); }
 
 class onlineGenel : public rt::Controller {
  public:

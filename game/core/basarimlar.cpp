@@ -93,7 +93,7 @@ std::string ilerleme(const rt::PrefStore& st, int i, int32_t dil) {
 basarimKaydi::basarimKaydi() : Controller("basarimKaydi") { field("hub", hub); }
 
 void basarimKaydi::update() {
-  rt::App& a = app();
+  rt::Context& a = app();
   rt::PrefStore& st = a.store();
   uint16_t& olaylar = a.process<Bekleyen>().olaylar;
   // No career (before creation, after a reset): nothing to earn, no news of the last one left.

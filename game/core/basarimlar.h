@@ -11,7 +11,7 @@
 
 #include "game/core/anahtarlar.h"
 #include "game/data/metin.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/scene/controller.h"
 
 namespace ritmora::basarim {
@@ -89,7 +89,7 @@ inline constexpr int kSavasBasarimi = 18;
 struct Bekleyen {
   uint16_t olaylar = 0;
 };
-inline void isaretle(rt::App& app, Olay o) { app.process<Bekleyen>().olaylar |= o; }
+inline void isaretle(rt::Context& app, Olay o) { app.process<Bekleyen>().olaylar |= o; }
 
 // The figure an achievement measures now (for a moment: 1 once earned, else 0).
 int32_t deger(const rt::PrefStore& st, int i);

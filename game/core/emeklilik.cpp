@@ -10,7 +10,7 @@
 #include "game/core/kariyer.h"
 #include "game/data/emeklilik_metinleri.h"
 #include "game/data/tutar.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/math/wrap.h"
 #include "runtime/scene/object.h"
 

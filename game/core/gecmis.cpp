@@ -115,7 +115,7 @@ void gecmisKaydi::start() {
 }
 
 void gecmisKaydi::update() {
-  rt::App& a = app();
+  rt::Context& a = app();
   rt::PrefStore& st = a.store();
   const int32_t hafta = st.get(anahtar::hafta);
   const Anlik simdi = anlik();

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/scene/controller.h"
 #include "runtime/store/pref_store.h"
 
@@ -52,7 +52,7 @@ std::vector<Hafta> oku(std::string_view kayit);
 struct Bekleyen {
   uint16_t olaylar = 0;
 };
-inline void isaretle(rt::App& app, Olay o) { app.process<Bekleyen>().olaylar |= o; }
+inline void isaretle(rt::Context& app, Olay o) { app.process<Bekleyen>().olaylar |= o; }
 
 // Watches the week counter on every frame and writes the week's record when it moves on. It sits
 // on an object that lives as long as the scene, so no screen has to remember it.

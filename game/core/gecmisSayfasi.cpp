@@ -5,7 +5,7 @@
 #include "game/core/anahtarlar.h"
 #include "game/data/gecmis_metinleri.h"
 #include "game/data/tutar.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 
 namespace ritmora {
 

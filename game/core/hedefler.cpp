@@ -7,7 +7,7 @@
 #include "game/core/kutlama.h"
 #include "game/data/hedef_metinleri.h"
 #include "game/data/tutar.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/scene/object.h"
 
 namespace ritmora::hedef {
@@ -80,7 +80,7 @@ hedefKarti::hedefKarti() : Controller("hedefKarti") {
 }
 
 void hedefKarti::update() {
-  rt::App& a = app();
+  rt::Context& a = app();
   rt::PrefStore& st = a.store();
   if (!st.has(anahtar::isim)) return;
   const int32_t dil = st.get(anahtar::dil);

@@ -7,8 +7,10 @@
 #include "game/core/surec.h"
 #include "game/data/cekirdek_tablolari.h"
 #include "game/data/karakter_metinleri.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/math/wrap.h"
+#include "runtime/services/audio.h"
+#include "runtime/services/device.h"
 
 namespace ritmora {
 

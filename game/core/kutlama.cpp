@@ -1,6 +1,7 @@
 #include "game/core/kutlama.h"
 
 #include "runtime/scene/object.h"
+#include "runtime/services/audio.h"
 
 namespace ritmora::kutlama {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/scene/controller.h"
 
 namespace ritmora::kutlama {
@@ -26,7 +26,7 @@ struct Kuyruk {
   std::deque<Duyuru> bekleyen;
 };
 
-inline void duyur(rt::App& app, Duyuru d) { app.process<Kuyruk>().bekleyen.push_back(std::move(d)); }
+inline void duyur(rt::Context& app, Duyuru d) { app.process<Kuyruk>().bekleyen.push_back(std::move(d)); }
 
 // Shows the queued news one at a time for `kSure` seconds, a goal with the coin sound, while the
 // hub is on screen.

@@ -8,8 +8,9 @@
 #include "game/data/cekirdek_tablolari.h"
 #include "game/data/hub_metinleri.h"
 #include "game/data/tutar.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/math/wrap.h"
+#include "runtime/services/device.h"
 
 namespace ritmora {
 
@@ -359,7 +360,7 @@ namespace {
 enum class Odenir { sifirken, birDegilken };
 
 // The page opens first; whether the platform could open it does not matter to the bonus.
-void promotion_link(rt::App& app, const char* address, rt::IntKey flag, int32_t bonus, Odenir when) {
+void promotion_link(rt::Context& app, const char* address, rt::IntKey flag, int32_t bonus, Odenir when) {
   rt::PrefStore& st = app.store();
   app.device().open_address(address);
   int32_t f = st.get(flag);

@@ -5,7 +5,7 @@
 
 #include "game/core/anahtarlar.h"
 #include "game/data/siralama_isimleri.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/math/wrap.h"
 
 namespace ritmora {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 
 namespace ritmora {
 
@@ -39,6 +39,6 @@ struct Surec {
 };
 
 // The run's values of the app the controller belongs to.
-inline Surec& surec(rt::App& app) { return app.process<Surec>(); }
+inline Surec& surec(rt::Context& app) { return app.process<Surec>(); }
 
 }  // namespace ritmora

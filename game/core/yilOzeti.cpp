@@ -6,7 +6,7 @@
 #include "game/core/anahtarlar.h"
 #include "game/data/tutar.h"
 #include "game/data/yil_ozeti_metinleri.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/math/wrap.h"
 #include "runtime/scene/object.h"
 

@@ -1,7 +1,7 @@
 #include "game/minigames/atScript.h"
 
 #include "game/minigames/atYarisi.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 
 namespace ritmora {
 

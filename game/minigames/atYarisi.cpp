@@ -7,6 +7,7 @@
 #include "game/data/tutar.h"
 #include "game/data/yan_oyun_metinleri.h"
 #include "runtime/math/wrap.h"
+#include "runtime/services/random.h"
 
 namespace ritmora {
 
@@ -36,7 +37,7 @@ int32_t enHizliAt(const std::array<float, 4>& speed) {
   return best + 1;
 }
 
-void atYarisiSonucu(rt::App& app) {
+void atYarisiSonucu(rt::Context& app) {
   AtYarisiSureci& s = atYarisiSureci(app);
   if (!s.sonucBekleniyor) return;
   s.sonucBekleniyor = false;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/scene/controller.h"
 
 namespace ritmora {
@@ -49,14 +49,14 @@ struct AtYarisiSureci {
   }
 };
 
-inline AtYarisiSureci& atYarisiSureci(rt::App& app) { return app.process<AtYarisiSureci>(); }
+inline AtYarisiSureci& atYarisiSureci(rt::Context& app) { return app.process<AtYarisiSureci>(); }
 
 // The winner of given speeds: the fastest; of horses tied for the top speed, the lowest-numbered.
 int32_t enHizliAt(const std::array<float, 4>& speed);
 
 // The result of the race, 1.5 seconds after the finish: the text, and four times the bet when
 // the backed horse won. Does nothing when no result is waiting.
-void atYarisiSonucu(rt::App& app);
+void atYarisiSonucu(rt::Context& app);
 
 class atYarisi : public rt::Controller {
  public:

@@ -8,8 +8,9 @@
 #include "game/data/tutar.h"
 #include "game/minigames/kirmizibuton.h"
 #include "game/minigames/konserSureci.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/math/wrap.h"
+#include "runtime/services/random.h"
 
 namespace ritmora {
 
@@ -21,8 +22,8 @@ void set_shown(rt::Object* o, bool shown) {
 }
 }  // namespace
 
-void disactiveAll(rt::App& app) { app.set_shown_tagged("butonlar", false); }
-void disactiveAllses(rt::App& app) { app.set_shown_tagged("djsesler", false); }
+void disactiveAll(rt::Context& app) { app.set_shown_tagged("butonlar", false); }
+void disactiveAllses(rt::Context& app) { app.set_shown_tagged("djsesler", false); }
 
 dj::dj() : Controller("dj") {
   field_list("b", pads, "b", 1, tablo::kPadSayisi);

@@ -46,7 +46,7 @@ class dj : public rt::Controller {
 };
 
 // Hides every pad ("butonlar") or every music track ("djsesler").
-void disactiveAll(rt::App& app);
-void disactiveAllses(rt::App& app);
+void disactiveAll(rt::Context& app);
+void disactiveAllses(rt::Context& app);
 
 }  // namespace ritmora

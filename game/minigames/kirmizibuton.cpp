@@ -3,7 +3,7 @@
 #include "game/data/konser_tablolari.h"
 #include "game/minigames/dj.h"
 #include "game/minigames/konserSureci.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 
 namespace ritmora {
 

@@ -4,7 +4,7 @@
 
 #include "game/core/anahtarlar.h"
 #include "game/data/konser_tablolari.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 
 namespace ritmora {
 

@@ -5,17 +5,19 @@
 #include "game/core/anahtarlar.h"
 #include "game/core/gecmis.h"
 #include "runtime/math/wrap.h"
+#include "runtime/services/audio.h"
+#include "runtime/services/random.h"
 
 namespace ritmora {
 
-int32_t konserKazanci(rt::App& app, bool kazandi) {
+int32_t konserKazanci(rt::Context& app, bool kazandi) {
   const int bant = tablo::sohretBandi(app.store().get(anahtar::sohret));
   const tablo::KonserKazanci& k = tablo::kKonserKazanclari[bant - 1];
   const tablo::Aralik& a = kazandi ? k.kazanilan : k.kaybedilen;
   return app.random().uniform_int(a.enAz, a.enCok, kazandi ? "concert won" : "concert lost");
 }
 
-void konserSonucu(rt::App& app, int32_t kazanc) {
+void konserSonucu(rt::Context& app, int32_t kazanc) {
   gecmis::isaretle(app, gecmis::kKonser);
   rt::PrefStore& st = app.store();
   st.set(anahtar::para, rt::wrap_add(st.get(anahtar::para), kazanc));
@@ -23,7 +25,7 @@ void konserSonucu(rt::App& app, int32_t kazanc) {
   st.set(anahtar::para, rt::wrap_add(st.get(anahtar::para), st.get(anahtar::haftalikgelir)));
 }
 
-void PlaySound(rt::App& app, const char* clip) {
+void PlaySound(rt::Context& app, const char* clip) {
   if (std::string_view(clip) == "lose") app.audio().play_once("lose", kDjCalar);
 }
 

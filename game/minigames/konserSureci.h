@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "game/data/konser_tablolari.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 
 namespace ritmora {
 
@@ -38,20 +38,20 @@ struct PianoSureci {
   }
 };
 
-inline DjSureci& djSureci(rt::App& app) { return app.process<DjSureci>(); }
-inline PianoSureci& pianoSureci(rt::App& app) { return app.process<PianoSureci>(); }
+inline DjSureci& djSureci(rt::Context& app) { return app.process<DjSureci>(); }
+inline PianoSureci& pianoSureci(rt::Context& app) { return app.process<PianoSureci>(); }
 
 // The player the DJ screen plays its one-shots through.
 inline constexpr const char* kDjCalar = "djCalar";
 
 // Draws a concert's pay for the player's fame band.
-int32_t konserKazanci(rt::App& app, bool kazandi);
+int32_t konserKazanci(rt::Context& app, bool kazandi);
 
 // Collects a concert's pay `kazanc`: the concert goes into the career's history with the week it
 // ends, and that week passes with its income.
-void konserSonucu(rt::App& app, int32_t kazanc);
+void konserSonucu(rt::Context& app, int32_t kazanc);
 
 // PlaySound of the DJ game: "lose" plays once through the DJ screen's player; other names do nothing.
-void PlaySound(rt::App& app, const char* clip);
+void PlaySound(rt::Context& app, const char* clip);
 
 }  // namespace ritmora

@@ -6,8 +6,9 @@
 #include "game/data/kumar_tablosu.h"
 #include "game/data/tutar.h"
 #include "game/data/yan_oyun_metinleri.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/math/wrap.h"
+#include "runtime/services/random.h"
 
 namespace ritmora {
 

@@ -1,6 +1,6 @@
 #include "game/minigames/nota.h"
 
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 
 namespace ritmora {
 

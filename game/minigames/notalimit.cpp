@@ -2,7 +2,7 @@
 
 #include "game/minigames/konserSureci.h"
 #include "game/minigames/piano.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 
 namespace ritmora {
 

@@ -6,8 +6,9 @@
 #include "game/core/basarimlar.h"
 #include "game/data/tutar.h"
 #include "game/minigames/konserSureci.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/math/wrap.h"
+#include "runtime/services/random.h"
 
 namespace ritmora {
 
@@ -19,7 +20,7 @@ void set_shown(rt::Object* o, bool shown) {
 }
 }  // namespace
 
-void notalariSil(rt::App& app) {
+void notalariSil(rt::Context& app) {
   for (rt::Object* o : app.find_tag("nota")) app.remove(*o);
 }
 

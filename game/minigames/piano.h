@@ -40,6 +40,6 @@ class piano : public rt::Controller {
 };
 
 // Removes every note in play (tag "nota").
-void notalariSil(rt::App& app);
+void notalariSil(rt::Context& app);
 
 }  // namespace ritmora

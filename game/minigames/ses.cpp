@@ -5,10 +5,11 @@
 
 #include "game/core/anahtarlar.h"
 #include "game/data/yan_oyun_metinleri.h"
+#include "runtime/services/audio.h"
 
 namespace ritmora {
 
-void PlaySound(rt::App& app, std::string_view clip) {
+void PlaySound(rt::Context& app, std::string_view clip) {
   if (std::find(ses::kPadSesleri.begin(), ses::kPadSesleri.end(), clip) == ses::kPadSesleri.end()) return;
   app.audio().play_once(clip, ses::kCalar);
 }

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/scene/controller.h"
 
 namespace ritmora {
@@ -53,6 +53,6 @@ class ses : public rt::Controller {
 };
 
 // Plays one of the nine pad clips once through the pad's player; any other name does nothing.
-void PlaySound(rt::App& app, std::string_view clip);
+void PlaySound(rt::Context& app, std::string_view clip);
 
 }  // namespace ritmora

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 
 namespace ritmora {
 

@@ -4,10 +4,10 @@
 
 namespace ritmora {
 
-bool& djToplanabilir(rt::App& app) { return djSureci(app).toplanabilir; }
-bool& pianoToplanabilir(rt::App& app) { return pianoSureci(app).toplanabilir; }
+bool& djToplanabilir(rt::Context& app) { return djSureci(app).toplanabilir; }
+bool& pianoToplanabilir(rt::Context& app) { return pianoSureci(app).toplanabilir; }
 
-toplamaKilidi::toplamaKilidi(bool& (*acik)(rt::App&)) : Controller("toplamaKilidi"), acik_(acik) {
+toplamaKilidi::toplamaKilidi(bool& (*acik)(rt::Context&)) : Controller("toplamaKilidi"), acik_(acik) {
   field_list("toplaButonlari", toplaButonlari);
   op("ac", [this] { ac(); });
   op("kapat", [this] { kapat(); });

@@ -12,7 +12,7 @@ namespace ritmora {
 class toplamaKilidi : public rt::Controller {
  public:
   // `acik` is the run's flag of the game this guard keeps.
-  explicit toplamaKilidi(bool& (*acik)(rt::App&));
+  explicit toplamaKilidi(bool& (*acik)(rt::Context&));
   void start() override { yenile(); }
   void update() override { yenile(); }
   void ac();
@@ -22,10 +22,10 @@ class toplamaKilidi : public rt::Controller {
 
  private:
   void yenile();
-  bool& (*acik_)(rt::App&);
+  bool& (*acik_)(rt::Context&);
 };
 
-bool& djToplanabilir(rt::App& app);
-bool& pianoToplanabilir(rt::App& app);
+bool& djToplanabilir(rt::Context& app);
+bool& pianoToplanabilir(rt::Context& app);
 
 }  // namespace ritmora

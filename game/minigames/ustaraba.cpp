@@ -1,7 +1,7 @@
 #include "game/minigames/ustaraba.h"
 
 #include "game/data/konser_tablolari.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 
 namespace ritmora {
 

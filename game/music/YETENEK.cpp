@@ -2,7 +2,7 @@
 
 #include "game/core/anahtarlar.h"
 #include "game/data/muzik_tablolari.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/math/wrap.h"
 
 namespace ritmora {

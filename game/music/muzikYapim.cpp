@@ -4,8 +4,9 @@
 #include "game/data/mc_listesi.h"
 #include "game/data/tutar.h"
 #include "game/music/secici.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/math/wrap.h"
+#include "runtime/services/random.h"
 
 namespace ritmora {
 

@@ -4,7 +4,7 @@
 #include "game/data/mc_listesi.h"
 #include "game/data/muzik_tablolari.h"
 #include "game/music/secici.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/math/wrap.h"
 
 namespace ritmora {

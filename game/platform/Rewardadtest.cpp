@@ -2,8 +2,9 @@
 
 #include "build_config.h"
 #include "game/platform/reklam.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/scene/object.h"
+#include "runtime/services/log.h"
 
 namespace ritmora {
 

@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "game/platform/paylasim_metinleri.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/render/png.h"
+#include "runtime/services/device.h"
+#include "runtime/services/log.h"
 
 namespace ritmora {
 

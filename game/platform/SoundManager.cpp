@@ -6,8 +6,9 @@
 
 #include "game/core/anahtarlar.h"
 #include "game/core/surec.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/math/wrap.h"
+#include "runtime/services/audio.h"
 
 namespace ritmora {
 

@@ -4,7 +4,8 @@
 #include "game/core/surec.h"
 #include "game/data/reklam_tablolari.h"
 #include "game/platform/reklam.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
+#include "runtime/services/log.h"
 
 namespace ritmora {
 

@@ -1,7 +1,7 @@
 #include "game/platform/adOnShow.h"
 
 #include "game/platform/adHub.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 
 namespace ritmora {
 

@@ -3,8 +3,9 @@
 #include "game/data/reklam_tablolari.h"
 #include "game/platform/adHub.h"
 #include "game/platform/reklam.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/scene/object.h"
+#include "runtime/services/log.h"
 
 namespace ritmora {
 

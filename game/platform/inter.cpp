@@ -2,7 +2,7 @@
 
 #include "build_config.h"
 #include "game/core/anahtarlar.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 
 namespace ritmora {
 

@@ -7,10 +7,11 @@
 #include "game/core/anahtarlar.h"
 #include "game/data/reklam_metinleri.h"
 #include "game/data/reklam_tablolari.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/math/wrap.h"
 #include "runtime/scene/controller.h"
 #include "runtime/scene/object.h"
+#include "runtime/services/log.h"
 
 namespace ritmora::reklam {
 
@@ -46,7 +47,7 @@ std::string miktar_metni(double amount) {
   return buf;
 }
 
-bool carp(rt::App& app, std::string_view name, int32_t by) {
+bool carp(rt::Context& app, std::string_view name, int32_t by) {
   const rt::ValueRef* v = app.process_value(name);
   if (!v || !std::holds_alternative<int32_t*>(*v)) {
     app.log().warning("no run value " + std::string(name) + " to multiply");
@@ -57,7 +58,7 @@ bool carp(rt::App& app, std::string_view name, int32_t by) {
   return true;
 }
 
-void para_ekle(rt::App& app, int32_t amount) {
+void para_ekle(rt::Context& app, int32_t amount) {
   rt::Controller* popup = app.find_controller("paraPopup");
   if (popup) popup->call("once");
   rt::PrefStore& st = app.store();

@@ -12,7 +12,7 @@
 #include "runtime/services/ads.h"
 
 namespace rt {
-class App;
+class Context;
 class Controller;
 class Object;
 }  // namespace rt
@@ -26,9 +26,9 @@ rt::AdRequest hub_istegi();
 std::string miktar_metni(double amount);
 
 // Multiplies the run value `name` in place, wrapping; false when the run has no such number.
-bool carp(rt::App& app, std::string_view name, int32_t by);
+bool carp(rt::Context& app, std::string_view name, int32_t by);
 // Adds to the stored money; the hub's money pop-up and coin follow when the scene has them.
-void para_ekle(rt::App& app, int32_t amount);
+void para_ekle(rt::Context& app, int32_t amount);
 // Shows or hides the object a controller's field points to, when it is bound.
 void goster(const rt::Controller& c, std::string_view field, bool shown);
 // Whether the object of a field is bound and itself shown.

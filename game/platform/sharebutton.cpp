@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "game/platform/paylasim_metinleri.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
+#include "runtime/services/device.h"
 
 namespace ritmora {
 

@@ -4,7 +4,7 @@
 #include "game/core/anahtarlar.h"
 #include "game/core/surec.h"
 #include "game/data/reklam_tablolari.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/scene/object.h"
 
 namespace ritmora {

@@ -1,7 +1,7 @@
 #include "game/platform/videoDugmesi.h"
 
 #include "game/core/anahtarlar.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/scene/object.h"
 
 namespace ritmora {

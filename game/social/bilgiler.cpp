@@ -2,7 +2,8 @@
 
 #include "game/data/haber_metinleri.h"
 #include "game/social/yazdir.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
+#include "runtime/services/random.h"
 
 namespace ritmora {
 

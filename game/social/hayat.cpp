@@ -2,7 +2,7 @@
 
 #include "game/core/anahtarlar.h"
 #include "game/social/yazdir.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 
 namespace ritmora {
 

@@ -3,7 +3,8 @@
 #include "game/core/anahtarlar.h"
 #include "game/data/hayran_metinleri.h"
 #include "game/social/yazdir.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
+#include "runtime/services/random.h"
 
 namespace ritmora {
 

@@ -3,7 +3,7 @@
 #include "game/core/anahtarlar.h"
 #include "game/data/haber_metinleri.h"
 #include "game/social/yazdir.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 
 namespace ritmora {
 

@@ -5,7 +5,7 @@
 #include "game/core/anahtarlar.h"
 #include "game/data/sirket_tablosu.h"
 #include "game/social/yazdir.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 
 namespace ritmora {
 

@@ -1,11 +1,19 @@
 #include "runtime/app/app.h"
 
+#include "runtime/render/framebuffer.h"
+#include "runtime/services/ads.h"
+#include "runtime/services/audio.h"
+#include "runtime/services/device.h"
+#include "runtime/services/log.h"
+#include "runtime/services/random.h"
+#include "runtime/store/pref_store.h"
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace rt {
 
-App::App(PrefStore& store, Services services) : store_(store), services_(services) {
+App::App(PrefStore& store, Services services) : Context(store, services) {
   if (!services_.random || !services_.audio || !services_.device || !services_.log) {
     throw std::invalid_argument("App needs every service");
   }
@@ -455,7 +463,7 @@ void App::sync_audio_sources() {
 
 // ---------------------------------------------------------------- misc
 
-const ValueRef* App::process_value(std::string_view name) const {
+const ValueRef* Context::process_value(std::string_view name) const {
   for (auto& [n, v] : process_values_) {
     if (n == name) return &v;
   }

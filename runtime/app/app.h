@@ -1,6 +1,7 @@
 // The App runs the game: the loaded scene, the frame loop, timers and routines, input, physics,
-// the services and the store. Controllers reach all of it through app(); nothing is global, so
-// two games can run side by side in one test.
+// the services and the store. Controllers reach what they need of it through app(), a Context
+// (runtime/app/context.h); shells and tests hold the App itself. Nothing is global, so two games
+// can run side by side in one test.
 //
 // One frame, in this order (App::frame):
 //   1. input: queued pointer and keyboard events, and the button actions they trigger;
@@ -29,44 +30,20 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/app/context.h"
+#include "runtime/app/presenter.h"
 #include "runtime/app/routine.h"
-#include "runtime/render/framebuffer.h"
 #include "runtime/scene/controller.h"
 #include "runtime/scene/scene.h"
-#include "runtime/services/ads.h"
-#include "runtime/services/audio.h"
-#include "runtime/services/device.h"
-#include "runtime/services/log.h"
-#include "runtime/services/random.h"
-#include "runtime/store/pref_store.h"
 
 namespace rt {
 
-struct Services {
-  Random* random = nullptr;
-  Audio* audio = nullptr;
-  Device* device = nullptr;
-  Log* log = nullptr;
-  Ads* ads = nullptr;  // none: the App plays its own simulated ads
-};
-
-// Draws the visible tree each frame (the renderer) and holds the last drawn frame.
-class Presenter {
- public:
-  virtual ~Presenter() = default;
-  virtual void present(App& app) = 0;
-  virtual const Framebuffer& frame() const = 0;
-};
-
-// Named process-wide values, for the driver (`get VALUE`, `expect value`).
-using ValueTable = std::vector<std::pair<std::string, ValueRef>>;
-
 using SceneBuilder = std::function<void(Scene&)>;
 
-class App {
+class App final : public Context {
  public:
   App(PrefStore& store, Services services);
-  ~App();
+  ~App() override;
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
@@ -74,68 +51,30 @@ class App {
   void register_scene(std::string name, SceneBuilder build);
   bool has_scene(std::string_view name) const;
   void load_scene_now(const std::string& name);  // at the start of the application
-  void load_scene(std::string name);             // at the end of this frame
-  const std::string& scene_name() const;
-  Scene& scene() { return *scene_; }
-  bool has_loaded_scene() const { return scene_ != nullptr; }
+  void load_scene(std::string name) override;  // at the end of this frame
+  const std::string& scene_name() const override;
+  Scene& scene() override { return *scene_; }
+  bool has_loaded_scene() const override { return scene_ != nullptr; }
 
   // The frame loop.
   void frame(float dt);
-  float time() const { return time_; }  // program time, from the start of the application
-  float dt() const { return dt_; }
-  uint64_t frame_count() const { return frames_; }
 
   // Object model.
-  // A copy: removing objects while going through it skips none.
-  std::vector<Object*> find_tag(std::string_view tag) const;
-  void set_shown_tagged(std::string_view tag, bool shown);
-  Object* find_path(std::string_view path) const;
-  Object& instantiate(const Object& template_object, Vec3 position, Object* parent = nullptr);
-  void remove(Object& o);               // at once: gone from finds, never run or drawn again
-  void remove(Object& o, float delay);  // after `delay` seconds of frame time
-  // Keeps an object alive across scene loads (it moves under each new scene's root).
-  void keep_across_loads(Object& o);
-  bool kept_across_loads(const Object& o) const;
-  Controller* find_controller(std::string_view class_name, std::string_view path = {}) const;
-  std::vector<Controller*> controllers_of(std::string_view class_name) const;
-  template <class T>
-  T* first() const {
-    T* found = nullptr;
-    if (scene_) {
-      scene_->root().walk([&](Object& o) {
-        if (!found && !o.removed() && !o.is_template() && !o.in_template()) found = o.get<T>();
-      });
-    }
-    return found;
-  }
+  std::vector<Object*> find_tag(std::string_view tag) const override;
+  void set_shown_tagged(std::string_view tag, bool shown) override;
+  Object* find_path(std::string_view path) const override;
+  Object& instantiate(const Object& template_object, Vec3 position, Object* parent = nullptr) override;
+  void remove(Object& o) override;
+  void remove(Object& o, float delay) override;
+  void keep_across_loads(Object& o) override;
+  bool kept_across_loads(const Object& o) const override;
+  Controller* find_controller(std::string_view class_name, std::string_view path = {}) const override;
+  std::vector<Controller*> controllers_of(std::string_view class_name) const override;
 
   // Timers.
-  void invoke(Controller& c, std::string op, float seconds);
-  void start_routine(Object& owner, Routine routine);
+  void invoke(Controller& c, std::string op, float seconds) override;
+  void start_routine(Object& owner, Routine routine) override;
   std::size_t routines_running() const;
-
-  // Process-wide values: one T per run of the application, made on first use, kept across
-  // scene loads. A T with `void expose(ValueTable&)` names its fields for the driver.
-  template <class T>
-  T& process() {
-    auto it = process_.find(std::type_index(typeid(T)));
-    if (it == process_.end()) {
-      auto holder = std::make_shared<T>();
-      if constexpr (requires(T& t, ValueTable& v) { t.expose(v); }) holder->expose(process_values_);
-      it = process_.emplace(std::type_index(typeid(T)), std::shared_ptr<void>(holder)).first;
-    }
-    return *static_cast<T*>(it->second.get());
-  }
-  const ValueTable& process_values() const { return process_values_; }
-  const ValueRef* process_value(std::string_view name) const;
-
-  // Services.
-  PrefStore& store() { return store_; }
-  Random& random() { return *services_.random; }
-  Audio& audio() { return *services_.audio; }
-  Device& device() { return *services_.device; }
-  Log& log() { return *services_.log; }
-  Ads& ads() { return *services_.ads; }
 
   // Input from a shell, in design pixels. Queued and handled at the start of the next frame.
   void pointer_down(float px, float py);
@@ -150,13 +89,13 @@ class App {
   // covered. `why` says which.
   bool press(Object& button, std::string* why = nullptr);
   // Runs after every press of a button, before its actions: a shell's click sound, say.
-  void set_press_feedback(std::function<void(Object&)> feedback) { press_feedback_ = std::move(feedback); }
+  void set_press_feedback(std::function<void(Object&)> feedback) override { press_feedback_ = std::move(feedback); }
   // Taps an object's collider: its controllers' tap hooks run.
   bool tap(Object& o, std::string* why = nullptr);
   Object* focused_input() const { return focused_input_; }
   Object* pressed_object() const { return pressed_; }
   void set_focus(bool has_focus);
-  bool has_focus() const { return has_focus_; }
+  bool has_focus() const override { return has_focus_; }
 
   // The box an object covers on the screen, clipped by the scroll views around it.
   PixelRect screen_rect(const Object& o) const;
@@ -165,7 +104,7 @@ class App {
   void set_presenter(Presenter* p) { presenter_ = p; }
   Presenter* presenter() const { return presenter_; }
   // The last drawn frame (a blank one when nothing draws).
-  const Framebuffer& framebuffer() const;
+  const Framebuffer& framebuffer() const override;
 
   // Closing the application: the store commits and is closed cleanly.
   void shutdown();
@@ -209,21 +148,14 @@ class App {
   void delete_removed();
   void forget_owner(Object* o);
 
-  PrefStore& store_;
-  Services services_;
   std::unique_ptr<Ads> own_ads_;
   std::map<std::string, SceneBuilder, std::less<>> builders_;
   std::unique_ptr<Scene> scene_;
   std::string pending_load_;
   std::vector<Object*> persistent_;
-  float time_ = 0;
-  float dt_ = 0;
-  uint64_t frames_ = 0;
   std::vector<DelayedCall> delayed_;
   std::vector<RunningRoutine> routines_;
   std::vector<InputEvent> input_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> process_;
-  ValueTable process_values_;
   std::vector<std::pair<uint64_t, uint64_t>> touching_;  // serial pairs of colliders in contact
   bool removals_pending_ = false;
   Object* pressed_ = nullptr;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 
 namespace rt {
 

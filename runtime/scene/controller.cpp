@@ -8,7 +8,7 @@
 
 namespace rt {
 
-App& Controller::app() const { return *object_->scene()->app(); }
+Context& Controller::app() const { return *object_->scene()->app(); }
 
 const Operation* Controller::find_op(std::string_view name, ArgKind kind) const {
   for (auto& o : ops_) {

@@ -15,6 +15,7 @@
 namespace rt {
 
 class App;
+class Context;
 class Object;
 class Routine;
 
@@ -45,7 +46,7 @@ class Controller {
 
   const std::string& class_name() const { return class_name_; }
   Object& object() const { return *object_; }
-  App& app() const;
+  Context& app() const;
   bool started() const { return started_; }
 
   const Operation* find_op(std::string_view name, ArgKind kind) const;

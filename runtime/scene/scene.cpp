@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <map>
 
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/scene/controller.h"
 
 namespace rt {
 
-Scene::Scene(std::string name, App* app) : name_(std::move(name)), app_(app) {
+Scene::Scene(std::string name, Context* app) : name_(std::move(name)), app_(app) {
   root_ = std::unique_ptr<Object>(new Object(name_, nullptr, this));
 }
 

@@ -12,12 +12,12 @@
 
 namespace rt {
 
-class App;
+class Context;
 class Controller;
 
 class Scene {
  public:
-  Scene(std::string name, App* app);
+  Scene(std::string name, Context* app);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
@@ -25,7 +25,7 @@ class Scene {
   const std::string& name() const { return name_; }
   Object& root() { return *root_; }
   const Object& root() const { return *root_; }
-  App* app() const { return app_; }
+  Context* app() const { return app_; }
 
   // Objects carrying the tag, shown or not, templates excluded, in the order they were tagged.
   const std::vector<Object*>& tagged(std::string_view tag) const;
@@ -55,7 +55,7 @@ class Scene {
   void resolve_action(Object& owner, Action& a, const char* what);
 
   std::string name_;
-  App* app_;
+  Context* app_;
   // Before root_: the objects deleted with the tree still count here.
   uint64_t shape_version_ = 0;
   std::unique_ptr<Object> root_;

@@ -7,6 +7,7 @@
 #include "runtime/app/app.h"
 #include "runtime/scene/controller.h"
 #include "runtime/scene/object.h"
+#include "runtime/services/device.h"
 
 namespace rt {
 

@@ -13,7 +13,7 @@
 #include "game/minigames/toplamaKilidi.h"
 #include "scenes/concert/concert.h"
 #include "scenes/concert/result_card.h"
-#include "scenes/hub/reklam_yerleri.h"
+#include "scenes/hub/ad_slots.h"
 #include "scenes/ui/kit.h"
 
 namespace ritmora {

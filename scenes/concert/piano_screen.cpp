@@ -6,14 +6,14 @@
 
 #include "game/data/konser_metinleri.h"
 #include "game/data/konser_tablolari.h"
-#include "game/minigames/notalimit.h"
 #include "game/minigames/nota.h"
+#include "game/minigames/notalimit.h"
 #include "game/minigames/piano.h"
 #include "game/minigames/toplamaKilidi.h"
 #include "runtime/scene/geometry.h"
 #include "scenes/concert/concert.h"
 #include "scenes/concert/result_card.h"
-#include "scenes/hub/reklam_yerleri.h"
+#include "scenes/hub/ad_slots.h"
 #include "scenes/ui/kit.h"
 
 namespace ritmora {

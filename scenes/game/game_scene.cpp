@@ -2,10 +2,11 @@
 
 #include "game/core/gecmis.h"
 #include "game/core/karakter.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/scene/scene.h"
+#include "runtime/services/audio.h"
 #include "scenes/hub/hub.h"
-#include "scenes/start/giris_kontrol.h"
+#include "scenes/start/start_controls.h"
 #include "scenes/start/start_screens.h"
 
 namespace ritmora {
@@ -15,7 +16,7 @@ namespace ritmora {
 void build_game_scene(rt::Scene& scene, int dil) {
   rt::Object& root = scene.root();
   // Every press answers with a click through the game's audio, whatever the button does.
-  if (rt::App* app = scene.app()) {
+  if (rt::Context* app = scene.app()) {
     app->set_press_feedback([app](rt::Object&) { app->audio().play_once("click"); });
   }
 

@@ -12,9 +12,9 @@
 #include "game/data/savas_sozleri.h"
 #include "game/data/savas_tablolari.h"
 #include "game/data/tutar.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "scenes/games/contests.h"
-#include "scenes/hub/reklam_yerleri.h"
+#include "scenes/hub/ad_slots.h"
 #include "scenes/ui/kit.h"
 
 namespace ritmora {

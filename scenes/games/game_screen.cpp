@@ -1,5 +1,5 @@
 #include "game/data/yan_oyun_metinleri.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "scenes/art/side_games_art.h"
 #include "scenes/games/side_games.h"
 #include "scenes/ui/kit.h"

@@ -11,8 +11,8 @@
 #include "game/data/siralama_isimleri.h"
 #include "runtime/scene/geometry.h"
 #include "scenes/hub/career_extras.h"
-#include "scenes/hub/efektler.h"
 #include "scenes/hub/tabs.h"
+#include "scenes/hub/widgets.h"
 #include "scenes/ui/kit.h"
 
 namespace ritmora {

@@ -13,13 +13,13 @@
 #include "game/data/hub_metinleri.h"
 #include "game/data/reklam_metinleri.h"
 #include "game/data/tutar.h"
-#include "game/platform/ShareButton1.h"
 #include "game/platform/ReklamAyari.h"
+#include "game/platform/ShareButton1.h"
 #include "game/platform/SoundManager.h"
 #include "game/platform/sharebutton.h"
 #include "scenes/art/sponsors.h"
-#include "scenes/hub/efektler.h"
 #include "scenes/hub/tabs.h"
+#include "scenes/hub/widgets.h"
 #include "scenes/ui/kit.h"
 
 namespace ritmora {

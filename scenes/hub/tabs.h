@@ -28,7 +28,7 @@ struct HubContext {
   const char* silbunuOnay;
   // Wraps a paying button's actions so the hub's money pop-up shows what the press earned.
   std::vector<rt::Action> paid(std::vector<rt::Action> actions) const;
-  // Where a screen records the objects the ads are wired onto (reklam_yerleri.h); null where
+  // Where a screen records the objects the ads are wired onto (ad_slots.h); null where
   // a screen is built without the hub's ads.
   ReklamYerleri* reklam = nullptr;
 };

@@ -8,7 +8,7 @@
 #include "game/data/hayran_metinleri.h"
 #include "game/data/tutar.h"
 #include "game/social/hayran.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "scenes/life/life.h"
 #include "scenes/ui/kit.h"
 

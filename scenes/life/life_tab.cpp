@@ -3,12 +3,12 @@
 #include <string>
 
 #include "game/core/anahtarlar.h"
+#include "game/core/mainScene.h"
 #include "game/data/iliski_metinleri.h"
 #include "game/data/magaza_tablosu.h"
 #include "game/data/sirket_tablosu.h"
-#include "game/core/mainScene.h"
 #include "game/social/hayat.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "scenes/games/games.h"
 #include "scenes/life/life.h"
 #include "scenes/ui/kit.h"

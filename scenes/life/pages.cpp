@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/core/anahtarlar.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 
 #include "runtime/scene/geometry.h"
-#include "scenes/hub/efektler.h"
+#include "scenes/hub/widgets.h"
 #include "scenes/life/life.h"
 #include "scenes/ui/kit.h"
 

@@ -9,7 +9,7 @@
 #include "game/data/giris_metinleri.h"
 #include "game/platform/resimkayit.h"
 #include "scenes/art/portraits.h"
-#include "scenes/start/giris_kontrol.h"
+#include "scenes/start/start_controls.h"
 #include "scenes/ui/kit.h"
 #include "scenes/ui/layout.h"
 

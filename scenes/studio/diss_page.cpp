@@ -7,7 +7,7 @@
 #include "game/data/tutar.h"
 #include "game/music/diss.h"
 #include "scenes/studio/studio.h"
-#include "scenes/studio/studio_efektleri.h"
+#include "scenes/studio/studio_controls.h"
 
 namespace ritmora::studyo {
 

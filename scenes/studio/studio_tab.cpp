@@ -6,7 +6,7 @@
 #include "game/core/mainScene.h"
 #include "game/data/studyo_metinleri.h"
 #include "scenes/studio/studio.h"
-#include "scenes/studio/studio_efektleri.h"
+#include "scenes/studio/studio_controls.h"
 
 namespace ritmora {
 

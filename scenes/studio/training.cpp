@@ -8,7 +8,7 @@
 #include "game/data/tutar.h"
 #include "game/music/YETENEK.h"
 #include "scenes/studio/studio.h"
-#include "scenes/studio/studio_efektleri.h"
+#include "scenes/studio/studio_controls.h"
 
 namespace ritmora::studyo {
 

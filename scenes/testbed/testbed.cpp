@@ -1,6 +1,10 @@
 #include "scenes/testbed/testbed.h"
 
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
+#include "runtime/services/audio.h"
+#include "runtime/services/device.h"
+#include "runtime/services/log.h"
+#include "runtime/services/random.h"
 
 namespace ritmora::testbed {
 

@@ -9,6 +9,13 @@
 #include <string>
 
 #include "runtime/app/app.h"
+#include "runtime/render/framebuffer.h"
+#include "runtime/services/ads.h"
+#include "runtime/services/audio.h"
+#include "runtime/services/device.h"
+#include "runtime/services/log.h"
+#include "runtime/services/random.h"
+#include "runtime/store/pref_store.h"
 #include "runtime/store/sqlite_backend.h"
 
 namespace ritmora::cli {

@@ -13,6 +13,13 @@
 #include "game/core/mainScene.h"
 #include "game/core/surec.h"
 #include "runtime/app/app.h"
+#include "runtime/render/framebuffer.h"
+#include "runtime/services/ads.h"
+#include "runtime/services/audio.h"
+#include "runtime/services/device.h"
+#include "runtime/services/log.h"
+#include "runtime/services/random.h"
+#include "runtime/store/pref_store.h"
 #include "scenes/registry.h"
 
 namespace game_testing {

@@ -17,6 +17,11 @@
 #include "game/platform/resimkayit.h"
 #include "game/platform/sharebutton.h"
 #include "runtime/app/app.h"
+#include "runtime/services/audio.h"
+#include "runtime/services/device.h"
+#include "runtime/services/log.h"
+#include "runtime/services/random.h"
+#include "runtime/store/pref_store.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -8,6 +8,10 @@
 
 #include "game/platform/SoundManager.h"
 #include "runtime/app/app.h"
+#include "runtime/services/audio.h"
+#include "runtime/services/device.h"
+#include "runtime/services/log.h"
+#include "runtime/services/random.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/store/pref_store.h"
 #include "tests/support/test_game.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/studio/studio_efektleri.h"
+#include "scenes/studio/studio_controls.h"
 
 #include <string>
 
@@ -10,8 +10,9 @@
 #include "game/music/diss.h"
 #include "game/music/muzikYapim.h"
 #include "game/music/secici.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/math/wrap.h"
+#include "runtime/services/audio.h"
 
 namespace ritmora {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "runtime/scene/scene.h"
-#include "scenes/hub/reklam_yerleri.h"
+#include "scenes/hub/ad_slots.h"
 
 namespace ritmora {
 

@@ -1,9 +1,10 @@
-#include "scenes/start/giris_kontrol.h"
+#include "scenes/start/start_controls.h"
 
 #include "game/core/anahtarlar.h"
 #include "game/core/karakter.h"
 #include "game/data/giris_metinleri.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
+#include "runtime/services/audio.h"
 
 namespace ritmora {
 

@@ -1,4 +1,8 @@
-// The hub's small effects: money pop-ups after a paying press, and falling snow.
+// The hub's small scene-side controllers, shared by its tabs and pages: the money pop-up after a
+// paying press, falling snow, the wallet stepping aside, the marks on the open tab and the stored
+// choice, locked deals that say what they need, the week card's words, a column of rows that
+// closes up, and a one-time bonus's caption. Each one does a single visible thing; the rules
+// stay in game/.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "scenes/hub/reklamlar.h"
+#include "scenes/hub/ads.h"
 
+#include "game/core/mainScene.h"
 #include "game/core/surec.h"
 #include "game/data/reklam_metinleri.h"
-#include "game/core/mainScene.h"
 #include "game/platform/Rewardadtest.h"
 #include "game/platform/UnikDontDestroy.h"
 #include "game/platform/adButton.h"
@@ -11,8 +11,8 @@
 #include "game/platform/inter.h"
 #include "game/platform/videoAds.h"
 #include "game/platform/videoDugmesi.h"
-#include "runtime/app/app.h"
-#include "scenes/hub/reklam_yerleri.h"
+#include "runtime/app/context.h"
+#include "scenes/hub/ad_slots.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-#include "scenes/hub/efektler.h"
+#include "scenes/hub/widgets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,9 @@
 #include "game/core/surec.h"
 #include "game/data/hub_metinleri.h"
 #include "game/data/tutar.h"
-#include "runtime/app/app.h"
+#include "runtime/app/context.h"
 #include "runtime/math/wrap.h"
+#include "runtime/services/audio.h"
 
 namespace ritmora {
 
