@@ -139,11 +139,12 @@ void basarimListesi::update() {
     const bool var = kazanildi(st, static_cast<int>(i));
     rt::set_label_text(ilerlemeler[i], s);
     if (ilerlemeler[i] && ilerlemeler[i]->label) ilerlemeler[i]->label->tone = var ? rt::Tone::good : rt::Tone::muted;
-    if (i < adlar.size() && adlar[i] && adlar[i]->label) adlar[i]->label->tone = var ? rt::Tone::gold : rt::Tone::normal;
+    if (i < adlar.size() && adlar[i] && adlar[i]->label)
+      adlar[i]->label->tone = var ? rt::Tone::gold : rt::Tone::normal;
     yazilan_[i] = std::move(s);
   }
-  rt::set_label_text(sayac, tutar(kazanilan_sayisi(st), dil) + " / " + tutar(kSayi, dil) +
-                                std::string(metin::kKazanildiSayisi(dil)));
+  rt::set_label_text(
+      sayac, tutar(kazanilan_sayisi(st), dil) + " / " + tutar(kSayi, dil) + std::string(metin::kKazanildiSayisi(dil)));
 }
 
 }  // namespace ritmora::basarim

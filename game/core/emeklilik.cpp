@@ -48,7 +48,8 @@ Kariyer bu_kariyer(const rt::PrefStore& st) {
 
 std::string satir(const Kariyer& k) {
   std::string ad = k.isim;
-  std::replace_if(ad.begin(), ad.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+  std::replace_if(
+      ad.begin(), ad.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
   std::string s = "\n" + ad;
   for (int32_t v : {k.hafta, k.enIyiSira, k.sarki, k.album, k.konser, k.basarim, k.puan}) s += "\t" + std::to_string(v);
   return s;
@@ -73,7 +74,8 @@ std::vector<Kariyer> liste(const std::string& kayit) {
       const std::size_t t = line.find('\t');
       const std::string_view f = line.substr(0, t);
       const auto r = std::from_chars(f.data(), f.data() + f.size(), *alanlar[i]);
-      ok = r.ec == std::errc() && r.ptr == f.data() + f.size() && (t != std::string_view::npos) == (i + 1 < std::size(alanlar));
+      ok = r.ec == std::errc() && r.ptr == f.data() + f.size() &&
+           (t != std::string_view::npos) == (i + 1 < std::size(alanlar));
       line = t == std::string_view::npos ? std::string_view{} : line.substr(t + 1);
     }
     if (ok) out.push_back(std::move(k));
@@ -88,9 +90,9 @@ std::vector<std::string> liste_satirlari(const std::string& kayit, int32_t dil) 
   std::vector<std::string> out;
   for (std::size_t i = 0; i < l.size(); ++i) {
     const Kariyer& k = l[i];
-    out.push_back(std::to_string(i + 1) + ". " + k.isim + " · " + tutar(k.puan, dil) + std::string(metin::kOnurPuan(dil)) +
-                  "\n" + tutar(k.hafta, dil) + std::string(metin::kOnurHafta(dil)) + tutar(k.enIyiSira, dil) + " · " +
-                  tutar(k.basarim, dil) + std::string(metin::kOnurBasarim(dil)));
+    out.push_back(std::to_string(i + 1) + ". " + k.isim + " · " + tutar(k.puan, dil) +
+                  std::string(metin::kOnurPuan(dil)) + "\n" + tutar(k.hafta, dil) + std::string(metin::kOnurHafta(dil)) +
+                  tutar(k.enIyiSira, dil) + " · " + tutar(k.basarim, dil) + std::string(metin::kOnurBasarim(dil)));
   }
   return out;
 }
@@ -137,7 +139,8 @@ void emeklilik::update() {
     for (std::size_t i = 0; i < satirlar.size(); ++i) {
       if (!satirlar[i]) continue;
       satirlar[i]->set_shown(i < l.size());
-      if (rt::Object* yazi = satirlar[i]->child(satirlar[i]->name() + "Yazi")) rt::set_label_text(yazi, i < l.size() ? l[i] : "");
+      if (rt::Object* yazi = satirlar[i]->child(satirlar[i]->name() + "Yazi"))
+        rt::set_label_text(yazi, i < l.size() ? l[i] : "");
     }
     if (bos) bos->set_shown(l.empty());
   }

@@ -56,7 +56,7 @@ class emeklilik : public rt::Controller {
   rt::Object* kartKonser = nullptr;
   rt::Object* kartBasarim = nullptr;
   rt::Object* kartPuan = nullptr;
-  rt::Object* kartSohret = nullptr;    // the fame and total listens at the end, beside the score
+  rt::Object* kartSohret = nullptr;  // the fame and total listens at the end, beside the score
   rt::Object* kartDinlenme = nullptr;
 
  private:

@@ -91,8 +91,8 @@ void hedefKarti::update() {
   } else {
     const int32_t onceki = st.get(anahtar::hedefSirasi);
     if (simdi > onceki && onceki >= 0 && onceki < kHedefSayisi) {
-      kutlama::duyur(a, {kutlama::Tur::hedef, std::string(metin::kHedefTamam(dil)),
-                         std::string(kHedefler[onceki].ad(dil))});
+      kutlama::duyur(
+          a, {kutlama::Tur::hedef, std::string(metin::kHedefTamam(dil)), std::string(kHedefler[onceki].ad(dil))});
     }
     if (simdi != onceki) st.set(anahtar::hedefSirasi, simdi);
   }

@@ -37,12 +37,12 @@ class kutlamaAfisi : public rt::Controller {
   void update() override;
   void kapat();
 
-  rt::Object* afis = nullptr;    // the banner; presses go through it but its close button
+  rt::Object* afis = nullptr;  // the banner; presses go through it but its close button
   rt::Object* baslik = nullptr;
   rt::Object* metin = nullptr;
-  rt::Object* hub = nullptr;     // news waits while no career is on screen ...
+  rt::Object* hub = nullptr;             // news waits while no career is on screen ...
   std::vector<rt::Object*> bekletenler;  // ... and while a card of its own is up (a recap, a retirement)
-  int32_t gosterilen = 0;        // how many were shown this run, for the driver
+  int32_t gosterilen = 0;                // how many were shown this run, for the driver
 
  private:
   float kalan_ = 0;

@@ -102,8 +102,8 @@ void yilOzeti::doldur(const Ozet& o, int32_t dil) {
   rt::set_label_text(sohret, ok(o.sohretBas, o.sohretSon));
   rt::set_label_text(sira, ok(o.siraBas, o.siraSon));
   rt::set_label_text(enIyi, o.enIyiHafta > 0 ? std::string(kYilEnIyi(dil)) + tutar(o.enIyiHafta, dil) + " (+" +
-                                                    tutar(o.enIyiArtis, dil) + std::string(kYilEnIyiSohret(dil))
-                                              : std::string(kYilEnIyiYok(dil)));
+                                                   tutar(o.enIyiArtis, dil) + std::string(kYilEnIyiSohret(dil))
+                                             : std::string(kYilEnIyiYok(dil)));
   if (!cizgi || !cizgi->plot) return;
   rt::Plot& plot = *cizgi->plot;
   plot.points.clear();

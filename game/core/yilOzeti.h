@@ -20,7 +20,7 @@ struct Ozet {
   int32_t paraBas = 0, paraSon = 0;
   int32_t sohretBas = 0, sohretSon = 0;
   int32_t siraBas = 0, siraSon = 0;
-  int32_t enIyiHafta = 0;   // the week fame grew most; 0 when it never grew
+  int32_t enIyiHafta = 0;  // the week fame grew most; 0 when it never grew
   int32_t enIyiArtis = 0;
   std::vector<int32_t> sohretler;  // the fame of each week of the year, for the chart
 };

@@ -25,7 +25,8 @@ rt::Object& build_achievements_page(HubContext& ctx, rt::PixelRect pages) {
   ui::Box a = pages;
   ui::Box head = a.cut_top(40, 8);
   ui::button(page, "basarimGeri", head.cut_left(120, 10), m::kBasarimGeri(dil), {}, ButtonStyle::ghost);
-  rt::Object& count = ui::label(page, "basarimSayac", head.cut_right(150), "", {TextStyle::small, Tone::gold, Align::right, false});
+  rt::Object& count = ui::label(page, "basarimSayac", head.cut_right(150), "",
+                                {TextStyle::small, Tone::gold, Align::right, false});
   ui::label(page, "basarimBaslik", head, m::kBasarimlar(dil), {TextStyle::heading, Tone::accent, Align::left, false});
 
   ui::ScrollList list = ui::scroll_list(page, "basarimListe", a, 6, 4);
@@ -37,9 +38,12 @@ rt::Object& build_achievements_page(HubContext& ctx, rt::PixelRect pages) {
     ui::backdrop(list.view, "basarimSatir" + n, row, PanelStyle::row);
     ui::Box in = row.inset(12, 4);
     ui::Box right = in.cut_right(150, 8);
-    names.push_back(&ui::label(list.view, "basarimAdi" + n, in.cut_top(24), b.ad(dil), {TextStyle::small, Tone::normal, Align::left, false}));
-    ui::label(list.view, "basarimAciklama" + n, in, b.aciklama(dil), {TextStyle::caption, Tone::muted, Align::left, false});
-    progress.push_back(&ui::label(list.view, "basarimIlerleme" + n, right, "", {TextStyle::small, Tone::muted, Align::right, false}));
+    names.push_back(&ui::label(list.view, "basarimAdi" + n, in.cut_top(24), b.ad(dil),
+                               {TextStyle::small, Tone::normal, Align::left, false}));
+    ui::label(list.view, "basarimAciklama" + n, in, b.aciklama(dil),
+              {TextStyle::caption, Tone::muted, Align::left, false});
+    progress.push_back(
+        &ui::label(list.view, "basarimIlerleme" + n, right, "", {TextStyle::small, Tone::muted, Align::right, false}));
   }
   list.finish();
   ctl.bind("sayac", count);

@@ -33,8 +33,8 @@ struct Yer {
 };
 
 const std::array<Yer, hedef::kYerSayisi>& yerler() {
-  static const std::vector<const char*> studyo = {"studyogiris", "studyo", "albumStudyo", "disssayfa", "yetenekSayfa",
-                                                  "grupSayfa"};
+  static const std::vector<const char*> studyo = {"studyogiris", "studyo",       "albumStudyo",
+                                                  "disssayfa",   "yetenekSayfa", "grupSayfa"};
   static const std::vector<const char*> daha = {"sponsorSayfa", "yatirimSayfa", "gorunumSayfa", "paylasSayfa",
                                                 "ayarSayfa"};
   static const std::vector<const char*> yasam = {"varlikSayfa", "iliskiSayfa", "sirketSayfa"};
@@ -82,8 +82,10 @@ void build_goal_card(rt::Object& hub, mainScene& ms, int dil) {
   auto& ctl = card.add_controller<hedef::hedefKarti>();
   ui::Box in = frame.inset(14, 6, 10, 6);
   const ui::Box go = in.cut_right(96, 10).aligned(96, 42);
-  ui::label(card, "hedefBaslik", in.cut_top(17), m::kHedefBaslik(dil), {TextStyle::caption, Tone::muted, Align::left, false});
-  rt::Object& line = ui::label(card, "hedefYazi", in.cut_top(22, 3), "", {TextStyle::small, Tone::normal, Align::left, false});
+  ui::label(card, "hedefBaslik", in.cut_top(17), m::kHedefBaslik(dil),
+            {TextStyle::caption, Tone::muted, Align::left, false});
+  rt::Object& line = ui::label(card, "hedefYazi", in.cut_top(22, 3), "",
+                               {TextStyle::small, Tone::normal, Align::left, false});
   rt::Object& track = ui::backdrop(card, "hedefCubuk", in.cut_top(5), PanelStyle::dim);
   rt::Object& fill = ui::backdrop(track, "hedefDolu", ui::box(track).aligned(4, 5, ui::Along::start), PanelStyle::accent);
   std::vector<rt::Object*> buttons;

@@ -45,7 +45,8 @@ rt::Object& figure(rt::Object& card, ui::Box& in, const char* name, TextPair cap
   ui::Box row = in.cut_top(38, 4);
   ui::backdrop(card, std::string(name) + "Satir", row, PanelStyle::row);
   ui::Box r = row.inset(12, 2);
-  ui::label(card, std::string(name) + "Baslik", r.cut_left(220, 6), caption(dil), {TextStyle::small, Tone::muted, Align::left});
+  ui::label(card, std::string(name) + "Baslik", r.cut_left(220, 6), caption(dil),
+            {TextStyle::small, Tone::muted, Align::left});
   return ui::label(card, name, r, "", {TextStyle::number, tone, Align::right, false});
 }
 
@@ -60,8 +61,10 @@ rt::Object& build_retirement_page(HubContext& ctx, rt::PixelRect pages) {
   ui::Box a = pages;
   ui::Box head = a.cut_top(40, 8);
   ui::button(page, "emeklilikGeri", head.cut_left(120, 10), m::kBasarimGeri(dil), {}, ButtonStyle::ghost);
-  ui::label(page, "emeklilikBaslik", head, m::kEmeklilikDugme(dil), {TextStyle::heading, Tone::accent, Align::left, false});
-  ui::label(page, "emeklilikAciklama", a.cut_top(48, 6), m::kEmeklilikAciklama(dil), {TextStyle::caption, Tone::muted, Align::left});
+  ui::label(page, "emeklilikBaslik", head, m::kEmeklilikDugme(dil),
+            {TextStyle::heading, Tone::accent, Align::left, false});
+  ui::label(page, "emeklilikAciklama", a.cut_top(48, 6), m::kEmeklilikAciklama(dil),
+            {TextStyle::caption, Tone::muted, Align::left});
 
   // The final card and its two confirmations sit over the whole screen.
   rt::Object& card_panel = ui::panel(root, "emeklilikKarti", ui::kEkran, PanelStyle::overlay);
@@ -80,9 +83,10 @@ rt::Object& build_retirement_page(HubContext& ctx, rt::PixelRect pages) {
   // The Hall of Fame.
   rt::Object& hall = ui::backdrop(page, "onurKart", a, PanelStyle::card);
   ui::Box hin = a.inset(14, 8);
-  ui::label(hall, "onurBaslik", hin.cut_top(30, 6), m::kOnurListesi(dil), {TextStyle::heading, Tone::gold, Align::left, false});
-  rt::Object& empty = ui::label(hall, "onurBos", hin.aligned(hin.w, 30, ui::Along::start, ui::Along::start), m::kOnurBos(dil),
-                                {TextStyle::small, Tone::muted, Align::left});
+  ui::label(hall, "onurBaslik", hin.cut_top(30, 6), m::kOnurListesi(dil),
+            {TextStyle::heading, Tone::gold, Align::left, false});
+  rt::Object& empty = ui::label(hall, "onurBos", hin.aligned(hin.w, 30, ui::Along::start, ui::Along::start),
+                                m::kOnurBos(dil), {TextStyle::small, Tone::muted, Align::left});
   // A row a career, best first.
   ui::ScrollList rows = ui::scroll_list(hall, "onurListe", hin, 6, 2);
   std::vector<rt::Object*> hall_rows;
@@ -100,8 +104,10 @@ rt::Object& build_retirement_page(HubContext& ctx, rt::PixelRect pages) {
   const ui::Box frame{26, 80, 488, 800};
   rt::Object& card = ui::panel(card_panel, "kariyerKarti", frame, PanelStyle::card);
   ui::Box in = frame.inset(20, 16, 20, 20);
-  ui::label(card, "kartBaslik", in.cut_top(32, 4), m::kKariyerKarti(dil), {TextStyle::heading, Tone::accent, Align::center, false});
-  rt::Object& isim = ui::label(card, "kartIsim", in.cut_top(46, 10), "", {TextStyle::title, Tone::normal, Align::center, false});
+  ui::label(card, "kartBaslik", in.cut_top(32, 4), m::kKariyerKarti(dil),
+            {TextStyle::heading, Tone::accent, Align::center, false});
+  rt::Object& isim = ui::label(card, "kartIsim", in.cut_top(46, 10), "",
+                               {TextStyle::title, Tone::normal, Align::center, false});
   rt::Object& hafta = figure(card, in, "kartHafta", m::kKartHafta, dil);
   rt::Object& sira = figure(card, in, "kartSira", m::kKartSira, dil, Tone::accent);
   rt::Object& sarki = figure(card, in, "kartSarki", m::kKartSarki, dil);
@@ -167,8 +173,10 @@ void build_career_extras(HubContext& ctx, rt::Object& summary, rt::PixelRect pag
   if (rt::Object* b = retirement.child("emeklilikGeri")) b->button->actions = back(retirement);
 
   auto [left, right] = ui::Box(foot).split(0.5f, 10);
-  ui::button(summary, "basarimlarDugme", left, m::kBasarimlarDugme(dil), open(achievements, retirement), ButtonStyle::secondary);
-  ui::button(summary, "emeklilikDugme", right, m::kEmeklilikDugme(dil), open(retirement, achievements), ButtonStyle::secondary);
+  ui::button(summary, "basarimlarDugme", left, m::kBasarimlarDugme(dil), open(achievements, retirement),
+             ButtonStyle::secondary);
+  ui::button(summary, "emeklilikDugme", right, m::kEmeklilikDugme(dil), open(retirement, achievements),
+             ButtonStyle::secondary);
 }
 
 }  // namespace ritmora

@@ -25,7 +25,8 @@ void build_year_recap(rt::Object& hub, int dil) {
   const ui::Box frame{26, 90, 488, 780};
   rt::Object& card = ui::panel(panel, "yilKart", frame, PanelStyle::card);
   ui::Box in = frame.inset(20, 16, 20, 20);
-  rt::Object& title = ui::label(card, "yilBaslik", in.cut_top(44, 10), "", {TextStyle::title, Tone::accent, Align::center, false});
+  rt::Object& title = ui::label(card, "yilBaslik", in.cut_top(44, 10), "",
+                                {TextStyle::title, Tone::accent, Align::center, false});
 
   // The year's releases and concerts, three numbers side by side.
   const auto cells = in.cut_top(78, 10).columns(3, 8);
@@ -44,7 +45,8 @@ void build_year_recap(rt::Object& hub, int dil) {
     ui::Box row = in.cut_top(44, 6);
     ui::backdrop(card, std::string(name) + "Satir", row, PanelStyle::row);
     ui::Box r = row.inset(12, 4);
-    ui::label(card, std::string(name) + "Baslik", r.cut_left(150, 6), caption(dil), {TextStyle::small, Tone::muted, Align::left});
+    ui::label(card, std::string(name) + "Baslik", r.cut_left(150, 6), caption(dil),
+              {TextStyle::small, Tone::muted, Align::left});
     return ui::label(card, name, r, "", {TextStyle::number, tone, Align::right, false});
   };
   rt::Object& para = change("yilPara", m::kYilPara, Tone::gold);
@@ -53,7 +55,8 @@ void build_year_recap(rt::Object& hub, int dil) {
   rt::Object& best = ui::label(card, "yilEnIyi", in.cut_top(30, 8), "", {TextStyle::small, Tone::gold, Align::center});
 
   // The chart of the year's fame.
-  ui::label(card, "yilGrafikBaslik", in.cut_top(24, 4), m::kYilGrafik(dil), {TextStyle::caption, Tone::muted, Align::left});
+  ui::label(card, "yilGrafikBaslik", in.cut_top(24, 4), m::kYilGrafik(dil),
+            {TextStyle::caption, Tone::muted, Align::left});
   ui::Box foot = in.cut_bottom(64);
   in.cut_bottom(0, 12);
   rt::Object& chart = ui::backdrop(card, "yilGrafik", in, PanelStyle::row);

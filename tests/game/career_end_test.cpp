@@ -136,7 +136,8 @@ TEST(Retirement, TheScoreFormula) {
 TEST(Retirement, TheCareerNowReadsItsBestRankAndConcertsFromTheRecord) {
   auto st = rt::PrefStore::in_memory();
   std::string record;
-  const std::vector<g::Hafta> weeks = {week(1, 0, 0, 384), week(2, 0, 0, 212, g::kKonser), week(3, 0, 0, 290, g::kKonser)};
+  const std::vector<g::Hafta> weeks = {week(1, 0, 0, 384), week(2, 0, 0, 212, g::kKonser),
+                                       week(3, 0, 0, 290, g::kKonser)};
   for (std::size_t i = 0; i < weeks.size(); ++i) g::ekle(record, weeks[i], i ? &weeks[i - 1] : nullptr);
   st->set_string("gecmis", record);
   st->set_string("isim", "Ayaz");

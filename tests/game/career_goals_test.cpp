@@ -18,62 +18,58 @@ namespace b = ritmora::basarim;
 using game_testing::Game;
 using Kurulum = std::function<void(rt::PrefStore&)>;
 
-// A career well under way, step by step: each step reaches the goals before it.
-void bis(rt::PrefStore& s, int upto) {
-  if (upto > 0) s.set_int("sarkisayisi", 1);
-  if (upto > 3) s.set_int("albumsayisi", 1);
-  if (upto > 6) s.set_int("basarim19", 3);
-  if (upto > 9) s.set_int("grupkuruldu", 1);
-}
+// A career at a point of its way: the goals before `adim` reached by what they count, then the
+// figures the rest measure. A figure left at -1 stays unwritten.
+struct Durum {
+  int adim;  // 1: a song, 4: an album too, 7: a battle won too, 10: the group too
+  int32_t sohret = -1, siralama = -1, para = -1;
+  bool insa1 = false, insa2 = false;
+  void yaz(rt::PrefStore& s) const {
+    if (adim > 0) s.set_int("sarkisayisi", 1);
+    if (adim > 3) s.set_int("albumsayisi", 1);
+    if (adim > 6) s.set_int("basarim19", 3);
+    if (adim > 9) s.set_int("grupkuruldu", 1);
+    if (sohret >= 0) s.set_int("söhret", sohret);
+    if (siralama >= 0) s.set_int("siralama", siralama);
+    if (para >= 0) s.set_int("para", para);
+    if (insa1) s.set_int("insa1", 1);
+    if (insa2) s.set_int("insa2", 1);
+  }
+};
 
 TEST(Goals, TheNextGoalAtEachThreshold) {
   struct Case {
     const char* what;
-    Kurulum setup;
+    Durum durum;
     int next;
     const char* tr;
   };
+  // clang-format off
   const Case cases[] = {
-      {"a new career", [](rt::PrefStore&) {}, 0, "İlk şarkın"},
-      {"a song, 99 fame", [](rt::PrefStore& s) { bis(s, 1); s.set_int("söhret", 99); }, 1, "Şöhret 99 / 100: İlk sponsor açılır"},
-      {"fame 100 opens the sponsor, not the stage", [](rt::PrefStore& s) { bis(s, 1); s.set_int("söhret", 100); }, 2,
-       "Şöhret 100 / 101: Kulüp Sahnesi açılır"},
-      {"fame 101 leaves the album", [](rt::PrefStore& s) { bis(s, 1); s.set_int("söhret", 101); }, 3, "İlk albümün"},
-      {"an album comes before fame", [](rt::PrefStore& s) { bis(s, 1); s.set_int("söhret", 5000); }, 3, "İlk albümün"},
-      {"an album, 199 fame", [](rt::PrefStore& s) { bis(s, 4); s.set_int("söhret", 199); }, 4,
-       "Şöhret 199 / 200: Yeni adaylar seni kabul eder"},
-      {"fame 250: the battle", [](rt::PrefStore& s) { bis(s, 4); s.set_int("söhret", 250); }, 6, "İlk kapışma galibiyetin"},
-      {"a battle won, 499 fame", [](rt::PrefStore& s) { bis(s, 7); s.set_int("söhret", 499); }, 7,
-       "Şöhret 499 / 500: Bütün adaylar seni kabul eder"},
-      {"fame 501: the group", [](rt::PrefStore& s) { bis(s, 7); s.set_int("söhret", 501); }, 9, "Rap grubunu kur"},
-      {"the group, fame 1000", [](rt::PrefStore& s) { bis(s, 10); s.set_int("söhret", 1000); }, 11,
-       "Şöhret 1.000 / 1.001: Stadyum açılır"},
-      {"fame 3000, rank 299", [](rt::PrefStore& s) { bis(s, 10); s.set_int("söhret", 3000); s.set_int("siralama", 299); }, 13,
-       "İlk 100'e gir · şimdi 299."},
-      {"rank 101 is not the top 100", [](rt::PrefStore& s) { bis(s, 10); s.set_int("söhret", 4000); s.set_int("siralama", 101); },
-       13, "İlk 100'e gir · şimdi 101."},
-      {"rank 100, fame 4999", [](rt::PrefStore& s) { bis(s, 10); s.set_int("söhret", 4999); s.set_int("siralama", 100); }, 14,
-       "Şöhret 4.999 / 5.000: Beşinci sponsor açılır"},
-      {"money short of the building",
-       [](rt::PrefStore& s) { bis(s, 10); s.set_int("söhret", 5000); s.set_int("siralama", 100); s.set_int("para", 749999); },
-       15, "Para 749.999 / 750.000: İlk binanı yaptır"},
-      {"money enough for it",
-       [](rt::PrefStore& s) { bis(s, 10); s.set_int("söhret", 5000); s.set_int("siralama", 100); s.set_int("para", 750000); },
-       16, "İlk 10'a gir · şimdi 100."},
-      {"the building standing, the money spent",
-       [](rt::PrefStore& s) { bis(s, 10); s.set_int("söhret", 5000); s.set_int("siralama", 100); s.set_int("insa1", 1); },
-       16, "İlk 10'a gir · şimdi 100."},
-      {"rank 2 is short of the top", [](rt::PrefStore& s) {
-         bis(s, 10); s.set_int("söhret", 20000); s.set_int("siralama", 2); s.set_int("insa1", 1); }, 20,
-       "Listenin zirvesine çık · şimdi 2."},
-      {"everything", [](rt::PrefStore& s) {
-         bis(s, 10); s.set_int("söhret", 25000); s.set_int("siralama", 1); s.set_int("insa1", 1); s.set_int("insa2", 1); },
-       h::kHedefSayisi, ""},
+      {"a new career",                          {0},                         0,  "İlk şarkın"},
+      {"a song, 99 fame",                       {1, 99},                     1,  "Şöhret 99 / 100: İlk sponsor açılır"},
+      {"fame 100 opens the sponsor only",       {1, 100},                    2,  "Şöhret 100 / 101: Kulüp Sahnesi açılır"},
+      {"fame 101 leaves the album",             {1, 101},                    3,  "İlk albümün"},
+      {"an album comes before fame",            {1, 5000},                   3,  "İlk albümün"},
+      {"an album, 199 fame",                    {4, 199},                    4,  "Şöhret 199 / 200: Yeni adaylar seni kabul eder"},
+      {"fame 250: the battle",                  {4, 250},                    6,  "İlk kapışma galibiyetin"},
+      {"a battle won, 499 fame",                {7, 499},                    7,  "Şöhret 499 / 500: Bütün adaylar seni kabul eder"},
+      {"fame 501: the group",                   {7, 501},                    9,  "Rap grubunu kur"},
+      {"the group, fame 1000",                  {10, 1000},                  11, "Şöhret 1.000 / 1.001: Stadyum açılır"},
+      {"fame 3000, rank 299",                   {10, 3000, 299},             13, "İlk 100'e gir · şimdi 299."},
+      {"rank 101 is not the top 100",           {10, 4000, 101},             13, "İlk 100'e gir · şimdi 101."},
+      {"rank 100, fame 4999",                   {10, 4999, 100},             14, "Şöhret 4.999 / 5.000: Beşinci sponsor açılır"},
+      {"money short of the building",           {10, 5000, 100, 749999},     15, "Para 749.999 / 750.000: İlk binanı yaptır"},
+      {"money enough for it",                   {10, 5000, 100, 750000},     16, "İlk 10'a gir · şimdi 100."},
+      {"the building standing, money spent",    {10, 5000, 100, 0, true},    16, "İlk 10'a gir · şimdi 100."},
+      {"rank 2 is short of the top",            {10, 20000, 2, 0, true},     20, "Listenin zirvesine çık · şimdi 2."},
+      {"everything",                            {10, 25000, 1, 0, true, true}, h::kHedefSayisi, ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto st = rt::PrefStore::in_memory();
-    c.setup(*st);
+    c.durum.yaz(*st);
     const int next = h::sonraki(*st);
     EXPECT_EQ(next, c.next);
     if (next < h::kHedefSayisi) {
@@ -136,7 +132,9 @@ TEST(Achievements, EachConditionAtItsMark) {
   };
   auto i = [](const char* k, int32_t v) { return [k, v](rt::PrefStore& s) { s.set_int(k, v); }; };
   auto none = [](rt::PrefStore&) {};
-  auto owns = [](const char* name) { return [name](rt::PrefStore& s) { s.set_string("varlıklar", std::string("\nKEDİ\n") + name); }; };
+  auto owns = [](const char* name) {
+    return [name](rt::PrefStore& s) { s.set_string("varlıklar", std::string("\nKEDİ\n") + name); };
+  };
   const Case cases[] = {
       {0, i("sarkisayisi", 0), i("sarkisayisi", 1)},
       {1, i("sarkisayisi", 9), i("sarkisayisi", 10)},
@@ -155,8 +153,9 @@ TEST(Achievements, EachConditionAtItsMark) {
       {21, i("iliksi", 0), i("evlilik", 1)},
       {22, i("iliksi", 1), i("evlilik", 1)},
       {23, i("spon1", 0), i("spon4", 1)},
-      {24, owns("KÖPEK"), owns("MOTOR")},
-      {25, owns("MOTORX"), owns("VİLLA")},
+      // A longer name on its line is another thing.
+      {24, owns("MOTORX"), owns("MOTOR")},
+      {25, owns("KÖPEK"), owns("VİLLA")},
       {26, none, owns("MAYMUN")},
       {27, owns("KEDİ"), owns("SAAT")},
       {28, i("hafta", 51), i("hafta", 52)},
@@ -195,7 +194,7 @@ TEST(Achievements, TheProgressLines) {
 // Every moment the store keeps no trace of files exactly its own achievement, once.
 TEST(Achievements, EachMarkedMomentFilesItsOwnAchievementOnce) {
   const std::pair<b::Olay, int> moments[] = {
-      {b::kDiss, 5},         {b::kDjKonser, 12},   {b::kPianoKonser, 13}, {b::kDjKazandi, 14},
+      {b::kDiss, 5},          {b::kDjKonser, 12},  {b::kPianoKonser, 13}, {b::kDjKazandi, 14},
       {b::kPianoKazandi, 15}, {b::kAtKazandi, 16}, {b::kCarkKazandi, 17}, {b::kSavasKazandi, 18},
   };
   for (const auto& [olay, index] : moments) {
