@@ -98,21 +98,23 @@ void hedefKarti::update() {
   }
   sira = simdi;
 
+  // The card changes only with the goal, its figure or the language.
   const bool bitti = simdi >= kHedefSayisi;
-  const std::string satir = bitti ? std::string(metin::kHedeflerBitti(dil)) : hedef::yazi(st, kHedefler[simdi], dil);
-  if (satir != gosterilen_ || dil != dil_) {
-    gosterilen_ = satir;
-    dil_ = dil;
-    rt::set_label_text(this->yazi, satir);
-    for (int y = 0; y < static_cast<int>(gitler.size()); ++y) {
-      if (gitler[y]) gitler[y]->set_shown(!bitti && static_cast<int>(kHedefler[simdi].yer) == y);
-    }
-    // The bar's fill grows from the track's left edge.
-    if (dolu && cubuk) {
-      const rt::PixelRect t = cubuk->pixel_rect();
-      const float r = bitti ? 1.0f : oran(st, kHedefler[simdi]);
-      dolu->place({t.x, t.y, std::max(4.0f, t.w * r), t.h});
-    }
+  const int32_t v = bitti ? 0 : deger(st, kHedefler[simdi]);
+  if (simdi == gosterilen_sira_ && v == gosterilen_deger_ && dil == dil_) return;
+  gosterilen_sira_ = simdi;
+  gosterilen_deger_ = v;
+  dil_ = dil;
+  rt::set_label_text(this->yazi,
+                     bitti ? std::string(metin::kHedeflerBitti(dil)) : hedef::yazi(st, kHedefler[simdi], dil));
+  for (int y = 0; y < static_cast<int>(gitler.size()); ++y) {
+    if (gitler[y]) gitler[y]->set_shown(!bitti && static_cast<int>(kHedefler[simdi].yer) == y);
+  }
+  // The bar's fill grows from the track's left edge.
+  if (dolu && cubuk) {
+    const rt::PixelRect t = cubuk->pixel_rect();
+    const float r = bitti ? 1.0f : oran(st, kHedefler[simdi]);
+    dolu->place({t.x, t.y, std::max(4.0f, t.w * r), t.h});
   }
 }
 

@@ -88,7 +88,7 @@ class hedefKarti : public rt::Controller {
   int32_t sira = -1;  // the goal shown, for the driver
 
  private:
-  std::string gosterilen_;
+  int32_t gosterilen_sira_ = -1, gosterilen_deger_ = 0;
   int32_t dil_ = -1;
 };
 
