@@ -53,9 +53,12 @@ void bilgiyaris::update() {
   }
   set_text(hafta, std::to_string(k));
   if (const tablo::Soru* s = soru_no(k)) {
-    set_text(soru, s->soru);
+    // In English the same question and options, in the same order.
+    const bool tr = app().store().get(key::dil) == 1;
+    const tablo::SoruEn& en = tablo::kSorularEn[static_cast<std::size_t>(k - 1)];
+    set_text(soru, tr ? s->soru : en.soru);
     rt::Object* const labels[4] = {cevap1, cevap2, cevap3, cevap4};
-    for (int i = 0; i < 4; ++i) set_text(labels[i], s->secenekler[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < 4; ++i) set_text(labels[i], tr ? s->secenekler[i] : en.secenekler[i]);
   }
 }
 

@@ -30,6 +30,17 @@ std::vector<std::string> lines(const std::array<std::string_view, N>& table) {
 }
 }  // namespace
 
+void onlineGenel::start() { ingilizceSozler(); }
+
+// The English scene's battle is rapped in English.
+void onlineGenel::ingilizceSozler() {
+  if (app().store().get(key::dil) == 1) return;
+  punchs = lines(metin::kPunchlarEn);
+  paket1 = lines(metin::kPaket1En);
+  paket2 = lines(metin::kPaket2En);
+  paket3 = lines(metin::kPaket3En);
+}
+
 onlineGenel::onlineGenel()
     : Controller("onlineGenel"),
       punchs(lines(metin::kPunchlar)),

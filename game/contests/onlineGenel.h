@@ -30,6 +30,7 @@ class onlineGenel : public rt::Controller {
  public:
   onlineGenel();
 
+  void start() override;
   void update() override;
 
   // Bound to buttons.
@@ -102,6 +103,7 @@ class onlineGenel : public rt::Controller {
  private:
   const std::string& random_punch();
   std::span<const std::string> kaynak() const;
+  void ingilizceSozler();
 };
 
 }  // namespace ritmora

@@ -147,8 +147,8 @@ void mainScene::update() {
   // What a "hafta" video would make of the pending pay.
   set_amount(haftaodultext, wrap_mul(sv.haftaparasi, tablo::kHaftaVideoCarpani), st.get(key::dil));
 
-  // Offer warnings exist only in Turkish.
-  if (st.get(key::dil) == 1) teklifUyari();
+  // Offer warnings, in both languages: an English player with an offer waiting is told too.
+  teklifUyari();
 
   // The money indicator follows the pop-ups.
   bool popup = std::any_of(paracikicaklar.begin(), paracikicaklar.end(), [](rt::Object* o) { return o && o->shown(); });
@@ -171,7 +171,8 @@ void mainScene::update() {
 
   // The diamonds and the passive income per minute.
   set_amount(diamond, st.get(key::diamond), st.get(key::dil));
-  rt::set_label_text(pasifgelir, tutar(st.get(key::pasifgelir), st.get(key::dil)) + tablo::kDakika);
+  rt::set_label_text(pasifgelir, tutar(st.get(key::pasifgelir), st.get(key::dil)) +
+                                         std::string(st.get(key::dil) == 1 ? tablo::kDakika : tablo::kDakikaEn));
 
   // The hub's music pauses while the concert screen is open.
   set_shown(anases, !(konser && konser->shown()));

@@ -1,6 +1,7 @@
 // The trivia ladder: forty questions, each with four options and the number of the right one,
 // and the prize of a right answer. The texts are in Turkish and shown in both scenes. They ask
-// about hip-hop's well-documented history and terms, Turkish rap, and this game's own rules.
+// about hip-hop's well-documented history and terms, Turkish rap, and this game's own rules. The
+// English questions run row for row with the Turkish ones, options in the same order.
 #pragma once
 
 #include <array>
@@ -79,6 +80,72 @@ inline constexpr std::array<Soru, kSoruSayisi> kSorular{{
      {"Yaşın", "Portren", "Şöhretin", "Adının uzunluğu"}, 3},
     {"Ritmora'daki rap savaşında sözünü seçmek için kaç saniyen var?", {"3", "10", "30", "60"}, 2},
     {"Ritmora'da bu yarışmanın her doğru cevabı kaç para kazandırır?", {"50", "100", "250", "500"}, 4},
+}};
+
+struct SoruEn {
+  std::string_view soru;
+  std::array<std::string_view, 4> secenekler;
+};
+inline constexpr std::array<SoruEn, kSoruSayisi> kSorularEn{{
+    {"Which New York borough is known as the birthplace of hip-hop culture?",
+     {"Queens", "Manhattan", "Bronx", "Staten Island"}},
+    {"In which year was the famous party remembered as hip-hop's birthday held?", {"1953", "1973", "1989", "2003"}},
+    {"Which of these is one of the four elements of hip-hop?", {"Graffiti", "Ballet", "Opera", "Tango"}},
+    {"What does \"MC\" stand for?", {"Music Center", "Mega Club", "Micro Cassette", "Master of Ceremonies"}},
+    {"What is the art of making drum and rhythm sounds with your mouth called?",
+     {"Scratch", "Sample", "Beatbox", "Remix"}},
+    {"What does \"BPM\", the speed of a track, measure?",
+     {"Beats per minute", "The length of the track", "How loud it is", "How often it was played"}},
+    {"What are male breakdancers called?", {"DJ", "B-boy", "MC", "Beatmaker"}},
+    {"What is the sound a DJ makes by moving a record back and forth on the turntable called?",
+     {"Fade", "Loop", "Drop", "Scratch"}},
+    {"What is rap made up on the spot, without writing it first, called?", {"Freestyle", "Playback", "Cover", "Remix"}},
+    {"What is a song that targets and criticises another artist called?", {"Ballad", "Diss", "Jingle", "Intro"}},
+    {"What does \"feat.\" in a song title tell you?",
+     {"It was recorded live", "It was rearranged", "It was shortened", "A guest artist is on it"}},
+    {"What is a piece taken from an existing recording and used in a new track called?",
+     {"Demo", "Single", "Sample", "Teaser"}},
+    {"What is the most striking, hardest-hitting line of a verse called?", {"Intro", "Outro", "Punchline", "Skit"}},
+    {"What is the catchy part of a song that keeps coming back called?", {"Hook", "Verse", "Outro", "Skit"}},
+    {"What is a performance with the voice alone, without any music, called?",
+     {"Instrumental", "Remix", "A cappella", "Playback"}},
+    {"What was \"808\", a name often heard in rap, originally the name of?",
+     {"A record label", "A drum machine", "A dance move", "A microphone"}},
+    {"What is a graffiti writer's personal signature called?", {"Mural", "Poster", "Tag", "Fresco"}},
+    {"How many bars long is a classic rap verse, most of the time?", {"16", "3", "100", "1"}},
+    {"What is the way a rapper rides the beat with the lyrics called?", {"Beat", "Bass", "Flow", "Tempo"}},
+    {"What is someone who writes lyrics for an artist without being named called?",
+     {"Hype man", "Ghostwriter", "Manager", "Sound technician"}},
+    {"What is a gathering where rappers stand in a circle and freestyle in turn called?",
+     {"Concert", "Studio", "Cypher", "Rehearsal"}},
+    {"What is the device with a spinning platter that DJs play records on called?",
+     {"Turntable", "Amplifier", "Tape deck", "Headphones"}},
+    {"What is the part of a record where only the drums play, which DJs loop, called?",
+     {"Intro", "Break", "Fade", "Hook"}},
+    {"In which country did the first Turkish-language rap mostly come from young Turks?",
+     {"Japan", "Brazil", "Germany", "Australia"}},
+    {"In which decade did Turkish rap start to find its own audience?", {"The 1930s", "The 1990s", "The 1950s", "The 1960s"}},
+    {"What is the likeness of sound at the ends of lines in poetry and rap called?",
+     {"Note", "Tempo", "Chord", "Rhyme"}},
+    {"What is dropping the microphone at the end of a performance called?",
+     {"Mic drop", "Stage dive", "Encore", "Soundcheck"}},
+    {"What do you call a set of tracks an artist puts out beside the albums, often for free?",
+     {"Single", "Music video", "Mixtape", "Teaser"}},
+    {"What is it called when a breakdancer spins on their head?", {"Moonwalk", "Headspin", "Split", "Twist"}},
+    {"What do graffiti artists mostly paint walls with?", {"Spray paint", "Watercolour", "Pencil", "Pastel"}},
+    {"Which software corrects the pitch of a voice and is often used as an effect in rap?",
+     {"Photoshop", "Excel", "Auto-Tune", "Paint"}},
+    {"What does the name \"boom bap\" describe?",
+     {"A dance move", "A graffiti technique", "The kick and snare of the drums", "A microphone brand"}},
+    {"How many portraits can you give your character in Ritmora?", {"21", "12", "7", "40"}},
+    {"How many rounds does a rap battle in Ritmora last?", {"1", "3", "5", "10"}},
+    {"How many diamonds does an MC pack cost in Ritmora?", {"5", "20", "50", "99"}},
+    {"In which age range does a new character start in Ritmora?", {"15 to 25", "10 to 12", "30 to 40", "50 to 60"}},
+    {"How many points does an MC pack add to every punch in Ritmora's rap battle?", {"5", "20", "100", "1000"}},
+    {"Which value decides your weekly income the most in Ritmora?",
+     {"Your age", "Your portrait", "Your fame", "The length of your name"}},
+    {"How many seconds do you have to pick your line in Ritmora's rap battle?", {"3", "10", "30", "60"}},
+    {"How much money does each right answer in this contest earn in Ritmora?", {"50", "100", "250", "500"}},
 }};
 
 }  // namespace ritmora::tablo

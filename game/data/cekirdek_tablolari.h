@@ -12,6 +12,7 @@ namespace ritmora::tablo {
 inline constexpr int32_t kEnKucukYas = 15;
 inline constexpr int32_t kEnBuyukYas = 25;
 inline constexpr int kPortreSayisi = 21;
+inline constexpr int kIlkKadinPortre = 12;  // portraits 1..11 are men, 12..21 women
 
 // Birthdays: at week `hafta`, when `haftasayi` birthdays were counted, one more year.
 struct DogumGunu {
@@ -53,6 +54,7 @@ inline constexpr int32_t kTabanGelir = 350;
 // Passive income is per minute, paid a sixtieth each period.
 inline constexpr int32_t kPasifBolen = 60;
 inline constexpr const char* kDakika = "/dk";
+inline constexpr const char* kDakikaEn = "/min";
 
 // Offer warnings: the first weeks of the fan screen's offer windows.
 inline constexpr std::array<int32_t, 7> kUyariHaftalari{5, 10, 15, 20, 30, 40, 70};

@@ -1,6 +1,6 @@
 // Texts of the fans screen: the message lists the screen draws from, the MC replies, the
 // feed, and the seven collaboration offers with the outcomes their two choices lead to.
-// The fan and MC messages are written in Turkish and shown in both languages.
+// Each message list has an English twin, entry for entry.
 #pragma once
 
 #include <array>
@@ -29,22 +29,45 @@ inline constexpr std::array<std::string_view, kArkadasMesajSayisi> kArkadasMesaj
     "Annen selam söyledi, bir ara eve uğra bence.",
 };
 
+inline constexpr std::array<std::string_view, kArkadasMesajSayisi> kArkadasMesajlarEn = {
+    "Mate, I'm coming by the studio tonight. Let's go through the new beats together.",
+    "Heard you on the radio last night. So proud of you!",
+    "Don't let the fame go to your head, remember the old days :)",
+    "There's a match this weekend. Come along and the snacks are on me.",
+    "Your mum says hi. You should drop by the house some time.",
+};
+
 inline constexpr std::array<std::string_view, kHayranSayisi> kHayranIsimler = {
     "Selin", "Murat", "Ceyda", "Berk", "Elif", "Zeynep", "Can", "Ahmet", "İrem", "Burak", "Sarp", "Elif",
 };
 inline constexpr std::array<std::string_view, kHayranSayisi> kHayranMesajlar = {
-    "Sesine ve kalemine çok güveniyorum. Biran önce şarkı çıkarmalısın!",
+    "Sesine ve kalemine çok güveniyorum. Bir an önce şarkı çıkarmalısın!",
     "Son çıkardığın şarkı gerçekten mükemmeldi. Lütfen daha fazla parça çıkar..",
     "Gerçekten çok başarılısın bu işte. Geleceğin starı sensin.",
-    "Son parçanın klibi çok kötüydü adamım! Biraz daha dikkat et!",
+    "Son parçanın klibi çok kötüydü dostum! Biraz daha dikkat et!",
     "Sakarya konseri ne zaman olacak ya :)",
     "Bu sektörde bir istisnasın sen !",
     "Yok mu yakın zamanlarda albüm filan ?",
-    "Piyasada çok kaşınan var dostum. Müdahele etmelisin.",
+    "Piyasada çok kaşınan var dostum. Müdahale etmelisin.",
     "Bayılıyorum sana :) ",
     "Daha fazla feat at lütfen !",
-    "Son şarkın biraz kötüydü açıkçası. Sende diğerleri gibi olma lütfen",
+    "Son şarkın biraz kötüydü açıkçası. Sen de diğerleri gibi olma lütfen",
     "Sana laf atanlara cevap vermeyecek misin ?",
+};
+
+inline constexpr std::array<std::string_view, kHayranSayisi> kHayranMesajlarEn = {
+    "I really believe in your voice and your pen. Put a song out as soon as you can!",
+    "Your last song was just perfect. Please release more tracks..",
+    "You're really good at this. You're the star of the future.",
+    "The video for your last track was awful, mate! Be more careful!",
+    "When's the Sakarya concert happening? :)",
+    "You're one of a kind in this business!",
+    "Any album coming soon or what?",
+    "Lots of people out there are asking for it, mate. You should step in.",
+    "I'm crazy about you :)",
+    "More feats please!",
+    "Your last song was a bit weak, to be honest. Please don't end up like the others.",
+    "Aren't you going to answer the people who talk trash about you?",
 };
 
 // Replies of the MC of the last feature, and of the last dissed MC.
@@ -56,11 +79,26 @@ inline constexpr std::array<std::string_view, 5> kFeatCevaplari = {
     "İnsanlar feat'imize hayran kaldı. Hakkını vermeliyim çok iyi işti..",
 };
 inline constexpr std::array<std::string_view, 5> kDissCevaplari = {
-    "Hayırdır birader ? Üzerimden prim yapmaya çalışıyosun galiba..",
+    "Hayırdır kanka ? Üzerimden prim yapmaya çalışıyosun galiba..",
     "Bir daha orada burada bana sallarsan sonuçları kötü olacak !",
     "Mikrofon başında sallamak kolay kanka konserime gelsene bi :) ",
     "Hahahaha. Senden bunu beklemezdim ama sen bilirsin. Bu diss yanına kalmaz..",
     "Kardeşim yapacağın şarkılara dikkat et ! Tüm kariyerin bir telefonuma bakar !",
+};
+
+inline constexpr std::array<std::string_view, 5> kFeatCevaplariEn = {
+    "That duet we did was really good, mate! Let's do it again..",
+    "The song we put out was a bomb, mate!",
+    "We did a really good job. But next time the hook is mine :)",
+    "Let's do a feat for my album too, mate. We're great together!",
+    "People loved our feat. I have to give it to you, that was great work..",
+};
+inline constexpr std::array<std::string_view, 5> kDissCevaplariEn = {
+    "What's your problem? Looks like you're trying to get famous off my name..",
+    "Take another shot at me anywhere and you'll regret it!",
+    "Talking big on the mic is easy, pal. Come to my show some time :)",
+    "Hahahaha. Never expected this from you, but it's your call. You won't get away with this diss..",
+    "Watch the songs you make, pal! Your whole career hangs on one phone call of mine!",
 };
 
 // The feed: made-up MCs of the game's own scene and what they post.
@@ -86,6 +124,24 @@ inline constexpr std::array<std::string_view, kMcTextSayisi> kMcTextler = {
     "Plak baskısı geldi, kokusu bile güzel.",
     "Nakaratı kim söylesin? Önerilerinizi bekliyorum.",
     "Sahneye çıkmadan önce hâlâ heyecanlanıyorum. İyi ki.",
+};
+
+inline constexpr std::array<std::string_view, kMcTextSayisi> kMcTextlerEn = {
+    "The new album is cooking in the studio, be patient!",
+    "Lost my voice at tonight's show, but it was worth it. Thank you, Ankara!",
+    "Thanks to everyone who sent beats. I'm listening to every single one.",
+    "Fake rhymers, wait your turn.",
+    "Five in the morning and the studio lights are still on.",
+    "My pen and paper made up. A new track is coming.",
+    "See you at Friday's freestyle night, the mic is open.",
+    "Anyone else miss old-school boom bap?",
+    "The video shoot is done. It drops this weekend.",
+    "Gave a writing workshop to the kids on my block today. The future is bright.",
+    "Plenty of people diss, few write songs.",
+    "The tour dates are out. Drop your city in the comments!",
+    "The vinyl pressing arrived. Even the smell is beautiful.",
+    "Who should sing the hook? Send me your ideas.",
+    "I still get nervous before I go on stage. And I'm glad I do.",
 };
 
 // The fourteen outcomes an offer's choices lead to.

@@ -17,17 +17,26 @@ inline constexpr std::string_view kTr2 =
     "oluşturacak, kaç albüm çıkaracak, kimlere diss atacak, nasıl ilişkiler kuracak. Sıkı durun, çok iyi ";
 inline constexpr std::string_view kTr3 = " parçalar yolda !";
 
-// English: part, answer 1, part, answer 2, part, answer 3, part.
+// English: part, answer 1, part, answer 2, part, answer 3, part. The parts after answer 1 speak
+// of the MC as "he" or "she", after the character's sex.
+struct Zamirli {
+  std::string_view erkek;
+  std::string_view kadin;
+  constexpr std::string_view operator()(bool kadinMi) const { return kadinMi ? kadin : erkek; }
+};
 inline constexpr std::string_view kEn0 = "A new MC is born in ";
-inline constexpr std::string_view kEn1 = " .This event is an excellent event for the  Rap. His reason for starting this music is ";
-inline constexpr std::string_view kEn2 =
-    ". Regardless, what matters is what they add to this music. Let's see who will create feats, how many albums "
-    "they will create, who will diss, and how they will establish relationships in their new MC career. Hold tight, "
-    "very good ";
-inline constexpr std::string_view kEn3 = " hard parts on the way!";
+inline constexpr Zamirli kEn1{". It is great news for Turkish rap. His reason for taking up this music: ",
+                              ". It is great news for Turkish rap. Her reason for taking up this music: "};
+inline constexpr Zamirli kEn2{
+    ". Whatever the reason, what counts is what he brings to it. Let's see who he makes feats with, how many albums "
+    "he puts out, who he disses and what relationships he builds in his new career. Hold tight: some really good ",
+    ". Whatever the reason, what counts is what she brings to it. Let's see who she makes feats with, how many "
+    "albums she puts out, who she disses and what relationships she builds in her new career. Hold tight: some "
+    "really good "};
+inline constexpr std::string_view kEn3 = " tracks are on the way!";
 
 // The answers each step offers. Step 1: places that take "'da"; step 2: reasons; step 3: words
-// that go before "parçalar" / "hard parts".
+// that go before "parçalar" / "tracks".
 struct Soru {
   TextPair soru;
   std::array<TextPair, 4> cevaplar;

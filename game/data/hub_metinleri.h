@@ -103,9 +103,9 @@ inline constexpr TextPair kYakindaMetni{
     "This part is still in the works. For now, pass the weeks, collect your pay and grow your fame."};
 // The gossip panel, before the first week that has gossip of its own.
 inline constexpr TextPair kMagazinBaslik{"Magazin", "Gossip"};
-inline constexpr TextPair kMagazinIlkBaslik{"kulislerde sessizlik", "kulislerde sessizlik"};
+inline constexpr TextPair kMagazinIlkBaslik{"kulislerde sessizlik", "all quiet backstage"};
 inline constexpr TextPair kMagazinIlkMetin{"Rap dünyası yeni bir ismin çıkışını bekliyor. O isim sen olabilirsin.",
-                                           "Rap dünyası yeni bir ismin çıkışını bekliyor. O isim sen olabilirsin."};
+                                           "The rap world is waiting for a new name. It could be yours."};
 inline constexpr TextPair kTamam{"Tamam", "OK"};
 inline constexpr TextPair kYakindaKisa{"(yakında)", "(soon)"};
 inline constexpr TextPair kOynaKisa{"Oyna", "Play"};

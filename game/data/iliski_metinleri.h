@@ -1,5 +1,5 @@
 // Texts and figures of the relationship screen: the fourteen candidates, the status and partner
-// lines in both languages, the analysis texts (Turkish, shown in both) and the three activities.
+// lines, the analysis texts and the three activities, in both languages.
 #pragma once
 
 #include <array>
@@ -26,29 +26,79 @@ inline constexpr std::array<Aday, 14> kAdaylar = {{
     {"p55", "SERHAT", 199, false}, {"p66", "BERK", 449, false},
 }};
 
-inline constexpr TextPair kIliskide{"İLİŞKİDE", "IN RELATION"};
+inline constexpr TextPair kIliskide{"İLİŞKİDE", "IN A RELATIONSHIP"};
 inline constexpr TextPair kEvli{"EVLİ", "MARRIED"};
 inline constexpr TextPair kYalniz{"YALNIZ", "SINGLE"};
 inline constexpr std::string_view kIleOnEk = " WITH ";              // English: before the name
 inline constexpr std::string_view kIleSonEk = " ile birliktesin.";  // Turkish: after the name
 
-inline constexpr std::array<std::string_view, 5> kYalnizAnaliz = {
-    "Son zamanlarda konserlerden dolayı çok yoğunsun. Seni motive edecek birini bulman sana iyi gelecektir.",
-    "Devamlı ilişkide olmamak insanı psikolojik olarak kötü etkiliyor. Bu durum kariyerin için pek iyi değildir.",
-    "Günümüzde kızlar tipinden çok şöhretine bakar, özellikle de rapçiysen. Daha fazla konser yapmalısın.",
-    "Sık sık konser ve şarkı yaparak şöhretini yay. Bu durum kızları etkileyecektir!",
-    "Kariyerin giderek gelişiyor fakat şöhretini daha fazla yaymalısın. En güzel kızlarla birlikte olmak için daha "
-    "fazla konser yap :)",
+// One analysis text in both languages, as it reads about women and about men: while single, the
+// candidates the player is looking at; in a relationship, the partner.
+struct Yorum {
+  TextPair kadin;
+  TextPair erkek;
+  constexpr std::string_view operator()(int32_t dil, bool kadinHakkinda) const {
+    return (kadinHakkinda ? kadin : erkek)(dil);
+  }
 };
-inline constexpr std::array<std::string_view, 4> kIliskiAnaliz = {
-    "Son günlerde durumun gayet iyi, ilişkin çok güzel ilerliyor. Bu durumu bozmamak için daha fazla parça "
-    "üretmelisin!",
-    "Sen ve kız arkadaşın çok iyi anlaşıyorsunuz. Bu ilişkiyi ciddiye alman önemli. Bunun için ürünler satın al, "
-    "şarkı yap ve kendini geliştir! ",
-    "Keyfin gayet yerinde! İnsanlar seni sürekli mutlu görüyor. Böyle devam etmeye çalış, konserleri de aksatma.",
-    "Yeni kız arkadaşın sana çok düşkün. Onu mutsuz etmemek için kariyerinde hızla ilerle. Mesela şarkı çıkar veya "
-    "konser yap.",
-};
+inline constexpr std::array<Yorum, 5> kYalnizAnaliz = {{
+    {{"Son zamanlarda konserlerden dolayı çok yoğunsun. Seni motive edecek birini bulman sana iyi gelecektir.",
+      "You have been very busy with concerts lately. Finding someone to keep you going would do you good."},
+     {"Son zamanlarda konserlerden dolayı çok yoğunsun. Seni motive edecek birini bulman sana iyi gelecektir.",
+      "You have been very busy with concerts lately. Finding someone to keep you going would do you good."}},
+    {{"Devamlı ilişkide olmamak insanı psikolojik olarak kötü etkiliyor. Bu durum kariyerin için pek iyi değildir.",
+      "Staying single for too long wears you down, and that is not good for your career."},
+     {"Devamlı ilişkide olmamak insanı psikolojik olarak kötü etkiliyor. Bu durum kariyerin için pek iyi değildir.",
+      "Staying single for too long wears you down, and that is not good for your career."}},
+    {{"Günümüzde kızlar tipinden çok şöhretine bakar, özellikle de rapçiysen. Daha fazla konser yapmalısın.",
+      "These days girls care more about your fame than your looks, especially if you rap. Play more concerts."},
+     {"Günümüzde erkekler tipinden çok şöhretine bakar, özellikle de rapçiysen. Daha fazla konser yapmalısın.",
+      "These days guys care more about your fame than your looks, especially if you rap. Play more concerts."}},
+    {{"Sık sık konser ve şarkı yaparak şöhretini yay. Bu durum kızları etkileyecektir!",
+      "Spread your fame with plenty of concerts and songs. The girls will notice!"},
+     {"Sık sık konser ve şarkı yaparak şöhretini yay. Bu durum erkekleri etkileyecektir!",
+      "Spread your fame with plenty of concerts and songs. The guys will notice!"}},
+    {{"Kariyerin giderek gelişiyor fakat şöhretini daha fazla yaymalısın. En güzel kızlarla birlikte olmak için daha "
+      "fazla konser yap :)",
+      "Your career is taking off, but your fame needs to spread further. Play more concerts to date the most "
+      "beautiful girls :)"},
+     {"Kariyerin giderek gelişiyor fakat şöhretini daha fazla yaymalısın. En yakışıklı erkeklerle birlikte olmak için "
+      "daha fazla konser yap :)",
+      "Your career is taking off, but your fame needs to spread further. Play more concerts to date the most "
+      "handsome guys :)"}},
+}};
+inline constexpr std::array<Yorum, 4> kIliskiAnaliz = {{
+    {{"Son günlerde durumun gayet iyi, ilişkin çok güzel ilerliyor. Bu durumu bozmamak için daha fazla parça "
+      "üretmelisin!",
+      "Things are going really well lately, and your relationship is blossoming. Make more tracks to keep it that way!"},
+     {"Son günlerde durumun gayet iyi, ilişkin çok güzel ilerliyor. Bu durumu bozmamak için daha fazla parça "
+      "üretmelisin!",
+      "Things are going really well lately, and your relationship is blossoming. Make more tracks to keep it that way!"}},
+    {{"Sen ve kız arkadaşın çok iyi anlaşıyorsunuz. Bu ilişkiyi ciddiye alman önemli. Bunun için ürünler satın al, "
+      "şarkı yap ve kendini geliştir! ",
+      "You and your girlfriend get on really well. Take this relationship seriously: buy things, make songs and work "
+      "on yourself!"},
+     {"Sen ve erkek arkadaşın çok iyi anlaşıyorsunuz. Bu ilişkiyi ciddiye alman önemli. Bunun için ürünler satın al, "
+      "şarkı yap ve kendini geliştir! ",
+      "You and your boyfriend get on really well. Take this relationship seriously: buy things, make songs and work "
+      "on yourself!"}},
+    {{"Keyfin gayet yerinde! İnsanlar seni sürekli mutlu görüyor. Böyle devam etmeye çalış, konserleri de aksatma.",
+      "You are in high spirits! People always see you happy. Keep it up, and don't skip the concerts."},
+     {"Keyfin gayet yerinde! İnsanlar seni sürekli mutlu görüyor. Böyle devam etmeye çalış, konserleri de aksatma.",
+      "You are in high spirits! People always see you happy. Keep it up, and don't skip the concerts."}},
+    {{"Yeni kız arkadaşın sana çok düşkün. Onu mutsuz etmemek için kariyerinde hızla ilerle. Mesela şarkı çıkar veya "
+      "konser yap.",
+      "Your new girlfriend adores you. Keep her happy by moving your career on fast: release a song or play a "
+      "concert."},
+     {"Yeni erkek arkadaşın sana çok düşkün. Onu mutsuz etmemek için kariyerinde hızla ilerle. Mesela şarkı çıkar "
+      "veya konser yap.",
+      "Your new boyfriend adores you. Keep him happy by moving your career on fast: release a song or play a "
+      "concert."}},
+}};
+
+// The wedding needs the character to be of age.
+inline constexpr int32_t kEvlilikYasi = 18;
+inline constexpr TextPair kEvlilikYasiGerekir{"18 yaşında evlenebilirsin", "You can marry at 18"};
 
 // The activities, by the text their buttons pass.
 struct Aktivite {

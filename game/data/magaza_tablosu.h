@@ -58,8 +58,8 @@ inline constexpr TextPair kSatinAl{"Al · ", "Buy · "};
 inline constexpr TextPair kSenin{"✓ SENİN", "✓ YOURS"};
 inline constexpr TextPair kMutlulukKisa{" mutluluk", " happiness"};
 inline constexpr TextPair kSohretKisa{" şöhret", " fame"};
-inline constexpr TextPair kMagazaIpucu{"Her şey bir kez alınır. Paranın yetmediği ürünlerin butonu soluk görünür.",
-                                       "Everything can be bought once. What you cannot afford yet has a faded button."};
+inline constexpr TextPair kMagazaIpucu{"Her şey bir kez alınır. Paranın yetmediği ürüne basınca ne kadar gerektiğini görürsün.",
+                                       "Everything can be bought once. Press what you cannot afford yet to see what it needs."};
 
 // The life screen.
 inline constexpr TextPair kVarliklarSekme{"Varlıklar", "Belongings"};

@@ -72,8 +72,12 @@ inline constexpr std::array<Feat, 57> kAlbumFeatleri{{
     {58, 15000},
 }};
 
-// The name the group diss passes: all MCs at once.
+// The name the group diss passes: all MCs at once; the English scene shows it in English.
 inline constexpr std::string_view kTopluDiss = "TOPLU DISS";
+inline constexpr std::string_view kTopluDissEn = "GROUP DISS";
+constexpr std::string_view gorunen_ad(std::string_view ad, int32_t dil) {
+  return dil != 1 && ad == kTopluDiss ? kTopluDissEn : ad;
+}
 
 // A diss target: the MC (0 for the group diss), its price, the result line, the fame change, the
 // money it costs besides, and what happened, told in one to three sentences.
@@ -142,6 +146,49 @@ inline constexpr std::array<DissHedefi, 20> kDissHedefleri{{
      "Bütün sahneye tek parçada meydan okudun. Herkes birbirine cevap yetiştirirken asıl konuşulan sen oldun; rap "
      "piyasası seni yeni lider olarak görüyor."},
 }};
+
+// What happened, in English, row for row with the table above.
+inline constexpr std::array<std::string_view, 20> kDissHikayeleriEn{{
+    "DEMİR KANCA answered your diss overnight, and the lyrics hit harder than yours. The listeners took that side, "
+    "and you were left alone on stage.",
+    "The streets know your diss on AYAZ KRAL by heart. No answer dared to come; everyone is talking about you.",
+    "KORALEV took the diss to court and won the libel case. You paid 5000 in damages, and most of your listeners "
+    "turned their backs on you.",
+    "You listed YERALTI YAVUZ's weak spots one by one. The track was played millions of times in a week, and the "
+    "rap world applauded you.",
+    "LİL POYRAZ's fans found your diss unfair and flooded the comments with complaints. You were slammed on social "
+    "media for days.",
+    "GENÇ ÇAKIR mocked you in an answer track, and it was played more than yours. You came off worse in this clash.",
+    "Going after PARAZİT PAŞA struck the listeners as pointless: \"Picking on the kid from the underground?\" they "
+    "said. Your fame took a hit.",
+    "Taking on a heavyweight like BOZKIR BABA surprised everyone. Your punchlines went from mouth to mouth and your "
+    "name made the charts.",
+    "KAPTAN KAFİYE took your rhymes apart one by one in the answer. The rap channels called the winner, and you "
+    "became a laughing stock.",
+    "Your diss on GECE MAVİSİ is being played in the clubs. The listeners say you were harsh but right.",
+    "ESKİ TOPRAK is one of the best-loved veterans of the rap world. Your disrespect angered the older listeners.",
+    "KOZMİK KEMAL laughed your diss off and belittled you on a live stream. Even your own followers took that side.",
+    "Your track against SERSERİ ŞAİR made the trending list. When the answer was slow to come, everyone counted you "
+    "the winner.",
+    "KÖR NOKTA had been taking shots at everyone for years; you were the one who put a stop to it. The listeners "
+    "named this diss the track of the year.",
+    "Your short diss on YOKUŞ YUSUF had everyone laughing on social media. It was no big event, but your name got "
+    "around a little more.",
+    "You exposed SİS ADAM's fake image piece by piece. The track blew up overnight and everyone is talking about "
+    "your nerve.",
+    "The flow of your diss on RÜZGARSES won the listeners over. The rap pages picked your track as the best of the "
+    "week.",
+    "Your clash with KUZGUN 34 is one for the history books. You had the last word and earned the scene's respect.",
+    "Every line of your diss on KAYIP KASET landed. The listeners keep playing it again and again, and your name is "
+    "everywhere.",
+    "You took on the whole scene in a single track. While everyone scrambled to answer each other, you were the one "
+    "everybody talked about; the rap world sees you as its new leader.",
+}};
+// The result line in English: the Turkish line's words put into English.
+inline constexpr std::string_view kSohretPuani = "ŞÖHRET PUANI";
+inline constexpr std::string_view kSohretPuaniEn = "FAME POINTS";
+inline constexpr std::string_view kParaKelimesi = "PARA";
+inline constexpr std::string_view kParaKelimesiEn = "MONEY";
 
 // The price of a target whose name is not in the table.
 inline constexpr int32_t kBilinmeyenHedefFiyati = 10000;

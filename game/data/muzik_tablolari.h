@@ -68,30 +68,35 @@ inline constexpr int32_t kFanSayfasiEnCok = 4;
 inline constexpr std::string_view kBigRapper = "BIG RAPPER";
 // The feat passed for "no feat".
 inline constexpr std::string_view kFeatYok = "YOK";
-// The picker's prompt, the same in both languages.
-inline constexpr std::string_view kSecmekIcin = "Seçmek için tıklayın.";
+// The picker's prompt, and what it says after "no feat" was picked.
+inline constexpr TextPair kSecmekIcin{"Seçmek için tıklayın.", "Tap to choose."};
+inline constexpr TextPair kFeatYokSecildi{"YOK", "No feat"};
 inline constexpr std::string_view kFeatOnEki = "ft. ";
 inline constexpr std::string_view kFeat = "feat";
 inline constexpr std::string_view kDiss = "diss";
 
 // What the gossip panel says after a release.
-inline constexpr TextPair kSarkiMagazin{"Youtube ve Spotiyf'da trendlerdesin ! Yeni şarkın bomba etkisi yarattı.",
-                                        "The song is perfect. Everyone liked it. You should create more songs and albums!"};
+inline constexpr TextPair kSarkiMagazin{"YouTube ve Spotify'da trendlerdesin! Yeni şarkın bomba etkisi yarattı.",
+                                        "Your new song is a hit and everyone loves it. Keep the songs and albums coming!"};
 inline constexpr TextPair kAlbumMagazin{
-    "Albümün rap piyasasında bomba etkisi yarattı. Bir dahaki albümünde diğer MC'lerde yer almak istiyor.",
-    "The album is perfect. Everyone liked it. You should create more songs and albums!"};
-// After a diss, in both languages.
-inline constexpr std::string_view kDissMagazin = "Youtube ve Spotiyf'da trendlerdesin ! Yeni şarkın bomba etkisi yarattı.";
-inline constexpr std::string_view kIlkDissMagazinSonu =
+    "Albümün rap piyasasında bomba etkisi yarattı. Bir dahaki albümünde diğer MC'ler de yer almak istiyor.",
+    "Your new album is a hit and everyone loves it. The other MCs want in on your next one!"};
+// After a diss.
+inline constexpr TextPair kDissMagazin{"YouTube ve Spotify'da trendlerdesin! Yeni şarkın bomba etkisi yarattı.",
+                                       "You're trending on YouTube and Spotify! Your new diss made a huge splash."};
+// After the first diss, following the dissed MC's name.
+inline constexpr TextPair kIlkDissMagazinSonu{
     "'e bulaştığın için onun tayfası sana kinlendi. Sana Re-Diss hazırlıyorlar. Ama bu seni yıldırmasın, meyve veren "
-    "ağaç taşlanır.";
+    "ağaç taşlanır.",
+    "'s crew is furious that you picked a fight and is working on a re-diss. Don't let it get you down: only a tree "
+    "that bears fruit gets pelted with stones."};
 
 // The release summary: listeners, happiness and fame, each followed by its word.
 struct OzetKelimeleri {
   std::string_view dinleyici, mutluluk, sohret;
 };
 inline constexpr OzetKelimeleri kOzetTr{"  AYLIK DİNLENME\n", " MUTLULUK\n", " ŞÖHRET PUANI"};
-inline constexpr OzetKelimeleri kOzetEn{"  VİEWER\n", " HAPPİNESS\n", " FAME"};
+inline constexpr OzetKelimeleri kOzetEn{"  LISTENERS\n", " HAPPINESS\n", " FAME"};
 
 // ---- The diss page ----
 // Both caption sets are recognised whatever the language.

@@ -14,7 +14,7 @@ inline constexpr TextPair kSavasIpucu{
     "Three rounds: each round pick one of four lines, then your opponent answers. The higher total wins."};
 inline constexpr TextPair kRakipBul{"Rakip Bul", "Find an Opponent"};
 inline constexpr TextPair kPunchBonusu{"Punch bonusu", "Punch bonus"};
-inline constexpr TextPair kSozlerTurkce{"", "The lines are in Turkish."};
+inline constexpr TextPair kSozlerTurkce{"", ""};
 
 // The search.
 inline constexpr TextPair kRakipAraniyor{"Rakip aranıyor…", "Searching for an opponent…"};

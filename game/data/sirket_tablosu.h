@@ -10,22 +10,25 @@
 
 namespace ritmora::sirket_tablosu {
 
+// Staff, accounts and studio levels raise nothing but the company's standing ("itibar"), which
+// the career tab shows: a point per studio level above the first, and the points below per hire.
 struct Calisan {
   int32_t fiyat;
   std::string_view isim;
   TextPair gorev;
+  int32_t itibar;
 };
 // Rows 1..9 of the staff table.
 inline constexpr std::array<Calisan, 9> kCalisanlar = {{
-    {5000, "Okan Ekinci", {"Stajyer menajer", "Junior manager"}},
-    {50000, "Derya Sönmez", {"Menajer", "Manager"}},
-    {500000, "Haluk Ertan", {"Yıldız menajer", "Star manager"}},
-    {10000, "Ceren Yıldırım", {"Ses teknisyeni", "Sound technician"}},
-    {100000, "Barış Tan", {"Prodüktör", "Producer"}},
-    {1000000, "Levent Aras", {"Baş prodüktör", "Chief producer"}},
-    {15000, "Gizem Kor", {"Medya uzmanı", "Social media expert"}},
-    {150000, "Tuna Esen", {"Halkla ilişkiler", "Publicist"}},
-    {1500000, "Selim Ozan", {"Turne yöneticisi", "Tour manager"}},
+    {5000, "Okan Ekinci", {"Stajyer menajer", "Junior manager"}, 1},
+    {50000, "Derya Sönmez", {"Menajer", "Manager"}, 2},
+    {500000, "Haluk Ertan", {"Yıldız menajer", "Star manager"}, 3},
+    {10000, "Ceren Yıldırım", {"Ses teknisyeni", "Sound technician"}, 1},
+    {100000, "Barış Tan", {"Prodüktör", "Producer"}, 2},
+    {1000000, "Levent Aras", {"Baş prodüktör", "Chief producer"}, 3},
+    {15000, "Gizem Kor", {"Medya uzmanı", "Social media expert"}, 1},
+    {150000, "Tuna Esen", {"Halkla ilişkiler", "Publicist"}, 2},
+    {1500000, "Selim Ozan", {"Turne yöneticisi", "Tour manager"}, 3},
 }};
 
 // Rows 1..7 of the social-media table: two accounts, then followers and fan pages.
@@ -35,10 +38,11 @@ struct Sosyal {
   SosyalEtki etki;
   int32_t miktar;  // followers or fan pages added
   TextPair yazi;
+  int32_t itibar = 0;  // the accounts' standing
 };
 inline constexpr std::array<Sosyal, 7> kSosyal = {{
-    {50000, SosyalEtki::hesap1, 0, {"Resmî video kanalı", "Official video channel"}},
-    {250000, SosyalEtki::hesap2, 0, {"Haftalık podcast", "Weekly podcast"}},
+    {50000, SosyalEtki::hesap1, 0, {"Resmî video kanalı", "Official video channel"}, 2},
+    {250000, SosyalEtki::hesap2, 0, {"Haftalık podcast", "Weekly podcast"}, 3},
     {10000, SosyalEtki::takipci, 10000, {"+10.000 takipçi", "+10,000 followers"}},
     {100000, SosyalEtki::takipci, 100000, {"+100.000 takipçi", "+100,000 followers"}},
     {1000000, SosyalEtki::takipci, 1000000, {"+1.000.000 takipçi", "+1,000,000 followers"}},
@@ -62,12 +66,15 @@ inline constexpr TextPair kSirketSekme{"Şirket", "Company"};
 inline constexpr TextPair kEkipSekme{"Ekip", "Team"};
 inline constexpr TextPair kSosyalSekme{"Sosyal", "Social"};
 inline constexpr TextPair kStudyoSekme{"Stüdyo", "Studio"};
-inline constexpr TextPair kIseAl{"İşe al · ", "Hire · "};
+// A purchase's button names what it brings, then its price: "+2 itibar · 50.000".
+inline constexpr TextPair kItibarArtisi{" itibar · ", " standing · "};
+inline constexpr TextPair kSirketItibari{"Şirket itibarı: ", "Company standing: "};
+// "3/9 ekip · 1/2 hesap · stüdyo seviyesi 8"
+inline constexpr TextPair kItibarEkip{" ekip · ", " staff · "};
+inline constexpr TextPair kItibarHesap{" hesap · stüdyo seviyesi ", " accounts · studio level "};
 inline constexpr TextPair kEkipte{"✓ Ekipte", "✓ Hired"};
-inline constexpr TextPair kAc{"Aç · ", "Open · "};
 inline constexpr TextPair kAcik{"✓ Açık", "✓ Open"};
 inline constexpr TextPair kSatinAl{"Al · ", "Buy · "};
-inline constexpr TextPair kYukselt{"Yükselt · ", "Upgrade · "};
 inline constexpr TextPair kSeviye{"Seviye", "Level"};
 inline constexpr TextPair kTakipci{"Takipçi", "Followers"};
 inline constexpr TextPair kSayfa{"Hayran sayfası", "Fan pages"};

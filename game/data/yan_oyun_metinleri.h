@@ -11,13 +11,13 @@ namespace ritmora::metin {
 
 // ---- Horse race: the rules' texts ("dil" 2 English, 1 Turkish, any other value: unchanged) ----
 inline constexpr TextPair kAtBekleniyor{"bekleniyor...", "waiting..."};
-inline constexpr TextPair kAtKazandin{" kazandin ! ", " you won ! "};
-inline constexpr TextPair kAtKaybettin{"kaybettin..", "you lose.."};
+inline constexpr TextPair kAtKazandin{" kazandın ! ", " you won ! "};
+inline constexpr TextPair kAtKaybettin{"kaybettin..", "you lost.."};
 
 // ---- Prize wheel: the rules' texts ("dil" 1 Turkish, any other value English) ----
-inline constexpr TextPair kCarkBekleniyor{"Sonuc Bekleniyor", "Waiting"};
+inline constexpr TextPair kCarkBekleniyor{"Sonuç Bekleniyor", "Waiting"};
 inline constexpr TextPair kCarkKazandin{"\nKAZANDINIZ", "\nYOU WON"};
-inline constexpr TextPair kCarkKaybettin{"KAYBETTINIZ", "LOSE"};
+inline constexpr TextPair kCarkKaybettin{"KAYBETTİNİZ", "YOU LOST"};
 
 // ---- Shared captions ----
 inline constexpr TextPair kBahis{"Bahis", "Bet"};
@@ -33,6 +33,8 @@ inline constexpr TextPair kAtSec{"Bir ata oyna, yarış başlasın. Kazanırsa b
 // "#" stands for the number of the horse the player backed.
 inline constexpr TextPair kYarisSuruyor{"Yarış sürüyor, # numaralı ata oynadın. Bahis ve atlar sonuç gelene kadar kilitli.",
                                         "The race is on, you backed horse #. Bet and horses are locked until the result."};
+// Under the result: the winner ("#" stands for its number).
+inline constexpr TextPair kAtKazanani{"# numara kazandı", "Horse # won"};
 inline constexpr TextPair kAtParaYetmiyor{"Bu bahse paran yetmiyor. Bahsi düşür.",
                                           "You cannot cover this bet. Lower it."};
 

@@ -44,6 +44,7 @@ void atYarisiSonucu(rt::Context& app) {
   s.sonucuVerecek.reset();
   rt::PrefStore& st = app.store();
   const int32_t dil = st.get(anahtar::dil);
+  s.kazanan = s.enhizliat;
   if (s.enhizliat == s.oynananAt) {
     const int32_t kazanc = rt::wrap_mul(tablo::kKazancKati, s.para);
     yaz(s.sonuc, dil, std::to_string(kazanc) + std::string(m::kAtKazandin.tr),
@@ -60,6 +61,7 @@ atYarisi::atYarisi() : Controller("atYarisi") {
   field("sonuctext", sonuctext);
   field("kasa", kasa, true);
   field("ipucu", ipucu, true);
+  field("kazanantext", kazanantext, true);
   field_list("atlar", atlar);
   field_list("oklar", oklar);
   op("right", [this] { right(); });
@@ -104,6 +106,7 @@ void atYarisi::oyunuBaslat(int32_t at) {
   s.sonucBekleniyor = true;
   s.sonucuVerecek.reset();
   s.yarisNo = rt::wrap_add(s.yarisNo, 1);
+  s.kazanan = 0;
   const int32_t dil = st.get(anahtar::dil);
   yaz(s.sonuc, dil, std::string(m::kAtBekleniyor.tr), std::string(m::kAtBekleniyor.en));
 }
@@ -121,6 +124,13 @@ void atYarisi::update() {
   const int32_t para = st.get(anahtar::para);
   set_text(paratext, tutar(s.para, dil));
   set_text(sonuctext, s.sonuc);
+  if (s.kazanan >= 1 && s.kazanan <= 4) {
+    std::string w(m::kAtKazanani(dil));
+    if (auto at = w.find('#'); at != std::string::npos) w.replace(at, 1, std::to_string(s.kazanan));
+    set_text(kazanantext, w);
+  } else {
+    set_text(kazanantext, "");
+  }
   set_text(kasa, tutar(para, dil));
   const bool kilit = kilitli();
   set_pressable(oklar, !kilit);

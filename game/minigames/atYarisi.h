@@ -25,6 +25,9 @@ struct AtYarisiSureci {
   bool oyunbasladi = false;  // a race is running
   bool baslangic = false;    // the horses are being put back on their start line
   std::string sonuc;         // the result text
+  // The winner of the last race whose result was shown, named under the result while the
+  // horses stand back at the line (0: none yet, or a race is on).
+  int32_t kazanan = 0;
   std::array<float, 4> speed{1, 1, 1, 1};  // each horse's speed, horse 1 first
   // A race was started and its result is not yet shown.
   bool sonucBekleniyor = false;
@@ -42,6 +45,7 @@ struct AtYarisiSureci {
     t.emplace_back("atYarisi.baslangic", &baslangic);
     t.emplace_back("atYarisi.sonuc", &sonuc);
     t.emplace_back("atYarisi.sonucBekleniyor", &sonucBekleniyor);
+    t.emplace_back("atYarisi.kazanan", &kazanan);
     t.emplace_back("atScript.speed", &speed[0]);
     t.emplace_back("atScript2.speed", &speed[1]);
     t.emplace_back("atScript3.speed", &speed[2]);
@@ -75,6 +79,7 @@ class atYarisi : public rt::Controller {
   // Optional: the money, a hint of what the player can do, and the controls to lock.
   rt::Object* kasa = nullptr;
   rt::Object* ipucu = nullptr;
+  rt::Object* kazanantext = nullptr;  // the winner, under the result
   std::vector<rt::Object*> atlar;  // the four horse buttons
   std::vector<rt::Object*> oklar;  // the bet arrows
 

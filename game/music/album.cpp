@@ -93,7 +93,7 @@ void album::l4() { adimla(text4, kAlbumKalite, dil_kumesi(app().store().get(key:
 void album::featsifirla() {
   yaz(featIsim, "");
   fiat3 = 0;
-  yaz(text3, kSecmekIcin);
+  yaz(text3, kSecmekIcin(app().store().get(key::dil)));
 }
 
 void album::featAt(const std::string& isim) {

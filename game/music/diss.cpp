@@ -22,6 +22,10 @@ const mc::DissHedefi* hedef(const std::string& ad) {
   }
   return nullptr;
 }
+// Puts the words of a result line into English.
+void ingilizceye(std::string& line, std::string_view tr, std::string_view en) {
+  for (std::size_t at; (at = line.find(tr)) != std::string::npos;) line.replace(at, tr.size(), en);
+}
 }  // namespace
 
 diss::diss() : Controller("diss") {
@@ -78,7 +82,7 @@ void diss::update() {
   yaz(siddetText, tutar(f1, dil));
   yaz(typeText, tutar(f2, dil));
   yaz(ft4, tutar(total, dil));
-  yaz(sonuc1, dissIsim);
+  yaz(sonuc1, mc::gorunen_ad(dissIsim, dil));
   yaz(sonuc2, dissMetin);
   yaz(sonuc3, dissSonuc);
 }
@@ -97,6 +101,11 @@ void diss::isim(const std::string& mc) {
     f3 = h->fiyat;
     dissSonuc = std::string(h->sonuc);
     dissMetin = std::string(h->hikaye);
+    if (app().store().get(key::dil) != 1) {
+      dissMetin = std::string(mc::kDissHikayeleriEn[static_cast<std::size_t>(h - mc::kDissHedefleri.data())]);
+      ingilizceye(dissSonuc, mc::kSohretPuani, mc::kSohretPuaniEn);
+      ingilizceye(dissSonuc, mc::kParaKelimesi, mc::kParaKelimesiEn);
+    }
   }
 }
 
@@ -126,7 +135,8 @@ void diss::dissOlustur() {
     st.set(key::dissisim, dissIsim);
     st.set(key::featOrdiss, kDiss);
     st.set(key::para, wrap_add(st.get(key::para), st.get(key::haftalikgelir)));
-    yaz(magazintext, dissIsim + std::string(kIlkDissMagazinSonu));
+    const int32_t dil = st.get(key::dil);
+    yaz(magazintext, std::string(mc::gorunen_ad(dissIsim, dil)) + std::string(kIlkDissMagazinSonu(dil)));
     sohretDegisimi();
     return;
   }
@@ -148,7 +158,7 @@ void diss::dissOlustur() {
   goster(oyunsonu, true);
   goster(ortamenu, true);
   goster(magazin, true);
-  yaz(magazintext, kDissMagazin);
+  yaz(magazintext, kDissMagazin(st.get(key::dil)));
   sohretDegisimi();
 }
 

@@ -120,9 +120,9 @@ void muzikYapim::sarkiYap() {
   st.set(key::hafta, wrap_add(st.get(key::hafta), 1));
   // 6, 7. The featured MC answers on the fans screen.
   st.set(key::featisim, featatilanisim);
-  yaz(featisimtext, featatilanisim);
+  yaz(featisimtext, featatilanisim == kFeatYok ? kFeatYokSecildi(st.get(key::dil)) : std::string_view(featatilanisim));
   featatilanisim.clear();
-  yaz(text8, kSecmekIcin);
+  yaz(text8, kSecmekIcin(st.get(key::dil)));
   st.set(key::featOrdiss, kFeat);
   // 8, 9.
   st.set(key::takipciSayisi,

@@ -31,7 +31,7 @@ bool adimla(rt::Object* label, std::span<const Secenek> set, Dil dil, Yon yon, i
 
 void feat_sec(const std::string& isim, std::span<const mc::Feat> featler, int32_t ingilizce_fiyat, int32_t dil,
               rt::Object* secim, rt::Object* featIsim, int32_t& fiyat) {
-  yaz(secim, isim);
+  yaz(secim, isim == kFeatYok ? kFeatYokSecildi(dil) : std::string_view(isim));
   if (isim == kFeatYok) {
     fiyat = 0;
     yaz(featIsim, "");

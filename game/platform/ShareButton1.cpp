@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "game/core/anahtarlar.h"
 #include "game/platform/paylasim_metinleri.h"
 #include "runtime/app/context.h"
 #include "runtime/render/png.h"
@@ -16,7 +17,7 @@ ShareButton1::ShareButton1() : Controller("ShareButton1") {
 }
 
 void ShareButton1::ClickShareButton() {
-  shareMessage = paylasim::resim_mesaji();
+  shareMessage = paylasim::resim_mesaji(app().store().get(anahtar::dil));
   start_routine(TakeScreenshotAndShare());
 }
 

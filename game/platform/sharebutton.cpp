@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "game/core/anahtarlar.h"
 #include "game/platform/paylasim_metinleri.h"
 #include "runtime/app/context.h"
 #include "runtime/services/device.h"
@@ -47,9 +48,10 @@ rt::Routine sharebutton::ShareTextInAnroid() {
   isProcessing = true;
   rt::ShareRequest request;
   request.with_file = false;
-  request.title = std::string(paylasim::kMetinBasligi);
-  request.subject = std::string(paylasim::kMetinKonusu);
-  request.text = paylasim::oneri_metni();
+  const int32_t dil = app().store().get(anahtar::dil);
+  request.title = std::string(paylasim::kMetinBasligi(dil));
+  request.subject = std::string(paylasim::kMetinKonusu(dil));
+  request.text = paylasim::oneri_metni(dil);
   app().device().share(request, [](const rt::ShareResult&) {});
   co_await rt::until([this] { return isFocus; });
   isProcessing = false;

@@ -1,6 +1,7 @@
 #include "game/social/hayat.h"
 
 #include "game/core/anahtarlar.h"
+#include "game/social/varlik_adlari.h"
 #include "game/social/yazdir.h"
 #include "runtime/app/context.h"
 
@@ -19,7 +20,18 @@ void hayat::start() {
   if (!st.has(key::varliklar)) st.set(key::varliklar, "");
 }
 
-void hayat::update() { sosyal::yaz(varliklar, app().store().get(key::varliklar)); }
+// The list is put into the player's language only when the stored list or the language changed.
+void hayat::update() {
+  const rt::PrefStore& st = app().store();
+  const std::string& stored = st.get(key::varliklar);
+  const int32_t dil = st.get(key::dil);
+  if (stored != kayitli_ || dil != dil_) {
+    kayitli_ = stored;
+    dil_ = dil;
+    gosterilen_ = sosyal::varliklar_dilde(stored, dil);
+  }
+  sosyal::yaz(varliklar, gosterilen_);
+}
 
 void hayat::kumar() {
   rt::PrefStore& st = app().store();

@@ -2,6 +2,9 @@
 // one point of energy per visit.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "runtime/scene/controller.h"
 
 namespace ritmora {
@@ -15,6 +18,10 @@ class hayat : public rt::Controller {
 
   rt::Object* varliklar = nullptr;
   rt::Object* kumarsalon = nullptr;
+
+ private:
+  std::string kayitli_, gosterilen_;  // the stored list and the list as shown
+  int32_t dil_ = 0;
 };
 
 }  // namespace ritmora

@@ -66,6 +66,14 @@ hayran::hayran()
   op("Reset", [] {});
 }
 
+// The lists speak the player's language; the names are the same in both.
+void hayran::start() {
+  if (app().store().get(key::dil) == 1) return;
+  arkadasMesajlar = liste(hm::kArkadasMesajlarEn);
+  hayranmesajlar = liste(hm::kHayranMesajlarEn);
+  mctextler = liste(hm::kMcTextlerEn);
+}
+
 void hayran::update() {
   const rt::PrefStore& st = app().store();
   const int32_t r = st.get(key::resim);
@@ -93,10 +101,10 @@ void hayran::mcMesajDegis() {
   const std::array<std::string_view, 5>* replies = nullptr;
   if (kind == "feat") {
     yaz(mcIsim, st.get(key::featisim));
-    replies = &hm::kFeatCevaplari;
+    replies = st.get(key::dil) == 1 ? &hm::kFeatCevaplari : &hm::kFeatCevaplariEn;
   } else if (kind == "diss") {
     yaz(mcIsim, st.get(key::dissisim));
-    replies = &hm::kDissCevaplari;
+    replies = st.get(key::dil) == 1 ? &hm::kDissCevaplari : &hm::kDissCevaplariEn;
   } else {
     yaz(mcIsim, "");
     yaz(mcText, "");

@@ -15,6 +15,7 @@ class hayran : public rt::Controller {
  public:
   hayran();
 
+  void start() override;
   void update() override;
 
   void karistir();

@@ -2,6 +2,7 @@
 
 #include "game/core/anahtarlar.h"
 #include "game/data/iliski_metinleri.h"
+#include "game/social/cinsiyet.h"
 #include "game/social/yazdir.h"
 #include "runtime/app/context.h"
 #include "runtime/services/random.h"
@@ -78,6 +79,7 @@ void iliski::aktiviteYap(const std::string& act) {
   for (std::size_t i = 0; i < im::kAktiviteler.size(); ++i) {
     const im::Aktivite& a = im::kAktiviteler[i];
     if (act != a.ad || st.get(key::para) < a.fiyat) continue;
+    if (i == 2 && st.get(key::yas) < im::kEvlilikYasi) continue;
     st.add(key::para, -a.fiyat);
     goster(panels[i]);
     if (i == 2) st.set(key::evlilik, 1);
@@ -85,12 +87,27 @@ void iliski::aktiviteYap(const std::string& act) {
   }
 }
 
+// While single the text speaks of the candidates on show (of the sex the character looks for when
+// none is); in a relationship of the partner.
+bool iliski::kadinlarHakkinda() const {
+  const rt::PrefStore& st = app().store();
+  if (st.get(key::iliksi) == 1) {
+    for (const im::Aday& a : im::kAdaylar)
+      if (a.isim == st.get(key::sevgili)) return a.kadin;
+  }
+  for (std::size_t i = 0; i < im::kAdaylar.size(); ++i)
+    if (gosteriliyor(adaylar[i])) return im::kAdaylar[i].kadin;
+  return !sosyal::kadin_karakter(st);
+}
+
 void iliski::analizGuncelle() {
   rt::Random& rnd = app().random();
+  const int32_t dil = app().store().get(key::dil);
+  const bool kadin = kadinlarHakkinda();
   if (app().store().get(key::iliksi) == 1) {
-    yaz(analiz, im::kIliskiAnaliz[static_cast<std::size_t>(rnd.uniform_int(1, 4, "analiz") - 1)]);
+    yaz(analiz, im::kIliskiAnaliz[static_cast<std::size_t>(rnd.uniform_int(1, 4, "analiz") - 1)](dil, kadin));
   } else {
-    yaz(analiz, im::kYalnizAnaliz[static_cast<std::size_t>(rnd.uniform_int(1, 5, "analiz") - 1)]);
+    yaz(analiz, im::kYalnizAnaliz[static_cast<std::size_t>(rnd.uniform_int(1, 5, "analiz") - 1)](dil, kadin));
   }
 }
 

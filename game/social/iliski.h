@@ -31,6 +31,9 @@ class iliski : public rt::Controller {
   rt::Object* aktiviteSonrasi1 = nullptr;  // "aktiviteSonrası1"
   rt::Object* aktiviteSonrasi2 = nullptr;
   rt::Object* aktiviteSonrasi3 = nullptr;
+
+ private:
+  bool kadinlarHakkinda() const;
 };
 
 }  // namespace ritmora

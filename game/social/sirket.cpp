@@ -6,6 +6,7 @@
 #include "game/data/sirket_tablosu.h"
 #include "game/social/yazdir.h"
 #include "runtime/app/context.h"
+#include "runtime/math/wrap.h"
 
 namespace ritmora {
 
@@ -79,6 +80,42 @@ void sirket::studyo(int32_t x) {
   if (st.get(key::para) < price) return;
   st.add(key::s[i], 1);
   st.add(key::para, -price);
+}
+
+SirketDurumu sirket_durumu(const rt::PrefStore& st) {
+  SirketDurumu d;
+  for (std::size_t i = 0; i < key::kisi.size() && i < stb::kCalisanlar.size(); ++i) {
+    if (st.get(key::kisi[i]) != 1) continue;
+    d.ekip = rt::wrap_add(d.ekip, 1);
+    d.itibar = rt::wrap_add(d.itibar, stb::kCalisanlar[i].itibar);
+  }
+  const std::pair<rt::IntKey, const stb::Sosyal&> hesaplar[] = {{key::sosyal1, stb::kSosyal[0]}, {key::sosyal2, stb::kSosyal[1]}};
+  for (const auto& [k, row] : hesaplar) {
+    if (st.get(k) != 1) continue;
+    d.hesap = rt::wrap_add(d.hesap, 1);
+    d.itibar = rt::wrap_add(d.itibar, row.itibar);
+  }
+  for (rt::IntKey k : key::s) {
+    // A level the company has not made yet stands at its first.
+    const int32_t level = st.has(k) ? st.get(k) : 1;
+    d.studyo = rt::wrap_add(d.studyo, level);
+    if (level > 1) d.itibar = rt::wrap_add(d.itibar, rt::wrap_sub(level, 1));
+  }
+  return d;
+}
+
+sirketItibari::sirketItibari() : Controller("sirketItibari") { field("yazi", yazi); }
+
+void sirketItibari::update() {
+  const rt::PrefStore& st = app().store();
+  const SirketDurumu d = sirket_durumu(st);
+  const int32_t dil = st.get(key::dil);
+  std::string text = std::string(stb::kSirketItibari(dil)) + std::to_string(d.itibar) + " (" + std::to_string(d.ekip) + "/9" +
+                     std::string(stb::kItibarEkip(dil)) + std::to_string(d.hesap) + "/2" + std::string(stb::kItibarHesap(dil)) +
+                     std::to_string(d.studyo) + ")";
+  if (text == son_) return;
+  son_ = text;
+  yaz(yazi, son_);
 }
 
 }  // namespace ritmora

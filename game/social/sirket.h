@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "runtime/scene/controller.h"
+#include "runtime/store/pref_store.h"
 
 namespace ritmora {
 
@@ -29,6 +31,30 @@ class sirket : public rt::Controller {
   rt::Object* s5 = nullptr;
 
   static constexpr int kKisiSayisi = 11;
+};
+
+// What the company adds up to. Its staff, accounts and studio levels change nothing else in the
+// game, so the standing is what they bring: each hire's points, each open account's, and a
+// point per studio level above the first.
+struct SirketDurumu {
+  int32_t ekip = 0;    // staff hired, of 9
+  int32_t hesap = 0;   // accounts open, of 2
+  int32_t studyo = 0;  // the five studio levels added up
+  int32_t itibar = 0;
+};
+SirketDurumu sirket_durumu(const rt::PrefStore& st);
+
+// The career tab's line about the company: "Şirket itibarı: 8 (3/9 ekip · 1/2 hesap · stüdyo
+// seviyesi 7)", written when it changes.
+class sirketItibari : public rt::Controller {
+ public:
+  sirketItibari();
+  void update() override;
+
+  rt::Object* yazi = nullptr;
+
+ private:
+  std::string son_;
 };
 
 }  // namespace ritmora

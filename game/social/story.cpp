@@ -2,6 +2,7 @@
 
 #include "game/core/anahtarlar.h"
 #include "game/data/hikaye_metinleri.h"
+#include "game/social/cinsiyet.h"
 #include "game/social/yazdir.h"
 #include "runtime/app/context.h"
 
@@ -19,7 +20,8 @@ std::string hikaye_metni(const rt::PrefStore& st) {
   if (st.get(key::dil) == 1) {
     s.append(a1).append(hk::kTr1).append(a2).append(hk::kTr2).append(a3).append(hk::kTr3);
   } else {
-    s.append(hk::kEn0).append(a1).append(hk::kEn1).append(a2).append(hk::kEn2).append(a3).append(hk::kEn3);
+    const bool she = sosyal::kadin_karakter(st);
+    s.append(hk::kEn0).append(a1).append(hk::kEn1(she)).append(a2).append(hk::kEn2(she)).append(a3).append(hk::kEn3);
   }
   return s;
 }

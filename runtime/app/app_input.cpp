@@ -59,13 +59,13 @@ bool App::press(Object& b, std::string* why) {
   };
   if (!b.button) return fail("it is not a button");
   if (!b.visible()) return fail("it is not visible");
-  if (!b.button->interactable) return fail("it is not pressable");
+  if (!b.button->takes_presses()) return fail("it is not pressable");
   PixelRect r = screen_rect(b);
   if (r.empty()) return fail("it is scrolled out of view");
   Object* top = hit_test(r.x + r.w * 0.5f, r.y + r.h * 0.5f);
   if (top != &b) return fail("it is covered by " + (top ? top->path() : std::string("nothing")));
   if (press_feedback_) press_feedback_(b);
-  run_actions(b.button->actions);
+  run_actions(b.button->interactable ? b.button->actions : b.button->when_locked);
   return true;
 }
 
@@ -139,7 +139,7 @@ void App::handle_input(const InputEvent& e) {
         set_slider_from_x(*top, screen_rect(*top), e.x);
         return;
       }
-      if (top->button && top->button->interactable) pressed_ = top;
+      if (top->button && top->button->takes_presses()) pressed_ = top;
       // A finger that moves far enough on anything inside a list scrolls the list.
       scroll_candidate_ = scroll_view_around(top);
       return;

@@ -68,6 +68,10 @@ struct Button {
   ButtonStyle style = ButtonStyle::primary;
   bool interactable = true;
   std::vector<Action> actions;
+  // What a press does while the button is not interactable: say what it needs. Without these a
+  // press on a locked button does nothing.
+  std::vector<Action> when_locked;
+  bool takes_presses() const { return interactable || !when_locked.empty(); }
 };
 
 // A one-line text field. It takes only well-formed UTF-8 without control characters (C0, C1,

@@ -121,6 +121,7 @@ void Scene::resolve_subtree(Object& top) {
 void Scene::resolve_object(Object& o) {
   if (o.button) {
     for (auto& a : o.button->actions) resolve_action(o, a, "button");
+    for (auto& a : o.button->when_locked) resolve_action(o, a, "button");
   }
   if (o.slider) {
     for (auto& a : o.slider->on_change) resolve_action(o, a, "slider");

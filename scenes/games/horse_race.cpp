@@ -87,7 +87,8 @@ rt::Object& build_horse_race(HubContext& ctx) {
   ui::Box below = screen.content;
   below.cut_top(pixel_y(atScriptTemel::kBaslangic[0].y) + kAtBoyu / 2 + 24 - below.y);
   ui::Box body = below.inset(20, 0, 20, 16);
-  race.bind("sonuctext", ui::label(panel, "sonuctext", body.cut_top(46, 6), "", {TextStyle::heading, Tone::gold}));
+  race.bind("sonuctext", ui::label(panel, "sonuctext", body.cut_top(40, 2), "", {TextStyle::heading, Tone::gold}));
+  race.bind("kazanantext", ui::label(panel, "kazanantext", body.cut_top(24, 4), "", {TextStyle::body, Tone::normal}));
 
   ui::Box row = body.cut_top(64, 10);
   auto cols = row.columns({1, 2, 1}, 12);

@@ -48,7 +48,7 @@ rt::Object& build_trivia_screen(HubContext& ctx) {
     ui::label(giris, "dogruBasinaBaslik", line.cut_left(line.w * 0.6f, 8), m::kDogruBasina(dil),
               {TextStyle::caption, Tone::muted, Align::right});
     ui::label(giris, "dogruBasina", line, prize, {TextStyle::number, Tone::good, Align::left});
-    ui::label(giris, "sorularTurkce", a.cut_top(24, 8), m::kSorularTurkce(dil), {TextStyle::caption, Tone::muted});
+    ui::label(giris, "sorularTurkce", a.cut_top(24, 8), m::kSorularKonu(dil), {TextStyle::caption, Tone::muted});
     ui::button(giris, "soruyaGec", a.cut_top(64).centred(300, 64), m::kSoruyaGec(dil), {});
   }
 

@@ -6,6 +6,7 @@
 
 #include "game/core/kariyer.h"
 #include "game/core/siralamascript.h"
+#include "game/social/sirket.h"
 #include "game/data/gecmis_metinleri.h"
 #include "game/data/kariyer_metinleri.h"
 #include "game/data/siralama_isimleri.h"
@@ -89,8 +90,13 @@ void build_summary(HubContext& ctx, rt::Object& page, rt::PixelRect a) {
   ui::label(page, "kariyerDinlenmeNot", {a.x, head.y + head.h + 4, a.w, 20}, metin::kDinlenmeAciklama(dil),
             {rt::TextStyle::caption, rt::Tone::muted, rt::Align::right});
 
-  // The two lists side by side in what is left.
-  const float top = head.y + head.h + 28;
+  // What the company adds up to, then the two lists side by side in what is left.
+  const float company_y = head.y + head.h + 26;
+  rt::Object& company = ui::label(page, "kariyerSirket", {a.x, company_y, a.w, 22}, "",
+                                  {rt::TextStyle::caption, rt::Tone::accent, rt::Align::left, false});
+  company.label->fit = true;
+  page.add_controller<sirketItibari>().bind("yazi", company);
+  const float top = company_y + 28;
   const float each = (a.w - 10) / 2;
   const float h = a.y + a.h - top - 56;  // the foot holds the achievements and retirement buttons
   rt::Object& sarkilar =

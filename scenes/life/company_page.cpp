@@ -31,9 +31,14 @@ rt::Object& bought_marker(rt::Object& parent, const std::string& name, ui::Box r
   return m;
 }
 
-void build_team(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std::vector<rt::Object*>& kisi) {
+// What a purchase that only raises the company's standing brings, then its price.
+std::string itibar_fiyat(int32_t itibar, int32_t fiyat, int dil) {
+  return "+" + std::to_string(itibar) + std::string(stb::kItibarArtisi(dil)) + tutar(fiyat, dil);
+}
+
+void build_team(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std::vector<rt::Object*>& kisi,
+                std::vector<Kapi>& doors) {
   const int dil = ctx.dil;
-  std::vector<Kapi> doors;
   const std::vector<ui::Box> cells = box.grid(3, 3, 8, 8);
   for (std::size_t i = 0; i < stb::kCalisanlar.size(); ++i) {
     const stb::Calisan& c = stb::kCalisanlar[i];
@@ -47,17 +52,16 @@ void build_team(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std::
     ui::label(card, "calisanIsim" + n, in.cut_top(in.h * 0.5f), c.isim, {TextStyle::small, Tone::normal, Align::left}).label->bold =
         true;
     ui::label(card, "calisanGorev" + n, in, c.gorev(dil), {TextStyle::caption, Tone::accent, Align::left});
-    doors.push_back({&ui::button(card, "kisiler" + n, buy, std::string(stb::kIseAl(dil)) + tutar(c.fiyat, dil),
+    doors.push_back({&ui::button(card, "kisiler" + n, buy, itibar_fiyat(c.itibar, c.fiyat, dil),
                                  ctx.paid({Action::call(&s, "kisiler", static_cast<int32_t>(i + 1))}), ButtonStyle::secondary),
                      c.fiyat});
     kisi.push_back(&bought_marker(card, "kisi" + n, buy, stb::kEkipte, dil));
   }
-  price_gate(page, std::move(doors));
 }
 
-void build_social(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std::vector<rt::Object*>& kisi) {
+void build_social(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std::vector<rt::Object*>& kisi,
+                  std::vector<Kapi>& doors) {
   const int dil = ctx.dil;
-  std::vector<Kapi> doors;
   ui::Box in = box;
   // The counts the packages raise.
   const std::vector<ui::Box> stats = in.cut_top(62, 10).columns(2, 10);
@@ -82,7 +86,7 @@ void build_social(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std
     // The video channel and the podcast, each with its picture.
     ui::image(card, "hesapResim" + n, b.cut_left(b.h, 8), i == 0 ? "icon_followers" : "icon_listeners");
     ui::label(card, "hesapAdi" + n, b, row.yazi(dil), {TextStyle::body, Tone::normal, Align::left});
-    doors.push_back({&ui::button(card, "sosyalMedya" + n, buy, std::string(stb::kAc(dil)) + tutar(row.fiyat, dil),
+    doors.push_back({&ui::button(card, "sosyalMedya" + n, buy, itibar_fiyat(row.itibar, row.fiyat, dil),
                                  ctx.paid({Action::call(&s, "sosyalMedya", i + 1)}), ButtonStyle::secondary),
                      row.fiyat});
     kisi.push_back(&bought_marker(card, "hesapAcik" + n, buy, stb::kAcik, dil));
@@ -95,12 +99,10 @@ void build_social(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std
                                  ctx.paid({Action::call(&s, "sosyalMedya", x)}), ButtonStyle::secondary),
                      row.fiyat});
   }
-  price_gate(page, std::move(doors));
 }
 
-void build_studio(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box) {
+void build_studio(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std::vector<Kapi>& doors) {
   const int dil = ctx.dil;
-  std::vector<Kapi> doors;
   const std::vector<ui::Box> rows = box.rows(5, 8);
   for (std::size_t i = 0; i < stb::kStudyo.size(); ++i) {
     const stb::StudyoEsyasi& item = stb::kStudyo[i];
@@ -114,11 +116,10 @@ void build_studio(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box) {
     ui::Box lv = level;
     ui::label(row, "studyoSeviye" + n, lv.cut_top(18), stb::kSeviye(dil), {TextStyle::caption, Tone::muted});
     s.bind("s" + n, ui::label(row, "s" + n, lv, "", {TextStyle::number, Tone::accent}));
-    doors.push_back({&ui::button(row, "studyo" + n, buy, std::string(stb::kYukselt(dil)) + tutar(item.fiyat, dil),
+    doors.push_back({&ui::button(row, "studyo" + n, buy, itibar_fiyat(1, item.fiyat, dil),
                                  ctx.paid({Action::call(&s, "studyo", static_cast<int32_t>(i + 1))}), ButtonStyle::secondary),
                      item.fiyat});
   }
-  price_gate(page, std::move(doors));
 }
 
 }  // namespace
@@ -126,13 +127,16 @@ void build_studio(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box) {
 void build_company_page(HubContext& ctx, rt::Object& page, ui::Box box) {
   auto& s = page.add_controller<sirket>();
   std::vector<rt::Object*> kisi;
+  std::vector<Kapi> doors;
   sayfali(page, box, ctx.dil,
           {
-              {"ekipSayfa", stb::kEkipSekme, [&](rt::Object& p, ui::Box b) { build_team(ctx, s, p, b, kisi); }},
-              {"sosyalSayfa", stb::kSosyalSekme, [&](rt::Object& p, ui::Box b) { build_social(ctx, s, p, b, kisi); }},
-              {"studyoSayfa", stb::kStudyoSekme, [&](rt::Object& p, ui::Box b) { build_studio(ctx, s, p, b); }},
+              {"ekipSayfa", stb::kEkipSekme, [&](rt::Object& p, ui::Box b) { build_team(ctx, s, p, b, kisi, doors); }},
+              {"sosyalSayfa", stb::kSosyalSekme, [&](rt::Object& p, ui::Box b) { build_social(ctx, s, p, b, kisi, doors); }},
+              {"studyoSayfa", stb::kStudyoSekme, [&](rt::Object& p, ui::Box b) { build_studio(ctx, s, p, b, doors); }},
           });
   s.bind_list("kisi", kisi);
+  // Over the company's pages: what a purchase short of money needs.
+  price_gate(page, std::move(doors), &ui::eksik_karti(page, "eksikPara", ui::box(page).centred(460, 280), {}, ctx.dil));
 }
 
 }  // namespace ritmora::life

@@ -91,10 +91,11 @@ void message(rt::Object& page, ui::Box r, const char* sender, const char* text, 
 void build_inbox(HubContext& ctx, hayran& h, rt::Object& page, ui::Box box) {
   const int dil = ctx.dil;
   const std::vector<ui::Box> rows = box.rows(3, 10);
-  message(page, rows[0], "hayranIsim", "hayranText", hm::kHayranMesaji, hm::kHayranIsimler[0], hm::kHayranMesajlar[0],
-          Action::call(&h, "dmMesajDegis"), dil, h);
+  const bool tr = dil == 1;
+  message(page, rows[0], "hayranIsim", "hayranText", hm::kHayranMesaji, hm::kHayranIsimler[0],
+          (tr ? hm::kHayranMesajlar : hm::kHayranMesajlarEn)[0], Action::call(&h, "dmMesajDegis"), dil, h);
   message(page, rows[1], "arkadasIsim", "arkadasText", hm::kArkadasMesaji, hm::kArkadasIsimler[0],
-          hm::kArkadasMesajlar[0], Action::call(&h, "arkadasMesajDegis"), dil, h);
+          (tr ? hm::kArkadasMesajlar : hm::kArkadasMesajlarEn)[0], Action::call(&h, "arkadasMesajDegis"), dil, h);
   message(page, rows[2], "mcIsim", "mcText", hm::kMcMesaji, "", hm::kMcBos(dil), Action::call(&h, "mcMesajDegis"), dil, h);
 }
 
@@ -111,7 +112,8 @@ void build_feed(HubContext& ctx, hayran& h, rt::Object& page, ui::Box box) {
     ui::Box p = r.inset(14, 6);
     h.bind("twitIsim" + n, ui::label(post, "twitIsim" + n, p.cut_top(26), hm::kMcIsimler[i],
                                      {TextStyle::body, Tone::accent, Align::left, false}));
-    h.bind("twitText" + n, ui::label(post, "twitText" + n, p, hm::kMcTextler[i], {TextStyle::small, Tone::normal, Align::left}));
+    const std::string_view text = (dil == 1 ? hm::kMcTextler : hm::kMcTextlerEn)[i];
+    h.bind("twitText" + n, ui::label(post, "twitText" + n, p, text, {TextStyle::small, Tone::normal, Align::left}));
   }
 }
 

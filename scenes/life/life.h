@@ -8,6 +8,7 @@
 
 #include "game/data/metin.h"
 #include "runtime/store/pref_store.h"
+#include "scenes/hub/money_gate.h"
 #include "scenes/hub/tabs.h"
 #include "scenes/ui/layout.h"
 
@@ -41,15 +42,11 @@ void build_facts_page(HubContext& ctx, rt::Object& page, ui::Box box);
 // line can be scrolled to; `hint` is shown while it is empty. Returns the label.
 rt::Object& growing_list(rt::Object& parent, const std::string& name, ui::Box view_box, std::string_view empty_hint);
 
-// Greys out the buy buttons the player cannot pay for yet (their price is on them), and those
-// whose extra condition fails. Only the look: the operations check again. Runs while `host`
-// is on screen.
-struct Kapi {
-  rt::Object* button;
-  int32_t price;
-  std::function<bool(const rt::PrefStore&)> also = nullptr;
-};
-void price_gate(rt::Object& host, std::vector<Kapi> doors);
+// Locks the buy buttons the player cannot pay for yet (their price is on them), and those whose
+// extra condition fails; a press on one short of money says on `kart` what it needs. The
+// operations check again. Runs while `host` is on screen.
+using ritmora::Kapi;
+void price_gate(rt::Object& host, std::vector<Kapi> doors, eksikKarti* kart);
 
 }  // namespace life
 }  // namespace ritmora

@@ -62,24 +62,11 @@ class satirBoyu : public rt::Controller {
   rt::Object* hint_;
 };
 
-class fiyatKapisi : public rt::Controller {
- public:
-  explicit fiyatKapisi(std::vector<Kapi> doors) : Controller("fiyatKapisi"), doors_(std::move(doors)) {}
-  void update() override {
-    const rt::PrefStore& st = app().store();
-    const int32_t money = st.get(anahtar::para);
-    for (const Kapi& d : doors_) {
-      if (d.button && d.button->button) d.button->button->interactable = money >= d.price && (!d.also || d.also(st));
-    }
-  }
-
- private:
-  std::vector<Kapi> doors_;
-};
-
 }  // namespace
 
-void price_gate(rt::Object& host, std::vector<Kapi> doors) { host.add_controller<fiyatKapisi>(std::move(doors)); }
+void price_gate(rt::Object& host, std::vector<Kapi> doors, eksikKarti* kart) {
+  ui::para_kapisi(host, std::move(doors), kart);
+}
 
 rt::Object& growing_list(rt::Object& parent, const std::string& name, ui::Box view_box, std::string_view empty_hint) {
   rt::Object& hint = ui::label(parent, name + "Bos", view_box.inset(8).cut_top(60), empty_hint,

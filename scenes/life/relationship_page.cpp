@@ -107,6 +107,22 @@ class adaySecici : public rt::Controller {
   int32_t sira_ = 0;
 };
 
+// The wedding button says what it needs while the character is too young to marry; the press
+// itself is refused by the relationship screen and the button looks locked through its gate.
+class evlilikYasi : public rt::Controller {
+ public:
+  evlilikYasi(rt::Object& button, std::string open, std::string young)
+      : Controller("evlilikYasi"), button_(button), open_(std::move(open)), young_(std::move(young)) {}
+  void update() override {
+    const std::string& want = app().store().get(anahtar::yas) < im::kEvlilikYasi ? young_ : open_;
+    if (button_.button && button_.button->caption != want) button_.button->caption = want;
+  }
+
+ private:
+  rt::Object& button_;
+  std::string open_, young_;
+};
+
 // What an activity's result looks like: a card over the page that the player closes.
 rt::Object& result_panel(rt::Object& page, ui::Box box, int i, int dil) {
   const im::Aktivite& a = im::kAktiviteler[static_cast<std::size_t>(i)];
@@ -202,6 +218,14 @@ void build_relationship_page(HubContext& ctx, rt::Object& page, ui::Box box) {
     rt::Object& b = ui::button(parent, std::string(a.ad) + suffix, r, std::string(a.yazi(dil)) + "\n" + tutar(a.fiyat, dil),
                                ctx.paid({Action::call(&il, "aktiviteYap", std::string(a.ad))}),
                                i == 2 ? ButtonStyle::primary : ButtonStyle::secondary);
+    if (i == 2) {
+      doors.push_back({&b, a.fiyat, [](const rt::PrefStore& st) {
+                         return st.get(anahtar::iliksi) == 1 && st.get(anahtar::yas) >= im::kEvlilikYasi;
+                       }});
+      const std::string young = std::string(a.yazi(dil)) + "\n" + std::string(im::kEvlilikYasiGerekir(dil));
+      b.add_controller<evlilikYasi>(b, b.button->caption, young);
+      return;
+    }
     doors.push_back({&b, a.fiyat, [](const rt::PrefStore& st) { return st.get(anahtar::iliksi) == 1; }});
   };
   {
@@ -214,7 +238,7 @@ void build_relationship_page(HubContext& ctx, rt::Object& page, ui::Box box) {
     for (std::size_t i = 0; i < 2; ++i) activity_button(married, i, cols[i], "EvliButon");
   }
   eg.bind("giris", entry).bind("evli", married);
-  price_gate(leisure, std::move(doors));
+  price_gate(leisure, std::move(doors), &ui::eksik_karti(page, "eksikPara", box.centred(460, 280), {}, dil));
 
   for (int i = 0; i < 3; ++i) il.bind("aktiviteSonrası" + std::to_string(i + 1), result_panel(page, box, i, dil));
   for (std::size_t i = 0; i < portraits.size(); ++i) il.bind(std::string(im::kAdaylar[i].portre), *portraits[i]);

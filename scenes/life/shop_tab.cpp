@@ -31,12 +31,11 @@ std::string gains(const mt::Esya& e, int dil) {
   return s;
 }
 
-void build_group(HubContext& ctx, magaza& shop, rt::Object& page, ui::Box box, mt::Grup group) {
+void build_group(HubContext& ctx, magaza& shop, rt::Object& page, ui::Box box, mt::Grup group, std::vector<life::Kapi>& doors) {
   const int dil = ctx.dil;
   ui::Box in = box;
   ui::label(page, page.name() + "Ipucu", in.cut_bottom(36, 6), mt::kMagazaIpucu(dil), {TextStyle::caption, Tone::muted});
   const std::vector<ui::Box> cells = in.grid(2, 3, 10, 8);
-  std::vector<life::Kapi> doors;
   std::size_t cell = 0;
   for (std::size_t i = 0; i < mt::kEsyalar.size(); ++i) {
     const mt::Esya& e = mt::kEsyalar[i];
@@ -56,7 +55,6 @@ void build_group(HubContext& ctx, magaza& shop, rt::Object& page, ui::Box box, m
     ui::label(owned, std::string(e.isaret) + "Yazi", buy, mt::kSenin(dil), {TextStyle::heading, Tone::gold});
     shop.bind(e.isaret, owned);
   }
-  life::price_gate(page, std::move(doors));
 }
 
 }  // namespace
@@ -65,13 +63,16 @@ void build_shop_tab(HubContext& ctx) {
   auto& shop = ctx.panel.add_controller<magaza>();
   const ui::Box area = ui::Box(ctx.area).inset(12, 8, 12, 10);
   std::vector<life::Sayfa> pages;
+  std::vector<life::Kapi> doors;
   const char* names[4] = {"aracSayfa", "mulkSayfa", "evcilSayfa", "esyaSayfa"};
   for (int g = 0; g < 4; ++g) {
     const auto group = static_cast<mt::Grup>(g);
     pages.push_back({names[g], mt::kGrupAdlari[static_cast<std::size_t>(g)],
-                     [&ctx, &shop, group](rt::Object& p, ui::Box b) { build_group(ctx, shop, p, b, group); }});
+                     [&ctx, &shop, &doors, group](rt::Object& p, ui::Box b) { build_group(ctx, shop, p, b, group, doors); }});
   }
   life::sayfali(ctx.panel, area, ctx.dil, pages);
+  // Over the shop's pages: what an item short of money needs.
+  life::price_gate(ctx.panel, std::move(doors), &ui::eksik_karti(ctx.panel, "eksikPara", area.centred(460, 280), {}, ctx.dil));
 }
 
 }  // namespace ritmora

@@ -74,13 +74,18 @@ void sesDugmesi::update() {
   }
 }
 
-kariyerKarti::kariyerKarti() : Controller("kariyerKarti") { field("kayitliKariyer", kayitliKariyer); }
+kariyerKarti::kariyerKarti() : Controller("kariyerKarti") {
+  field("kayitliKariyer", kayitliKariyer);
+  field("devam", devam);
+}
 
 void kariyerKarti::update() {
   if (!kayitliKariyer || !kayitliKariyer->label) return;
   const rt::PrefStore& st = app().store();
   int32_t dil = st.get(anahtar::dil);
-  if (st.get(anahtar::karakter1) == 1 && st.has(anahtar::isim)) {
+  const bool kariyer = st.get(anahtar::karakter1) == 1 && st.has(anahtar::isim);
+  if (devam && devam->button) devam->button->interactable = kariyer;
+  if (kariyer) {
     kayitliKariyer->label->text = std::string(metin::kKayitliKariyer(dil)) + st.get(anahtar::isim);
   } else {
     kayitliKariyer->label->text = std::string(metin::kKariyerYok(dil));

@@ -34,12 +34,14 @@ class sesDugmesi : public rt::Controller {
   rt::Object* sesKaydirici = nullptr; // and its slider
 };
 
-// Tells the start screen whether a career can be continued, and whose.
+// Tells the start screen whether a career can be continued, and whose; without one the continue
+// button looks locked, and the line under it says why.
 class kariyerKarti : public rt::Controller {
  public:
   kariyerKarti();
   void update() override;
   rt::Object* kayitliKariyer = nullptr;
+  rt::Object* devam = nullptr;
 };
 
 }  // namespace ritmora

@@ -58,6 +58,7 @@ rt::Object& album_sayfasi(Sekme& s) {
   rt::Object& after = sonuc_paneli(s, "afterAlbum", m::kAlbumYayinda, "albumAciklama", 84, 0, m::kHarika, ozet, ek);
   yayinla.button->actions = s.ctx.paid(
       {Action::call(ozet, "once"), Action::hide(&picker), Action::call(&c, "sarkıYap"), Action::call(ozet, "sonra")});
+  s.odemeler.push_back({.button = &yayinla, .fiyat = [&c] { return c.total; }});
 
   c.bind("afterSarki", after);
   c.bind("sarkiAciklama", *after.child("albumAciklama"));

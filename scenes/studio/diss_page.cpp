@@ -2,10 +2,12 @@
 // and its result panel `oyunsonu` with the target, what happened and the result line.
 #include <string>
 
+#include "game/core/anahtarlar.h"
 #include "game/data/mc_listesi.h"
 #include "game/data/studyo_metinleri.h"
 #include "game/data/tutar.h"
 #include "game/music/diss.h"
+#include "runtime/app/context.h"
 #include "scenes/studio/studio.h"
 #include "scenes/studio/studio_controls.h"
 
@@ -49,7 +51,7 @@ rt::Object& diss_sayfasi(Sekme& s) {
       ui::label(b, "dissHedefNot" + n, row.cut_right(140, 6), m::kTopluDissAciklama(dil),
                 {TextStyle::caption, Tone::muted, Align::right});
     }
-    ui::label(b, "dissHedefAd" + n, row, h.ad(), {TextStyle::body, Tone::normal, Align::left, false});
+    ui::label(b, "dissHedefAd" + n, row, mc::gorunen_ad(h.ad(), dil), {TextStyle::body, Tone::normal, Align::left, false});
   }
   list.finish();
 
@@ -66,6 +68,9 @@ rt::Object& diss_sayfasi(Sekme& s) {
   c.bind("sonuc2", *sonu.child("sonuc2"));
   c.bind("sonuc3", ui::label(sonu, "sonuc3", outcome, "", {TextStyle::small, Tone::gold, Align::right}));
   yayinla.button->actions = s.ctx.paid({Action::call(ozet, "once"), Action::call(&c, "dissOlustur"), Action::call(ozet, "sonra")});
+  // The first diss with a target is free, whatever the money.
+  s.odemeler.push_back(
+      {.button = &yayinla, .fiyat = [&c] { return c.app().store().get(anahtar::ilkdiss) == 1 && c.sec ? 0 : c.total; }});
 
   c.bind("oyunsonu", sonu);
   c.bind("studyogiris", s.giris);

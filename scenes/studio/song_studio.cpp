@@ -37,7 +37,7 @@ rt::Object& sarki_sayfasi(Sekme& s) {
   secici(page, c, in.cut_top(46, 6), m::kEkstra, "text3", "text6", "l3", "r3", dil);
 
   // The feat: the button opens the picker and shows the name passed; the recognised MC beside it.
-  rt::Object& secButon = feat_satiri(page, page, c, in.cut_top(46, 6), "feat", "text8", muzik::kSecmekIcin, dil);
+  rt::Object& secButon = feat_satiri(page, page, c, in.cut_top(46, 6), "feat", "text8", muzik::kSecmekIcin(dil), dil);
 
   rt::Object& name = girdi(page, "sarkiAdiGirdi", in.cut_top(46, 6), m::kSarkiAdi, dil);
   c.bind("inputField", name);
@@ -61,6 +61,7 @@ rt::Object& sarki_sayfasi(Sekme& s) {
   ui::label(after, "featisimtext", ek, "", {TextStyle::small, Tone::accent});
   yayinla.button->actions =
       s.ctx.paid({Action::call(ozet, "once"), Action::call(&c, "sarkıYap"), Action::call(ozet, "sonra")});
+  s.odemeler.push_back({.button = &yayinla, .fiyat = [&c] { return c.total; }});
 
   c.bind("afterSarki", after);
   c.bind("sarkiAciklama", *after.child("sarkiAciklama"));

@@ -6,9 +6,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/data/mc_listesi.h"
 #include "game/data/metin.h"
+#include "scenes/hub/money_gate.h"
 #include "scenes/hub/tabs.h"
 #include "scenes/ui/kit.h"
 
@@ -25,6 +27,9 @@ struct Sekme {
   rt::Object& magaza;  // what the studios show when the money is short: the way to the shop
   ui::Box alan;        // the box every page fills
   int dil() const { return ctx.dil; }
+  // The paying buttons the pages made, with what each press costs: the tab locks them while the
+  // balance is short and says what they need.
+  std::vector<Kapi> odemeler;
 };
 
 // A page of the tab, hidden: a back button to the entrance and its title. Returns the page;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/anahtarlar.h"
+#include "game/data/mc_listesi.h"
 #include "game/data/muzik_tablolari.h"
 #include "game/data/studyo_metinleri.h"
 #include "game/data/tutar.h"
@@ -71,7 +72,8 @@ void dissHedefi::update() {
   const diss* d = nullptr;
   for (rt::Object* o = &object(); o && !d; o = o->parent()) d = o->get<diss>();
   if (d && d->sec) {
-    muzik::yaz(hedef, std::string(metin::kHedef(dil)) + d->dissIsim + "  ·  " + tutar(d->f3, dil));
+    muzik::yaz(hedef, std::string(metin::kHedef(dil)) + std::string(mc::gorunen_ad(d->dissIsim, dil)) + "  ·  " +
+                          tutar(d->f3, dil));
   } else {
     muzik::yaz(hedef, metin::kHedefSec(dil));
   }
@@ -88,20 +90,6 @@ void featFiyati::update() {
     muzik::yaz(fiyat, tutar(a->fiat3, dil));
     // The cover's "ft. " line only when someone is on the album.
     muzik::goster(a->featatilan, !muzik::metni(a->featIsim).empty());
-  }
-}
-
-egitimDurumu::egitimDurumu() : Controller("egitimDurumu") {
-  field_list("para", para);
-  field_list("elmas", elmas);
-}
-
-void egitimDurumu::update() {
-  const rt::PrefStore& st = app().store();
-  const int32_t kasa = st.get(key::para), elmaslar = st.get(key::diamond);
-  for (std::size_t i = 0; i < muzik::kEgitimler.size() && i < para.size() && i < elmas.size(); ++i) {
-    if (para[i] && para[i]->button) para[i]->button->interactable = kasa >= muzik::kEgitimler[i].para;
-    if (elmas[i] && elmas[i]->button) elmas[i]->button->interactable = elmaslar >= muzik::kEgitimler[i].elmas;
   }
 }
 

@@ -46,16 +46,6 @@ class featFiyati : public rt::Controller {
   rt::Object* fiyat = nullptr;
 };
 
-// The training buttons look pressable only while the balance covers their price; a press with
-// too little would do nothing.
-class egitimDurumu : public rt::Controller {
- public:
-  egitimDurumu();
-  void update() override;
-
-  std::vector<rt::Object*> para, elmas;  // item 1 to 6
-};
-
 // Opens the shop as the shop tab does when a studio shows it. Its button, never pressed and
 // never drawn, carries the shop tab's actions so that the screen check sees them resolve.
 class magazaYonu : public rt::Controller {

@@ -41,7 +41,7 @@ void build_studio_tab(HubContext& ctx) {
                               Action::call(&ctx.hub, "menuleriKapat", std::string("ortadiger")),
                               Action::show((hub ? hub->path() + "/" : std::string()) + "magaza1")};
 
-  studyo::Sekme s{ctx, giris, yon, ui::Box(ctx.area).inset(12, 8, 12, 12)};
+  studyo::Sekme s{ctx, giris, yon, ui::Box(ctx.area).inset(12, 8, 12, 12), {}};
   rt::Object& sarki = studyo::sarki_sayfasi(s);
   rt::Object& album = studyo::album_sayfasi(s);
   rt::Object& diss = studyo::diss_sayfasi(s);
@@ -50,6 +50,9 @@ void build_studio_tab(HubContext& ctx) {
   // Back from the shop, the studio opens at its entrance, whichever page sent the player there.
   for (rt::Object* page : {&sarki, &album, &diss, &yetenek, &grup}) yon.button->actions.push_back(Action::hide(page));
   yon.button->actions.push_back(Action::show(&giris));
+  // Over every page: what a release short of money needs, and the way to the shop behind it.
+  eksikKarti& eksik = ui::eksik_karti(ctx.panel, "eksikPara", s.alan.centred(460, 280), {Action::show(&yon)}, dil);
+  ui::para_kapisi(ctx.panel, std::move(s.odemeler), &eksik);
 
   ui::Box in = s.alan;
   ui::label(giris, "studyoGirisBaslik", in.cut_top(30, 8), m::kStudyoGiris(dil), {TextStyle::heading, Tone::accent, Align::left});

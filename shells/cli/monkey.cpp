@@ -103,7 +103,7 @@ bool something_pressable(rt::App& app) {
   bool found = false;
   each_live(app, [&](rt::Object& o) {
     if (found) return;
-    if ((o.button && o.button->interactable) || o.input) found = reachable(app, o);
+    if ((o.button && o.button->takes_presses()) || o.input) found = reachable(app, o);
   });
   return found;
 }
@@ -214,7 +214,7 @@ class Monkey {
   }
   std::string press() {
     rt::App& app = s_.app();
-    rt::Object* o = any(candidates([&](rt::Object& c) { return c.button && c.button->interactable && reachable(app, c); }));
+    rt::Object* o = any(candidates([&](rt::Object& c) { return c.button && c.button->takes_presses() && reachable(app, c); }));
     return o ? "press " + o->path() : std::string();
   }
   std::string type() {

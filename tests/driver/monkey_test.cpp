@@ -124,7 +124,7 @@ TEST(Invariants, MoneyBelowZeroIsJudgedAsTheNextFrameLeavesIt) {
         "press oyunMain/studio1/studyogiris/dissGiris", "frames 1",
         "press oyunMain/studio1/disssayfa/dissHedefListesi/dissHedef3", "frames 2",
         // With exactly the price in money, the court's 5,000 take it below zero.
-        "expect text oyunMain/studio1/disssayfa/ft4 \"17,500\"", "set int para 17500",
+        "expect text oyunMain/studio1/disssayfa/ft4 \"17,500\"", "set int para 17500", "frames 1",
         "press oyunMain/studio1/disssayfa/dissYayinla", "expect int para -5000", "expect visible oyunMain"}) {
     ASSERT_EQ(run(line), "") << line;
   }

@@ -361,13 +361,13 @@ TEST(Battle, LeavingTheGamesTabClosesTheBattleScreen) {
   EXPECT_TRUE(b.g.at("oyunMain/kariyersekme").visible());
 }
 
-TEST(Battle, TheEnglishSceneShowsTheSameBattleWithItsOwnCaptions) {
+TEST(Battle, TheEnglishSceneShowsTheSameBattleInEnglish) {
   Battle b("engAndroid");
   ASSERT_EQ(b.g.app().scene_name(), "engAndroid");
   EXPECT_EQ(b.g.at(kRakipBul).button->caption, "Find an Opponent");
   b.find(4, 2, 1998);
   EXPECT_EQ(b.text("rakipIsim"), "Player1998");
-  EXPECT_EQ(b.text("soz1"), ritmora::metin::kPunchlar[0]);
+  EXPECT_EQ(b.text("soz1"), ritmora::metin::kPunchlarEn[0]);
 }
 
 // Every line the battle can put on a pick button or on the big line fits there at full size, in
@@ -376,13 +376,19 @@ TEST(Battle, EveryPunchLineFitsTheLabelsThatShowItAtFullSize) {
   rt::TextEngine engine;
   ASSERT_TRUE(engine.ok()) << engine.error();
   const rt::Theme& theme = rt::default_theme();
-  std::vector<std::string_view> all(ritmora::metin::kPunchlar.begin(), ritmora::metin::kPunchlar.end());
+  std::vector<std::string_view> turkish(ritmora::metin::kPunchlar.begin(), ritmora::metin::kPunchlar.end());
   for (int n = 1; n <= 3; ++n) {
-    for (std::string_view line : ritmora::metin::paket_sozleri(n)) all.push_back(line);
+    for (std::string_view line : ritmora::metin::paket_sozleri(n)) turkish.push_back(line);
   }
-  ASSERT_EQ(all.size(), 42u + 13u + 8u + 10u);
+  std::vector<std::string_view> english(ritmora::metin::kPunchlarEn.begin(), ritmora::metin::kPunchlarEn.end());
+  english.insert(english.end(), ritmora::metin::kPaket1En.begin(), ritmora::metin::kPaket1En.end());
+  english.insert(english.end(), ritmora::metin::kPaket2En.begin(), ritmora::metin::kPaket2En.end());
+  english.insert(english.end(), ritmora::metin::kPaket3En.begin(), ritmora::metin::kPaket3En.end());
+  ASSERT_EQ(turkish.size(), 42u + 13u + 8u + 10u);
+  ASSERT_EQ(english.size(), turkish.size());
   for (const char* scene : {"trAndroid", "engAndroid"}) {
     SCOPED_TRACE(scene);
+    const std::vector<std::string_view>& all = std::string_view(scene) == "trAndroid" ? turkish : english;
     Battle b(scene);
     b.find(4, 0, 1000);
     for (const char* field : {"soz1", "buyukPunch"}) {

@@ -105,9 +105,11 @@ TEST(Trivia, EveryQuestionPaysForItsRightOptionOnlyAndTheLadderEndsInTheFinalVie
       for (int n = 1; n <= 4; ++n) {
         if (n == right) continue;
         t.open_question();
-        EXPECT_EQ(t.text("soru"), row(k).soru);
-        EXPECT_EQ(t.text("cevap1"), row(k).secenekler[0]);
-        EXPECT_EQ(t.text("cevap4"), row(k).secenekler[3]);
+        const bool en = std::string_view(scene) == "engAndroid";
+        const tablo::SoruEn& row_en = tablo::kSorularEn[static_cast<std::size_t>(k - 1)];
+        EXPECT_EQ(t.text("soru"), en ? row_en.soru : row(k).soru);
+        EXPECT_EQ(t.text("cevap1"), en ? row_en.secenekler[0] : row(k).secenekler[0]);
+        EXPECT_EQ(t.text("cevap4"), en ? row_en.secenekler[3] : row(k).secenekler[3]);
         t.g.press(cevap(n));
         t.g.frames(1);
         EXPECT_TRUE(t.shown("lose")) << "option " << n;
@@ -132,7 +134,7 @@ TEST(Trivia, EveryQuestionPaysForItsRightOptionOnlyAndTheLadderEndsInTheFinalVie
     EXPECT_EQ(t.g.text("oyunMain/bilgiyaris/giris/hafta"), "41");
     EXPECT_EQ(t.para(), start + 20000);
     // The last question's texts stay on the labels; an answer now pays nothing.
-    EXPECT_EQ(t.text("soru"), row(40).soru);
+    EXPECT_EQ(t.text("soru"), std::string_view(scene) == "engAndroid" ? tablo::kSorularEn[39].soru : row(40).soru);
     t.ctl().b4();
     t.g.frames(1);
     EXPECT_EQ(t.yarisma(), 41);
@@ -237,8 +239,8 @@ TEST(TriviaTable, TheQuestionsAboutTheGameAgreeWithItsOwnTables) {
   }
 }
 
-// Every question and option fits its label at its style's full size, in both scenes (the texts
-// are the same, the boxes are laid out per scene).
+// Every question and option fits its label at its style's full size, in both scenes, each in
+// its own language.
 TEST(TriviaTable, EveryTextFitsItsLabelAtFullSize) {
   rt::TextEngine engine;
   ASSERT_TRUE(engine.ok()) << engine.error();
@@ -270,14 +272,14 @@ TEST(TriviaTable, EveryTextFitsItsLabelAtFullSize) {
   }
 }
 
-TEST(Trivia, TheEnglishSceneAsksTheSameQuestionsAndSaysTheyAreInTurkish) {
+TEST(Trivia, TheEnglishSceneAsksTheSameQuestionsInEnglish) {
   Trivia tr;
   Trivia en("engAndroid");
   ASSERT_EQ(en.g.app().scene_name(), "engAndroid");
-  EXPECT_EQ(en.text("soru"), tr.text("soru"));
+  EXPECT_EQ(tr.text("soru"), "Hip-hop kültürünün doğduğu yer olarak bilinen New York ilçesi hangisidir?");
+  EXPECT_EQ(en.text("soru"), "Which New York borough is known as the birthplace of hip-hop culture?");
   EXPECT_EQ(en.text("cevap3"), tr.text("cevap3"));
-  EXPECT_EQ(en.g.text("oyunMain/bilgiyaris/giris/sorularTurkce"), "The questions are in Turkish.");
-  EXPECT_EQ(tr.g.text("oyunMain/bilgiyaris/giris/sorularTurkce"), "");
+  EXPECT_EQ(en.g.text("oyunMain/bilgiyaris/giris/sorularTurkce"), "On hip-hop, Turkish rap and Ritmora.");
   EXPECT_EQ(en.g.at(kSoruyaGec).button->caption, "To the Question");
 }
 

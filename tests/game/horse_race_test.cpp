@@ -90,7 +90,7 @@ TEST(HorseRace, ABetOfAllTheMoneyRunsAndAWinPaysFourTimes) {
   g.wait(0.1f);
   EXPECT_EQ(r.para(), 2000);
   g.frames(1);
-  EXPECT_EQ(g.text(r.path("sonuctext")), "2000 kazandin ! ");
+  EXPECT_EQ(g.text(r.path("sonuctext")), "2000 kazandın ! ");
   // All four back on the line for a second.
   for (int at = 1; at <= 4; ++at) {
     const rt::Vec3 start = atScriptTemel::kBaslangic[static_cast<std::size_t>(at - 1)];
@@ -120,7 +120,7 @@ TEST(HorseRace, ALostBetIsGoneAndTheTextSaysSoInEnglish) {
   r.run_to_finish();
   g.wait(1.6f);
   EXPECT_EQ(r.para(), 2000);
-  EXPECT_EQ(g.text(r.path("sonuctext")), "you lose..");
+  EXPECT_EQ(g.text(r.path("sonuctext")), "you lost..");
   // A win in English: four times the bet, the text after it.
   r.speeds(1.2f, 0.7f, 0.7f, 0.7f);
   r.back(1);
@@ -201,7 +201,7 @@ TEST(HorseRace, ARaceSettledWithTheScreenClosedPaysAndTheHorsesWaitOnTheLine) {
   g.frames(1);
   for (int at = 1; at <= 4; ++at)
     EXPECT_FLOAT_EQ(r.horse(at).y, atScriptTemel::kBaslangic[static_cast<std::size_t>(at - 1)].y) << at;
-  EXPECT_EQ(g.text(r.path("sonuctext")), "2000 kazandin ! ");
+  EXPECT_EQ(g.text(r.path("sonuctext")), "2000 kazandın ! ");
 }
 
 TEST(HorseRace, ResultTextsFollowTheLanguageAndAnotherDilLeavesThemButPays) {
@@ -211,8 +211,8 @@ TEST(HorseRace, ResultTextsFollowTheLanguageAndAnotherDilLeavesThemButPays) {
     std::string text;
   };
   const Case cases[] = {
-      {1, true, "2000 kazandin ! "}, {1, false, "kaybettin.."},  {2, true, "2000 you won ! "},
-      {2, false, "you lose.."},      {3, true, "bekleniyor..."}, {3, false, "bekleniyor..."},
+      {1, true, "2000 kazandın ! "}, {1, false, "kaybettin.."},  {2, true, "2000 you won ! "},
+      {2, false, "you lost.."},      {3, true, "bekleniyor..."}, {3, false, "bekleniyor..."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dil_at_result) + (c.win ? " win" : " loss"));
@@ -251,7 +251,7 @@ TEST(HorseRace, AWinOnABalanceNearTheTopWrapsAround) {
   const int64_t expected = static_cast<int64_t>(INT32_MAX) - 5 - 10000000 + 40000000 - (int64_t{1} << 32);
   EXPECT_EQ(r.para(), static_cast<int32_t>(expected));
   g.frames(1);
-  EXPECT_EQ(g.text(r.path("sonuctext")), "40000000 kazandin ! ");
+  EXPECT_EQ(g.text(r.path("sonuctext")), "40000000 kazandın ! ");
 }
 
 TEST(HorseRace, TheBetWrapsAtBothEndsAndOutlivesThePanel) {

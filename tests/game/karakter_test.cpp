@@ -154,7 +154,14 @@ TEST(Career, StartAndContinueButtonsByStoredCareer) {
     if (c.isim) g.store().set_string("isim", "");  // presence is what counts, even of an empty name
     if (c.karakter1 || c.isim) g.store().set_int("karakter1", c.karakter1);
     g.frames(1);
-    g.press(c.via_continue ? game_testing::kDevam : game_testing::kBaslat);
+    // Continuing needs a career: without one the button is locked, and the line under it says why.
+    const bool career = c.isim && c.karakter1 == 1;
+    EXPECT_EQ(g.pressable(game_testing::kDevam), career);
+    if (c.via_continue && !career) {
+      g.app().find_controller("karakter")->call("karakter1secim");
+    } else {
+      g.press(c.via_continue ? game_testing::kDevam : game_testing::kBaslat);
+    }
     g.frames(1);
     EXPECT_EQ(g.at("oyunMain").shown(), c.hub);
     EXPECT_EQ(g.at("karaktersecim").shown(), c.creation);

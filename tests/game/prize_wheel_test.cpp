@@ -158,7 +158,7 @@ TEST(PrizeWheel, ABetOfAllTheMoneyIsRefusedAndPressesDuringASpinChangeNothing) {
   w.spin_out();
   EXPECT_EQ(w.k->kazanan, "TURUNCU");
   EXPECT_EQ(w.para(), 100000);
-  EXPECT_EQ(g.text("oyunMain/carkSalonu/winText"), "KAYBETTINIZ");
+  EXPECT_EQ(g.text("oyunMain/carkSalonu/winText"), "KAYBETTİNİZ");
 }
 
 TEST(PrizeWheel, PayoutAndTextsInBothLanguages) {
@@ -172,9 +172,9 @@ TEST(PrizeWheel, PayoutAndTextsInBothLanguages) {
   const Case cases[] = {
       {1, 20, 3, 2500, "2000\nKAZANDINIZ"},  // orange at 90
       {2, 20, 3, 2500, "2000\nYOU WON"},
-      {1, 21, 3, 500, "KAYBETTINIZ"},  // yellow at 135
+      {1, 21, 3, 500, "KAYBETTİNİZ"},  // yellow at 135
       {2, 23, 1, 2500, "2000\nYOU WON"},  // purple at 180
-      {2, 25, 1, 500, "LOSE"},
+      {2, 25, 1, 500, "YOU LOST"},
       {3, 25, 2, 2500, "2000\nYOU WON"},  // red at 225; a "dil" other than 1 reads English
   };
   for (const Case& c : cases) {
@@ -182,7 +182,7 @@ TEST(PrizeWheel, PayoutAndTextsInBothLanguages) {
     Game g(c.dil == 1 ? "trAndroid" : "engAndroid");
     g.store().set_int("dil", c.dil == 1 ? 1 : 2);
     Wheel w(g, c.dil == 1 ? 1 : 2);
-    EXPECT_EQ(g.text("oyunMain/carkSalonu/winText"), c.dil == 1 ? "Sonuc Bekleniyor" : "Waiting");
+    EXPECT_EQ(g.text("oyunMain/carkSalonu/winText"), c.dil == 1 ? "Sonuç Bekleniyor" : "Waiting");
     g.store().set_int("dil", c.dil);
     g.store().set_int("para", 1000);
     g.random.queue_int(c.steps);

@@ -141,6 +141,7 @@ TEST_F(Share, ScreenshotIsTheDrawnFrameAsRgbInTheCacheFolder) {
 }
 
 TEST_F(Share, TheSheetGetsTheFileSubjectAndMessage) {
+  store->set_int("dil", 1);
   press_share_in_next_frame();
   ASSERT_EQ(device.shares().size(), 1u);
   const rt::ShareRequest& r = device.shares()[0];
@@ -197,12 +198,30 @@ TEST_F(Share, TheResultIsLoggedEvenAfterTheScreenHasGone) {
 
 // ---- text share
 
+TEST_F(Share, TheEnglishMessageIsInEnglish) {
+  store->set_int("dil", 2);
+  press_share_in_next_frame();
+  ASSERT_EQ(device.shares().size(), 1u);
+  EXPECT_EQ(device.shares()[0].text,
+            std::string("Ritmora is going great :D \n Come and play it too!\n  ") + ritmora::config::store_page_url);
+  ASSERT_TRUE(device.finish_share({"Shared", "Clipboard"}));
+  frames(3);
+  ASSERT_TRUE(app.press(at("paylas/metinpaylas")));
+  ASSERT_EQ(device.shares().size(), 2u);
+  const rt::ShareRequest& r = device.shares()[1];
+  EXPECT_EQ(r.title, "Share the Game");
+  EXPECT_EQ(r.subject, "Turkish Rap Needs Your Help!");
+  EXPECT_EQ(r.text, std::string("Create your own rapper and join the game. You can download it here: \nCheers\n\n") +
+                        ritmora::config::store_page_url);
+}
+
 TEST_F(Share, TextShareSendsTheRecommendation) {
+  store->set_int("dil", 1);
   ASSERT_TRUE(app.press(at("paylas/metinpaylas")));
   ASSERT_EQ(device.shares().size(), 1u);
   const rt::ShareRequest& r = device.shares()[0];
   EXPECT_FALSE(r.with_file);
-  EXPECT_EQ(r.title, "Oyunu Paylas");
+  EXPECT_EQ(r.title, "Oyunu Paylaş");
   EXPECT_EQ(r.subject, "Türkçe Rap'in senin Yardımına İhtiyacı Var!");
   EXPECT_EQ(r.text, std::string("Kendi rapçini oluşturup oyuna dahil olmalısın. Oyunu burdan indirebilirsin.. \n"
                                 "Cheers\n\n") +

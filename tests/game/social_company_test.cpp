@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/social/bilgiler.h"
 #include "game/social/eglence.h"
@@ -156,3 +158,33 @@ TEST(Company, ArgumentsOutsideTheTablesChangeNothing) {
 }
 
 }  // namespace
+
+// ---- What the company adds up to ----
+
+TEST(CompanyStanding, EachHireAccountAndLevelAddsItsPoints) {
+  struct Case {
+    std::vector<std::pair<std::string, int32_t>> keys;
+    SirketDurumu want;
+  } cases[] = {
+      // Nothing bought, and the levels not made yet: they stand at their first.
+      {{}, {0, 0, 5, 0}},
+      // The levels as the company first makes them: 1 each, no points.
+      {{{"s1", 1}, {"s2", 1}, {"s3", 1}, {"s4", 1}, {"s5", 1}}, {0, 0, 5, 0}},
+      // A hire of each tier: 1, 2 and 3 points; a flag other than 1 is not a hire.
+      {{{"kisi1", 1}, {"kisi5", 1}, {"kisi9", 1}, {"kisi2", 2}}, {3, 0, 5, 6}},
+      // The two accounts: 2 and 3.
+      {{{"sosyal1", 1}, {"sosyal2", 1}}, {0, 2, 5, 5}},
+      // A point per level above the first.
+      {{{"s1", 4}, {"s2", 1}, {"s3", 2}}, {0, 0, 9, 4}},
+  };
+  for (const Case& c : cases) {
+    auto st = rt::PrefStore::in_memory();
+    for (const auto& [k, v] : c.keys) st->set_int(k, v);
+    const SirketDurumu d = sirket_durumu(*st);
+    SCOPED_TRACE(c.keys.empty() ? std::string("empty") : c.keys.front().first);
+    EXPECT_EQ(d.ekip, c.want.ekip);
+    EXPECT_EQ(d.hesap, c.want.hesap);
+    EXPECT_EQ(d.studyo, c.want.studyo);
+    EXPECT_EQ(d.itibar, c.want.itibar);
+  }
+}

@@ -157,10 +157,10 @@ TEST(FansMessages, TheFansFixedNamesAndMessagesByDraw) {
     const char* text;
   };
   const Case cases[] = {
-      {0, 0, "Selin", "Sesine ve kalemine çok güveniyorum. Biran önce şarkı çıkarmalısın!"},
+      {0, 0, "Selin", "Sesine ve kalemine çok güveniyorum. Bir an önce şarkı çıkarmalısın!"},
       {4, 8, "Elif", "Bayılıyorum sana :) "},
-      {8, 7, "İrem", "Piyasada çok kaşınan var dostum. Müdahele etmelisin."},
-      {10, 10, "Sarp", "Son şarkın biraz kötüydü açıkçası. Sende diğerleri gibi olma lütfen"},
+      {8, 7, "İrem", "Piyasada çok kaşınan var dostum. Müdahale etmelisin."},
+      {10, 10, "Sarp", "Son şarkın biraz kötüydü açıkçası. Sen de diğerleri gibi olma lütfen"},
       {11, 11, "Elif", "Sana laf atanlara cevap vermeyecek misin ?"},
   };
   Game g;

@@ -105,7 +105,7 @@ TEST(Relationship, StatusAndPartnerLinesInEachLanguage) {
   };
   const Case cases[] = {
       {1, "İLİŞKİDE", "Selin ile birliktesin.", "EVLİ", "YALNIZ"},
-      {2, "IN RELATION", " WITH Selin", "MARRIED", "SINGLE"},
+      {2, "IN A RELATIONSHIP", " WITH Selin", "MARRIED", "SINGLE"},
       // Neither language: nothing is written.
       {3, "önce", "önce", "önce", "önce"},
   };
@@ -186,6 +186,7 @@ TEST(Relationship, ActivitiesAtTheirPrices) {
     start_career(g);
     iliski& il = rel(g);
     g.store().set_int("iliksi", c.together);
+    g.store().set_int("yas", 18);
     g.store().set_int("para", c.money);
     g.store().set_int("mutluluk", 40);
     il.aktiviteYap(c.act);
@@ -210,6 +211,7 @@ TEST(Relationship, MarriageSurvivesTheEndAndTheLeisureCardKeepsItsMarriedView) {
   g.store().set_int("söhret", 300);
   il.iliskiBasla();
   g.store().set_int("para", 1000000);
+  g.store().set_int("yas", 20);
   il.aktiviteYap("evlilik");
   g.frames(1);
   EXPECT_EQ(text_of(il.durumun), "EVLİ");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/data/haber_metinleri.h"
 #include "game/social/bilgiler.h"
 #include "game/social/eglence.h"
 #include "game/social/gundem.h"
@@ -70,17 +71,17 @@ TEST(News, TheGossipFollowsTheWeekAndKeepsTheLastOneBetweenTableWeeks) {
   const Case cases[] = {
       {2, "sahnelerde\nyeni bir star", "İzmir'de bir rap konserinde sahne alan genç rapçi, yoğun ilgi topladı."},
       {3, "sahnelerde\nyeni bir star", "İzmir'de bir rap konserinde sahne alan genç rapçi, yoğun ilgi topladı."},
-      {4, "piyasa karisik", nullptr},
-      {7, "herkes bekleyiste", "Rap piyasası ayakta! İnsanlar daha fazla konser ve şarkı bekliyor. "},
-      {9, "herkes bekleyiste", "Rap piyasası ayakta! İnsanlar daha fazla konser ve şarkı bekliyor. "},
-      {10, "daha fazla gerek!", "Konser biletleri artık bitmiyor. Belki de toplu diss atmalısın !"},
-      {13, "duetler bekleniyor",
-       "Sahnelerde tozu dumana katan rapçiye ilgi artti. Herkes onunla sarki yapmak istiyor! "},
-      {15, "t-rap dalgasi yayiliyor",
-       "İnsanlar oldschool rapi unutmaya başladı. T-Rap'çilere sağlam bir diss atmanın vakti gelmedi mi ?"},
-      {20, "zirve tek kisiliktir", "kariyerinin zirvesinde olan mc, dinleyicileriyle yeniden bulustu!"},
-      {21, "zirve tek kisiliktir", "kariyerinin zirvesinde olan mc, dinleyicileriyle yeniden bulustu!"},
-      {400, "zirve tek kisiliktir", "kariyerinin zirvesinde olan mc, dinleyicileriyle yeniden bulustu!"},
+      {4, "piyasa karışık", nullptr},
+      {7, "herkes bekleyişte", "Rap piyasası ayakta! İnsanlar daha fazla konser ve şarkı bekliyor. "},
+      {9, "herkes bekleyişte", "Rap piyasası ayakta! İnsanlar daha fazla konser ve şarkı bekliyor. "},
+      {10, "daha fazla gerek!", "Konser biletleri artık bitmiyor. Belki de toplu diss atmalısın!"},
+      {13, "düetler bekleniyor",
+       "Sahnelerde tozu dumana katan rapçiye ilgi arttı. Herkes onunla şarkı yapmak istiyor! "},
+      {15, "t-rap dalgası yayılıyor",
+       "İnsanlar oldschool rapi unutmaya başladı. T-Rap'çilere sağlam bir diss atmanın vakti gelmedi mi?"},
+      {20, "zirve tek kişiliktir", "Kariyerinin zirvesindeki MC, dinleyicileriyle yeniden buluştu!"},
+      {21, "zirve tek kişiliktir", "Kariyerinin zirvesindeki MC, dinleyicileriyle yeniden buluştu!"},
+      {400, "zirve tek kişiliktir", "Kariyerinin zirvesindeki MC, dinleyicileriyle yeniden buluştu!"},
   };
   Game g;
   start_career(g);
@@ -103,7 +104,41 @@ TEST(News, TheGossipFollowsTheWeekAndKeepsTheLastOneBetweenTableWeeks) {
   g.store().set_int("hafta", 4);
   g.frames(1);
   EXPECT_FALSE(text_of(gossip.metin).empty());
-  EXPECT_NE(text_of(gossip.metin), "kariyerinin zirvesinde olan mc, dinleyicileriyle yeniden bulustu!");
+  EXPECT_NE(text_of(gossip.metin), "Kariyerinin zirvesindeki MC, dinleyicileriyle yeniden buluştu!");
+}
+
+// Opened again and again over a career's first weeks (the week moving on between some openings,
+// staying between others), in both languages, the page never opens on the headline the player
+// saw last; a week's own gossip still shows the first time it comes.
+TEST(News, TheGossipNeverShowsTheSameHeadlineTwiceInARow) {
+  for (const char* scene : {"trAndroid", "engAndroid"}) {
+    SCOPED_TRACE(scene);
+    Game g(scene);
+    g.store().set_int("dil", std::string_view(scene) == "trAndroid" ? 1 : 2);
+    start_career(g);
+    rt::Object& panel = g.at("oyunMain/magazin");
+    magazin& gossip = *g.app().first<magazin>();
+    std::string last;
+    int week_gossip = 0;
+    for (int opening = 0; opening < 60; ++opening) {
+      const int32_t week = 1 + opening / 2;  // two openings a week
+      g.store().set_int("hafta", week);
+      panel.show();
+      g.frames(2);
+      const std::string shown = text_of(gossip.baslik);
+      EXPECT_NE(shown, last) << "week " << week;
+      for (const auto& m : haber_metinleri::kMagazin) {
+        if (m.hafta == week && opening % 2 == 0) {
+          EXPECT_EQ(shown, m.baslik(g.store().get_int("dil")));
+          ++week_gossip;
+        }
+      }
+      last = shown;
+      panel.hide();
+      g.frames(1);
+    }
+    EXPECT_EQ(week_gossip, 7);
+  }
 }
 
 }  // namespace

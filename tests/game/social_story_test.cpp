@@ -32,28 +32,38 @@ TEST(Story, TheTemplatesWithEmptyAndGivenAnswersInBothLanguages) {
       ". Ne olursa olsun, önemli olan bu müziğe kattıklarıdır. Bakalım yeni MC kariyerinde kimlerle featler "
       "oluşturacak, kaç albüm çıkaracak, kimlere diss atacak, nasıl ilişkiler kuracak. Sıkı durun, çok iyi ";
   const std::string en1 = "A new MC is born in ";
-  const std::string en2 = " .This event is an excellent event for the  Rap. His reason for starting this music is ";
+  const std::string en2 = ". It is great news for Turkish rap. His reason for taking up this music: ";
   const std::string en3 =
-      ". Regardless, what matters is what they add to this music. Let's see who will create feats, how many albums "
-      "they will create, who will diss, and how they will establish relationships in their new MC career. Hold tight, "
-      "very good ";
+      ". Whatever the reason, what counts is what he brings to it. Let's see who he makes feats with, how many albums "
+      "he puts out, who he disses and what relationships he builds in his new career. Hold tight: some really good ";
+  const std::string en2_her = ". It is great news for Turkish rap. Her reason for taking up this music: ";
+  const std::string en3_her =
+      ". Whatever the reason, what counts is what she brings to it. Let's see who she makes feats with, how many "
+      "albums she puts out, who she disses and what relationships she builds in her new career. Hold tight: some "
+      "really good ";
   struct Case {
     int32_t dil;
     bool answered;
     std::string story;
+    int32_t resim = 3;  // a man's portrait; 12 and on are women's
   };
   const Case cases[] = {
       {1, false, tr_mid + tr_mid2 + " parçalar yolda !"},
       {1, true, "Adana" + tr_mid + "sokakların sesini duyurmak" + tr_mid2 + "sert parçalar yolda !"},
-      {2, false, en1 + en2 + en3 + " hard parts on the way!"},
-      {2, true, en1 + "Adana" + en2 + "sokakların sesini duyurmak" + en3 + "sert hard parts on the way!"},
+      {2, false, en1 + en2 + en3 + " tracks are on the way!"},
+      {2, true, en1 + "Adana" + en2 + "sokakların sesini duyurmak" + en3 + "sert tracks are on the way!"},
+      // A woman's story speaks of her; the Turkish one has no pronoun to change.
+      {2, true, en1 + "Adana" + en2_her + "sokakların sesini duyurmak" + en3_her + "sert tracks are on the way!", 12},
+      {2, true, en1 + "Adana" + en2_her + "sokakların sesini duyurmak" + en3_her + "sert tracks are on the way!", 21},
+      {1, true, "Adana" + tr_mid + "sokakların sesini duyurmak" + tr_mid2 + "sert parçalar yolda !", 12},
       // Any language but Turkish reads the English story.
-      {0, true, en1 + "Adana" + en2 + "sokakların sesini duyurmak" + en3 + "sert hard parts on the way!"},
+      {0, true, en1 + "Adana" + en2 + "sokakların sesini duyurmak" + en3 + "sert tracks are on the way!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dil) + (c.answered ? " answered" : " empty"));
     auto st = rt::PrefStore::in_memory();
     st->set_int("dil", c.dil);
+    st->set_int("resim", c.resim);
     if (c.answered) {
       st->set_string("secenek1", "Adana");
       st->set_string("secenek2", "sokakların sesini duyurmak");

@@ -104,7 +104,8 @@ TEST_P(DissOutcomes, ChargeTheTotalAndApplyTheTargetsChange) {
   EXPECT_EQ(st.get_int("hafta"), hafta + 1);
   EXPECT_FALSE(st.has("dissisim"));
   EXPECT_EQ(s.g.text("oyunMain/magazin/magazinKart/magazintext"),
-            "Youtube ve Spotiyf'da trendlerdesin ! Yeni şarkın bomba etkisi yarattı.");
+            c.dil == 1 ? "YouTube ve Spotify'da trendlerdesin! Yeni şarkın bomba etkisi yarattı."
+                       : "You're trending on YouTube and Spotify! Your new diss made a huge splash.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,7 +125,7 @@ TEST(DissOutcomes, ATargetOutsideTheTableKeepsThePreviousTexts) {
   d.isim(name_of(8));
   d.isim("NOBODY");
   EXPECT_EQ(d.f3, 10000);
-  EXPECT_EQ(d.dissSonuc, "+50 ŞÖHRET PUANI");
+  EXPECT_EQ(d.dissSonuc, "+50 FAME POINTS");
   EXPECT_EQ(d.dissIsim, "NOBODY");
 }
 
@@ -133,6 +134,9 @@ TEST(DissOutcomes, EveryResultLineStatesItsFameChange) {
   int helping = 0, hurting = 0;
   for (const ritmora::mc::DissHedefi& h : ritmora::mc::kDissHedefleri) {
     SCOPED_TRACE(std::string(h.ad()));
+    // The English story of the same row tells of the same MC.
+    const std::string_view en = ritmora::mc::kDissHikayeleriEn[static_cast<std::size_t>(&h - ritmora::mc::kDissHedefleri.data())];
+    if (h.mc != 0) EXPECT_NE(en.find(h.ad()), std::string_view::npos) << en;
     const std::string line(h.sonuc);
     const std::string fame = (h.sohret > 0 ? "+" : "") + std::to_string(h.sohret) + " ŞÖHRET PUANI";
     EXPECT_EQ(line.substr(0, fame.size()), fame);

@@ -59,7 +59,8 @@ TEST(Roster, EveryButtonPassesItsMcsExactName) {
       const std::string n = std::to_string(i + 1);
       const std::string path = st + "disssayfa/dissHedefListesi/dissHedef" + n;
       EXPECT_EQ(passed(s.g.at(path), "isim"), std::string(mc::kDissHedefleri[i].ad()));
-      EXPECT_EQ(s.g.text(path + "/dissHedefAd" + n), std::string(mc::kDissHedefleri[i].ad()));
+      // The button passes the exact name; the group diss reads as "GROUP DISS" in English.
+      EXPECT_EQ(s.g.text(path + "/dissHedefAd" + n), std::string(mc::gorunen_ad(mc::kDissHedefleri[i].ad(), dil)));
     }
     for (int n : mc::kGrupUyeleri) {
       EXPECT_EQ(passed(s.g.at(st + "grupSayfa/giris/grupUyeListesi/uye" + std::to_string(n)), "featAt"), name_of(n));

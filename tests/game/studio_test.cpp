@@ -132,6 +132,8 @@ class Feats : public ::testing::TestWithParam<FeatCase> {};
 TEST_P(Feats, PriceAndRecognisedName) {
   const FeatCase& c = GetParam();
   Studio s(c.dil);
+  // The picker shows the pick; "no feat" in the player's language.
+  const std::string shown = c.picks.back() == "YOK" && c.dil != 1 ? "No feat" : c.picks.back();
   if (c.album) {
     album& a = s.open<album>("albumGiris");
     for (const std::string& p : c.picks) a.featAt(p);
@@ -139,7 +141,7 @@ TEST_P(Feats, PriceAndRecognisedName) {
     EXPECT_EQ(a.fiat3, c.fiyat);
     EXPECT_EQ(a.featIsim->label->text, c.featIsim);
     EXPECT_EQ(a.featatilan->label->text, "ft. " + c.featIsim);
-    EXPECT_EQ(a.text3->label->text, c.picks.back());
+    EXPECT_EQ(a.text3->label->text, shown);
   } else {
     muzikYapim& m = s.open<muzikYapim>("sarkiGiris");
     for (const std::string& p : c.picks) m.featAt(p);
@@ -147,7 +149,7 @@ TEST_P(Feats, PriceAndRecognisedName) {
     EXPECT_EQ(m.fiat4, c.fiyat);
     EXPECT_EQ(m.featIsim->label->text, c.featIsim);
     EXPECT_EQ(m.featatilan->label->text, c.featIsim);
-    EXPECT_EQ(m.text8->label->text, c.picks.back());
+    EXPECT_EQ(m.text8->label->text, shown);
     EXPECT_EQ(m.featatilanisim, c.picks.back());
   }
 }
@@ -263,13 +265,13 @@ TEST_P(SongReleases, PayTheWeekChargeTheTotalAndRaiseEverything) {
   EXPECT_EQ(st.get_string("featisim"), c.dil == 1 ? name_of(40) : "YOK");
   EXPECT_EQ(st.get_string("featOrdiss"), "feat");
   EXPECT_EQ(m.dinleyici, dinleyici);
-  EXPECT_EQ(m.text8->label->text, "Seçmek için tıklayın.");
+  EXPECT_EQ(m.text8->label->text, c.dil == 1 ? "Seçmek için tıklayın." : "Tap to choose.");
   EXPECT_EQ(m.featatilanisim, "");
   EXPECT_EQ(s.text("afterSarki/sarkiAciklama"), std::to_string(dinleyici) + c.ozet);
-  EXPECT_EQ(s.text("afterSarki/featisimtext"), c.dil == 1 ? name_of(40) : "YOK");
+  EXPECT_EQ(s.text("afterSarki/featisimtext"), c.dil == 1 ? name_of(40) : "No feat");
   EXPECT_EQ(s.g.text("oyunMain/magazin/magazinKart/magazintext"),
-            c.dil == 1 ? "Youtube ve Spotiyf'da trendlerdesin ! Yeni şarkın bomba etkisi yarattı."
-                       : "The song is perfect. Everyone liked it. You should create more songs and albums!");
+            c.dil == 1 ? "YouTube ve Spotify'da trendlerdesin! Yeni şarkın bomba etkisi yarattı."
+                       : "Your new song is a hit and everyone loves it. Keep the songs and albums coming!");
   EXPECT_TRUE(s.visible("oyunMain/studio1/afterSarki"));
   EXPECT_TRUE(s.visible("oyunMain/magazin"));
   EXPECT_FALSE(s.shown("oyunMain/studio1/studyo"));
@@ -285,8 +287,8 @@ TEST_P(SongReleases, PayTheWeekChargeTheTotalAndRaiseEverything) {
 INSTANTIATE_TEST_SUITE_P(Studio, SongReleases,
                          ::testing::Values(SongRelease{1, 20000, 15000, "  AYLIK DİNLENME\n6 MUTLULUK\n25 ŞÖHRET PUANI"},
                                            SongRelease{1, 49999, 20999, "  AYLIK DİNLENME\n6 MUTLULUK\n25 ŞÖHRET PUANI"},
-                                           SongRelease{2, 20000, 15000, "  VİEWER\n9 HAPPİNESS\n37 FAME"},
-                                           SongRelease{2, 49999, 20999, "  VİEWER\n9 HAPPİNESS\n37 FAME"}));
+                                           SongRelease{2, 20000, 15000, "  LISTENERS\n9 HAPPINESS\n37 FAME"},
+                                           SongRelease{2, 49999, 20999, "  LISTENERS\n9 HAPPINESS\n37 FAME"}));
 
 TEST(SongReleases, TheDrawsStayWithinTheirBounds) {
   Studio s(1);
@@ -375,6 +377,7 @@ TEST_P(AlbumReleases, PayTheWeekAndAddFanPagesInsteadOfFollowers) {
   ASSERT_EQ(a.total, 22500);
   rt::PrefStore& st = s.g.store();
   st.set_int("para", 22500);
+  s.g.frames(1);  // the release button unlocks on the frame that sees the money
   const int32_t gelir = st.get_int("haftalikgelir"), fan = st.get_int("fanSayfasi");
   const int32_t takipci = st.get_int("takipciSayisi"), sohret = st.get_int("söhret"), mutluluk = st.get_int("mutluluk");
   s.g.random.queue_int(c.dinleyici);
@@ -391,8 +394,8 @@ TEST_P(AlbumReleases, PayTheWeekAndAddFanPagesInsteadOfFollowers) {
   EXPECT_FALSE(st.has("featOrdiss"));
   EXPECT_EQ(s.text("afterAlbum/albumAciklama"), std::to_string(c.dinleyici) + c.ozet);
   EXPECT_EQ(s.g.text("oyunMain/magazin/magazinKart/magazintext"),
-            c.dil == 1 ? "Albümün rap piyasasında bomba etkisi yarattı. Bir dahaki albümünde diğer MC'lerde yer almak istiyor."
-                       : "The album is perfect. Everyone liked it. You should create more songs and albums!");
+            c.dil == 1 ? "Albümün rap piyasasında bomba etkisi yarattı. Bir dahaki albümünde diğer MC'ler de yer almak istiyor."
+                       : "Your new album is a hit and everyone loves it. The other MCs want in on your next one!");
   EXPECT_FALSE(s.shown("oyunMain/studio1/albumStudyo/albumMenu"));
   EXPECT_FALSE(s.shown("oyunMain/studio1/albumStudyo/featisim"));
   // Opening the studio again brings the menu back.
@@ -405,17 +408,25 @@ TEST_P(AlbumReleases, PayTheWeekAndAddFanPagesInsteadOfFollowers) {
 INSTANTIATE_TEST_SUITE_P(Studio, AlbumReleases,
                          ::testing::Values(AlbumRelease{1, 135000, 1, "  AYLIK DİNLENME\n56 MUTLULUK\n225 ŞÖHRET PUANI"},
                                            AlbumRelease{1, 179999, 4, "  AYLIK DİNLENME\n56 MUTLULUK\n225 ŞÖHRET PUANI"},
-                                           AlbumRelease{2, 135000, 4, "  VİEWER\n56 HAPPİNESS\n225 FAME"}));
+                                           AlbumRelease{2, 135000, 4, "  LISTENERS\n56 HAPPINESS\n225 FAME"}));
 
 TEST(AlbumReleases, OneBelowOpensTheShopAndTheDrawsHaveTheirBounds) {
   Studio s(1);
   album& a = s.open<album>("albumGiris");
   s.g.frames(1);
   s.g.store().set_int("para", 22499);
+  s.g.frames(1);
   const auto before = s.store();
+  // The locked release says what it needs; the shop is behind the card.
   s.press("albumStudyo/albumMenu/albumYayinla");
   EXPECT_EQ(s.store(), before);
+  EXPECT_TRUE(s.shown("oyunMain/studio1/albumStudyo"));
+  EXPECT_TRUE(s.shown("oyunMain/studio1/eksikPara"));
+  s.press("eksikPara/eksikParaGit");
+  s.g.frames(1);
+  EXPECT_EQ(s.store(), before);
   EXPECT_FALSE(s.shown("oyunMain/studio1/albumStudyo"));
+  EXPECT_TRUE(s.shown("oyunMain/magaza1"));
   Studio t(1);
   album& b = t.open<album>("albumGiris");
   t.g.frames(1);

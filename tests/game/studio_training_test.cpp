@@ -74,12 +74,14 @@ TEST(Trainings, TheButtonsPassTheirItems) {
   s.press("studyogiris/yetenekGiris");
   rt::PrefStore& st = s.g.store();
   st.set_int("diamond", 258);
+  s.g.frames(1);
   const int32_t pasif = st.get_int("pasifgelir");
   s.press("yetenekSayfa/elmaslaal6");
   s.press("yetenekSayfa/elmaslaal6");
   EXPECT_EQ(st.get_int("diamond"), 0);
   EXPECT_EQ(st.get_int("pasifgelir"), pasif + 5000);
   st.set_int("para", 50000);
+  s.g.frames(1);
   s.press("yetenekSayfa/paraylaAl3");
   EXPECT_EQ(st.get_int("rhyme"), 5);
   EXPECT_EQ(st.get_int("para"), 0);

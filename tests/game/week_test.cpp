@@ -189,15 +189,15 @@ TEST(Rewards, RewardKindsByButtonNumber) {
   }
 }
 
-TEST(OfferWarnings, ShownOnceAtTheirWeeksInTurkishOnly) {
+TEST(OfferWarnings, ShownOnceAtTheirWeeksInBothLanguages) {
   struct Case {
     int32_t dil;
     int32_t hafta;
     const char* key;  // null: none
   } cases[] = {
       {1, 5, "uyari1"},  {1, 10, "uyari2"}, {1, 15, "uyari3"}, {1, 20, "uyari4"}, {1, 30, "uyari5"},
-      {1, 40, "uyari6"}, {1, 70, "uyari7"}, {1, 6, nullptr},   {1, 71, nullptr},  {2, 5, nullptr},
-      {2, 70, nullptr},
+      {1, 40, "uyari6"}, {1, 70, "uyari7"}, {1, 6, nullptr},   {1, 71, nullptr},  {2, 5, "uyari1"},
+      {2, 70, "uyari7"}, {2, 6, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dil) + "/" + std::to_string(c.hafta));
