@@ -12,7 +12,7 @@ namespace hb = haber_metinleri;
 
 namespace {
 // Entry n (from 1) in the stored language.
-std::string_view madde(rt::App& app, std::size_t n) {
+std::string_view madde(rt::Context& app, std::size_t n) {
   return (app.store().get(anahtar::dil) == 1 ? hb::kBilgiler : hb::kBilgilerEn)[n - 1];
 }
 }  // namespace

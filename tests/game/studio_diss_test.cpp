@@ -136,7 +136,9 @@ TEST(DissOutcomes, EveryResultLineStatesItsFameChange) {
     SCOPED_TRACE(std::string(h.ad()));
     // The English story of the same row tells of the same MC.
     const std::string_view en = ritmora::mc::kDissHikayeleriEn[static_cast<std::size_t>(&h - ritmora::mc::kDissHedefleri.data())];
-    if (h.mc != 0) EXPECT_NE(en.find(h.ad()), std::string_view::npos) << en;
+    if (h.mc != 0) {
+      EXPECT_NE(en.find(h.ad()), std::string_view::npos) << en;
+    }
     const std::string line(h.sonuc);
     const std::string fame = (h.sohret > 0 ? "+" : "") + std::to_string(h.sohret) + " ŞÖHRET PUANI";
     EXPECT_EQ(line.substr(0, fame.size()), fame);
