@@ -3,8 +3,12 @@
 // pages with the Hall of Fame.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "runtime/scene/object.h"
 #include "scenes/hub/tabs.h"
+#include "scenes/ui/layout.h"
 
 namespace ritmora {
 
@@ -19,6 +23,10 @@ inline constexpr rt::PixelRect kHedefKarti{16, 560, 508, 58};
 void build_goal_card(rt::Object& hub, mainScene& ms, int dil);
 // The banner, the year's recap and the achievements' watcher; on the hub, above its panels.
 void build_celebrations(rt::Object& root, rt::Object& hub, int dil);
+// A row of a card: its caption on the left, its figure (returned) on the right; cut off the top
+// of `in`, `height` tall with `gap` under it.
+rt::Object& figure_row(rt::Object& card, ui::Box& in, const std::string& name, std::string_view caption, rt::Tone tone,
+                       float height, float gap, float caption_w);
 // The year's recap card over the hub, shown at each birthday week.
 void build_year_recap(rt::Object& hub, int dil);
 

@@ -40,16 +40,6 @@ rt::Object& question(rt::Object& root, const std::string& name, int dil, TextPai
   return d;
 }
 
-// One figure of the final card: caption on the left, value on the right.
-rt::Object& figure(rt::Object& card, ui::Box& in, const char* name, TextPair caption, int dil, Tone tone = Tone::normal) {
-  ui::Box row = in.cut_top(38, 4);
-  ui::backdrop(card, std::string(name) + "Satir", row, PanelStyle::row);
-  ui::Box r = row.inset(12, 2);
-  ui::label(card, std::string(name) + "Baslik", r.cut_left(220, 6), caption(dil),
-            {TextStyle::small, Tone::muted, Align::left});
-  return ui::label(card, name, r, "", {TextStyle::number, tone, Align::right, false});
-}
-
 }  // namespace
 
 rt::Object& build_retirement_page(HubContext& ctx, rt::PixelRect pages) {
@@ -108,14 +98,14 @@ rt::Object& build_retirement_page(HubContext& ctx, rt::PixelRect pages) {
             {TextStyle::heading, Tone::accent, Align::center, false});
   rt::Object& isim = ui::label(card, "kartIsim", in.cut_top(46, 10), "",
                                {TextStyle::title, Tone::normal, Align::center, false});
-  rt::Object& hafta = figure(card, in, "kartHafta", m::kKartHafta, dil);
-  rt::Object& sira = figure(card, in, "kartSira", m::kKartSira, dil, Tone::accent);
-  rt::Object& sarki = figure(card, in, "kartSarki", m::kKartSarki, dil);
-  rt::Object& album = figure(card, in, "kartAlbum", m::kKartAlbum, dil);
-  rt::Object& konser = figure(card, in, "kartKonser", m::kKartKonser, dil);
-  rt::Object& basarim = figure(card, in, "kartBasarim", m::kKartBasarim, dil, Tone::good);
-  rt::Object& sohret = figure(card, in, "kartSohret", m::kKartSohret, dil, Tone::accent);
-  rt::Object& dinlenme = figure(card, in, "kartDinlenme", m::kKartDinlenme, dil, Tone::gold);
+  rt::Object& hafta = hub::figure_row(card, in, "kartHafta", m::kKartHafta(dil), Tone::normal, 38, 4, 220);
+  rt::Object& sira = hub::figure_row(card, in, "kartSira", m::kKartSira(dil), Tone::accent, 38, 4, 220);
+  rt::Object& sarki = hub::figure_row(card, in, "kartSarki", m::kKartSarki(dil), Tone::normal, 38, 4, 220);
+  rt::Object& album = hub::figure_row(card, in, "kartAlbum", m::kKartAlbum(dil), Tone::normal, 38, 4, 220);
+  rt::Object& konser = hub::figure_row(card, in, "kartKonser", m::kKartKonser(dil), Tone::normal, 38, 4, 220);
+  rt::Object& basarim = hub::figure_row(card, in, "kartBasarim", m::kKartBasarim(dil), Tone::good, 38, 4, 220);
+  rt::Object& sohret = hub::figure_row(card, in, "kartSohret", m::kKartSohret(dil), Tone::accent, 38, 4, 220);
+  rt::Object& dinlenme = hub::figure_row(card, in, "kartDinlenme", m::kKartDinlenme(dil), Tone::gold, 38, 4, 220);
   in.cut_top(0, 6);
   ui::Box score = in.cut_top(70, 6);
   ui::backdrop(card, "kartPuanKutu", score, PanelStyle::accent);

@@ -18,6 +18,15 @@ using rt::PanelStyle;
 using rt::TextStyle;
 using rt::Tone;
 
+rt::Object& figure_row(rt::Object& card, ui::Box& in, const std::string& name, std::string_view caption, Tone tone,
+                       float height, float gap, float caption_w) {
+  ui::Box row = in.cut_top(height, gap);
+  ui::backdrop(card, name + "Satir", row, PanelStyle::row);
+  ui::Box r = row.inset(12, (height - 34) / 2);
+  ui::label(card, name + "Baslik", r.cut_left(caption_w, 6), caption, {TextStyle::small, Tone::muted, Align::left});
+  return ui::label(card, name, r, "", {TextStyle::number, tone, Align::right, false});
+}
+
 void build_year_recap(rt::Object& hub, int dil) {
   auto& ctl = hub.add_controller<yil::yilOzeti>();
   rt::Object& panel = ui::panel(hub, "yilOzetiPaneli", ui::kEkran, PanelStyle::overlay);
@@ -41,17 +50,9 @@ void build_year_recap(rt::Object& hub, int dil) {
   rt::Object& konser = count("yilKonser", cells[2], m::kYilKonser);
 
   // Money, fame and rank from the year's start to its end, a row each.
-  auto change = [&](const char* name, TextPair caption, Tone tone) -> rt::Object& {
-    ui::Box row = in.cut_top(44, 6);
-    ui::backdrop(card, std::string(name) + "Satir", row, PanelStyle::row);
-    ui::Box r = row.inset(12, 4);
-    ui::label(card, std::string(name) + "Baslik", r.cut_left(150, 6), caption(dil),
-              {TextStyle::small, Tone::muted, Align::left});
-    return ui::label(card, name, r, "", {TextStyle::number, tone, Align::right, false});
-  };
-  rt::Object& para = change("yilPara", m::kYilPara, Tone::gold);
-  rt::Object& sohret = change("yilSohret", m::kYilSohret, Tone::accent);
-  rt::Object& sira = change("yilSira", m::kYilSira, Tone::normal);
+  rt::Object& para = figure_row(card, in, "yilPara", m::kYilPara(dil), Tone::gold, 44, 6, 150);
+  rt::Object& sohret = figure_row(card, in, "yilSohret", m::kYilSohret(dil), Tone::accent, 44, 6, 150);
+  rt::Object& sira = figure_row(card, in, "yilSira", m::kYilSira(dil), Tone::normal, 44, 6, 150);
   rt::Object& best = ui::label(card, "yilEnIyi", in.cut_top(30, 8), "", {TextStyle::small, Tone::gold, Align::center});
 
   // The chart of the year's fame.
