@@ -53,7 +53,7 @@ int32_t deger(const rt::PrefStore& st, int i) {
       return n;
     }
     // The question now is the number of right answers plus one; 41 is the ladder finished.
-    case Olcu::bilgi: return std::clamp(st.get(anahtar::yarisma) - 1, 0, 40);
+    case Olcu::bilgi: return std::clamp(st.get(anahtar::yarisma), 1, 41) - 1;
     case Olcu::arac: return sahip_olunan(st, mt::Grup::araclar);
     case Olcu::mulk: return sahip_olunan(st, mt::Grup::mulkler);
     case Olcu::evcil: return sahip_olunan(st, mt::Grup::evcil);

@@ -64,7 +64,7 @@ float oran(const rt::PrefStore& st, const Hedef& h) {
   float r = 0;
   if (h.olcu == Olcu::sira) {
     // From the rank a career starts at to the rank asked.
-    r = static_cast<float>(384 - v) / static_cast<float>(384 - h.esik);
+    r = (384.0f - static_cast<float>(v)) / (384.0f - static_cast<float>(h.esik));
   } else if (h.esik > 0) {
     r = static_cast<float>(v) / static_cast<float>(h.esik);
   }

@@ -2,6 +2,7 @@
 // card's words, what each achievement needs, and the watcher that files and announces them once.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 
@@ -88,6 +89,8 @@ TEST(Goals, TheCardsWordsInEnglishAndTheBar) {
   EXPECT_FLOAT_EQ(h::oran(*st, h::kHedefler[13]), 0.5f);
   st->set_int("siralama", 384);
   EXPECT_FLOAT_EQ(h::oran(*st, h::kHedefler[13]), 0.0f);
+  st->set_int("siralama", INT32_MIN);
+  EXPECT_FLOAT_EQ(h::oran(*st, h::kHedefler[13]), 1.0f);
   st->set_int("söhret", -40);
   EXPECT_FLOAT_EQ(h::oran(*st, h::kHedefler[1]), 0.0f);
 }
@@ -170,6 +173,12 @@ TEST(Achievements, EachConditionAtItsMark) {
     c.at(*at);
     EXPECT_TRUE(b::yeterli(b::kBasarimlar[c.index], b::deger(*at, c.index)));
   }
+  // A question number the game never writes, at either end of 32 bits.
+  auto odd = rt::PrefStore::in_memory();
+  odd->set_int("yarisma", INT32_MIN);
+  EXPECT_EQ(b::deger(*odd, 19), 0);
+  odd->set_int("yarisma", INT32_MAX);
+  EXPECT_EQ(b::deger(*odd, 19), 40);
   // Owned flags of an earlier career do not count: only what this career bought.
   auto st = rt::PrefStore::in_memory();
   st->set_int("a1", 1);
