@@ -1,4 +1,5 @@
-// Sound at start (synthesising every game clip on all cores, or loading them from the cache),
+// Sound at start (synthesising every game clip, into memory or straight into the cache, or
+// loading them from the cache),
 // each clip's synthesis on one core, and the mixer's cost per second of output.
 #include <benchmark/benchmark.h>
 
@@ -46,6 +47,28 @@ void BM_LoadGameSoundsFromCache(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_LoadGameSoundsFromCache)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A first start: every clip made and written into the cache as it is made, then mapped.
+void BM_FirstStartWritesTheCache(benchmark::State& state) {
+  const std::string dir = (std::filesystem::temp_directory_path() / "ritmora-audio-bench-first").string();
+  bool all_written = true;
+  double file_mib = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove_all(dir);
+    state.ResumeTiming();
+    rt::ClipLibrary lib;
+    all_written = scenes::make_game_sounds(lib, dir) == scenes::SoundOrigin::synthesised_and_cached && all_written;
+    benchmark::DoNotOptimize(lib);
+    state.PauseTiming();
+    file_mib = static_cast<double>(std::filesystem::file_size(scenes::sound_cache_path(dir))) / (1024.0 * 1024.0);
+    state.ResumeTiming();
+  }
+  if (!all_written) state.SkipWithError("the cache was not written");
+  state.counters["file_MiB"] = file_mib;
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_FirstStartWritesTheCache)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Each clip alone, to see where the start-up time goes.
 void BM_MakeOneSound(benchmark::State& state, std::string_view name) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/anahtarlar.h"
+#include "game/core/tutarlar.h"
 #include "game/data/bilgi_sorulari.h"
 #include "runtime/app/context.h"
 #include "runtime/math/wrap.h"
@@ -67,7 +68,7 @@ void bilgiyaris::cevapla(int n) {
   const tablo::Soru* s = soru_no(st.get(key::yarisma));
   if (s && s->dogru == n) {
     st.set(key::yarisma, rt::wrap_add(st.get(key::yarisma), 1));
-    st.set(key::para, rt::wrap_add(st.get(key::para), tablo::kBilgiOdulu));
+    anahtar::ekle(st, key::para, tablo::kBilgiOdulu);
     set_shown(oyun, false);
     set_shown(giris, true);
     set_shown(win, true);

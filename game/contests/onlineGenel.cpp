@@ -4,6 +4,7 @@
 
 #include "game/core/anahtarlar.h"
 #include "game/core/basarimlar.h"
+#include "game/core/tutarlar.h"
 #include "game/core/gecmis.h"
 #include "game/data/savas_sozleri.h"
 #include "game/data/tutar.h"
@@ -257,7 +258,7 @@ void onlineGenel::oduluVer() {
   rt::PrefStore& st = app().store();
   if (puan1 > puan2) gecmis::isaretle(app(), gecmis::kSavas);
   if (puan1 > puan2) basarim::isaretle(app(), basarim::kSavasKazandi);
-  st.set(key::para, wrap_add(st.get(key::para), savas_sureci(app()).odul));
+  anahtar::ekle(st, key::para, savas_sureci(app()).odul);
 }
 
 void onlineGenel::mcPaketPara(int32_t x) {
@@ -266,7 +267,7 @@ void onlineGenel::mcPaketPara(int32_t x) {
   if (st.get(key::para) < tablo::kPaketPara) return;
   st.set(key::freepaket[x - 1], 1);
   st.set(key::bonus, tablo::kPaketBonusu);
-  st.set(key::para, wrap_sub(st.get(key::para), tablo::kPaketPara));
+  anahtar::cikar(st, key::para, tablo::kPaketPara);
 }
 
 void onlineGenel::mcPaketelmas(int32_t x) {
@@ -275,7 +276,7 @@ void onlineGenel::mcPaketelmas(int32_t x) {
   if (st.get(key::diamond) < tablo::kPaketElmas) return;
   st.set(key::freepaket[x - 1], 1);
   st.set(key::bonus, tablo::kPaketBonusu);
-  st.set(key::diamond, wrap_sub(st.get(key::diamond), tablo::kPaketElmas));
+  anahtar::cikar(st, key::diamond, tablo::kPaketElmas);
 }
 
 }  // namespace ritmora

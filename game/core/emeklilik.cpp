@@ -16,17 +16,17 @@
 
 namespace ritmora::emeklilik {
 
-using rt::wrap_add;
-using rt::wrap_mul;
-using rt::wrap_sub;
+using rt::sat_add;
+using rt::sat_mul;
+using rt::sat_sub;
 
 int32_t puan(const Kariyer& k) {
-  int32_t p = wrap_mul(k.hafta, 10);
-  p = wrap_add(p, wrap_mul(k.sarki, 100));
-  p = wrap_add(p, wrap_mul(k.album, 500));
-  p = wrap_add(p, wrap_mul(k.konser, 50));
-  p = wrap_add(p, wrap_mul(k.basarim, 250));
-  return wrap_add(p, wrap_mul(wrap_sub(385, k.enIyiSira), 20));
+  int32_t p = sat_mul(k.hafta, 10);
+  p = sat_add(p, sat_mul(k.sarki, 100));
+  p = sat_add(p, sat_mul(k.album, 500));
+  p = sat_add(p, sat_mul(k.konser, 50));
+  p = sat_add(p, sat_mul(k.basarim, 250));
+  return sat_add(p, sat_mul(sat_sub(385, k.enIyiSira), 20));
 }
 
 Kariyer bu_kariyer(const rt::PrefStore& st) {

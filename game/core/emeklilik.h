@@ -23,7 +23,7 @@ struct Kariyer {
 };
 
 // weeks × 10 + songs × 100 + albums × 500 + concerts × 50 + achievements × 250 + (385 − best rank) × 20,
-// in wrapping 32-bit arithmetic like every amount.
+// stopping at the 32-bit bounds like the career's amounts.
 int32_t puan(const Kariyer& k);
 // The career now, from the store and its weekly record, with its score.
 Kariyer bu_kariyer(const rt::PrefStore& st);

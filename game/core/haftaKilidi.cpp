@@ -12,6 +12,7 @@ haftaKilidi::haftaKilidi() : Controller("haftaKilidi") {
 
 void haftaKilidi::ac() {
   surec(app()).haftaToplanabilir = true;
+  surec(app()).haftaCarpildi = false;
   yenile();
 }
 

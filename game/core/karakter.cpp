@@ -4,9 +4,12 @@
 
 #include "build_config.h"
 #include "game/core/anahtarlar.h"
+#include "game/core/tutarlar.h"
+#include "game/core/sahneAdi.h"
 #include "game/core/surec.h"
 #include "game/data/cekirdek_tablolari.h"
 #include "game/data/karakter_metinleri.h"
+#include "game/data/magaza_tablosu.h"
 #include "runtime/app/context.h"
 #include "runtime/math/wrap.h"
 #include "runtime/services/audio.h"
@@ -92,7 +95,7 @@ void karakter::update() {
   // Aging: each row reads the week and the birthdays counted afresh.
   for (const auto& row : tablo::kDogumGunleri) {
     if (store.get(anahtar::hafta) == row.hafta && store.get(anahtar::haftasayi) == row.haftasayi) {
-      store.add(anahtar::yas, 1);
+      anahtar::ekle(store, anahtar::yas, 1);
       store.set(anahtar::haftasayi, row.yeniHaftasayi);
     }
   }
@@ -168,8 +171,10 @@ void karakter::cinsiyetdegis() {
 
 void karakter::karakterOlusum() {
   auto& store = app().store();
-  // The name as it stands now, also when it was typed in the frame of the press.
+  // The name as it stands now, also when it was typed in the frame of the press; a name that
+  // shows no letter starts no career.
   if (inputField && inputField->input) isim = inputField->input->text;
+  if (!gorunur_harf_var(isim)) return;
   store.set(anahtar::isim, isim);
   store.set(anahtar::yas, yas);
   store.set(anahtar::karakter1, 1);
@@ -188,6 +193,7 @@ void karakter::newkarakter() {
 }
 
 void karakter::herseyisil() {
+  surec(app()).yeniKariyer();
   auto& store = app().store();
   for (const anahtar::Bilgi& b : anahtar::kAnahtarlar) {
     switch (b.sifirlama) {
@@ -196,9 +202,14 @@ void karakter::herseyisil() {
       case anahtar::Sifirlama::kalir: break;
     }
   }
+  // The shop's items stay owned, so the new career's list names them.
+  store.set(anahtar::varliklar, magaza_tablosu::sahipOlunanlar(store));
 }
 
-void karakter::deleteall() { app().store().remove_all(); }
+void karakter::deleteall() {
+  surec(app()).yeniKariyer();
+  app().store().remove_all();
+}
 
 // The mute state lives for the run, so a language switch neither unmutes nor turns the next
 // press into a second mute.

@@ -10,7 +10,7 @@
 namespace ritmora {
 
 int32_t toplam_dinlenme(const rt::PrefStore& store) {
-  return rt::wrap_mul(store.get(anahtar::aylikDin), store.get(anahtar::hafta));
+  return rt::sat_mul(store.get(anahtar::aylikDin), store.get(anahtar::hafta));
 }
 
 kariyer::kariyer() : Controller("kariyer") {

@@ -4,6 +4,7 @@
 
 #include "build_config.h"
 #include "game/core/anahtarlar.h"
+#include "game/core/tutarlar.h"
 #include "game/core/surec.h"
 #include "game/data/cekirdek_tablolari.h"
 #include "game/data/hub_metinleri.h"
@@ -144,8 +145,9 @@ void mainScene::update() {
   if (st.get(key::sharesarki) == 1) set_shown(shareSarki, false);
   if (st.get(key::sharealbum) == 1) set_shown(shareAlbum, false);
 
-  // What a "hafta" video would make of the pending pay.
-  set_amount(haftaodultext, wrap_mul(sv.haftaparasi, tablo::kHaftaVideoCarpani), st.get(key::dil));
+  // What a "hafta" video would make of the pending pay, or made of it.
+  set_amount(haftaodultext, sv.haftaCarpildi ? sv.haftaparasi : rt::sat_mul(sv.haftaparasi, tablo::kHaftaVideoCarpani),
+             st.get(key::dil));
 
   // Offer warnings, in both languages: an English player with an offer waiting is told too.
   teklifUyari();
@@ -166,7 +168,7 @@ void mainScene::update() {
   sure += app().dt();
   if (sure > fullsure) {
     sure = 0;
-    st.set(key::para, wrap_add(st.get(key::para), wrap_div(st.get(key::pasifgelir), tablo::kPasifBolen)));
+    anahtar::ekle(st, key::para, wrap_div(st.get(key::pasifgelir), tablo::kPasifBolen));
   }
 
   // The diamonds and the passive income per minute.
@@ -182,9 +184,9 @@ void mainScene::update() {
 
   // Weekly income.
   int32_t income = wrap_div(st.get(key::sohret), tablo::kGelirSohretBolen);
-  income = wrap_add(income, wrap_mul(st.get(key::grupkuruldu), tablo::kGrupGeliri));
-  income = wrap_add(income, wrap_div(st.get(key::sponsorgeliri), tablo::kSponsorBolen));
-  income = wrap_add(income, tablo::kTabanGelir);
+  income = rt::sat_add(income, rt::sat_mul(st.get(key::grupkuruldu), tablo::kGrupGeliri));
+  income = rt::sat_add(income, wrap_div(st.get(key::sponsorgeliri), tablo::kSponsorBolen));
+  income = rt::sat_add(income, tablo::kTabanGelir);
   st.set(key::haftalikgelir, income);
 
   // The opening story.
@@ -306,7 +308,7 @@ void mainScene::haftaGec() {
   // A quiet moment: the week before is whole, so the save's good copy is refreshed from it.
   app().store().quiet_moment();
   rt::PrefStore& st = app().store();
-  st.set(key::hafta, wrap_add(st.get(key::hafta), 1));
+  anahtar::ekle(st, key::hafta, 1);
   surec(app()).haftaparasi = st.get(key::haftalikgelir);
   invoke("sahnekapat", 2.0f);
 }
@@ -315,12 +317,12 @@ void mainScene::sahnekapat() { set_shown(haftaSahne, false); }
 
 void mainScene::haftalikOdul() {
   rt::PrefStore& st = app().store();
-  st.set(key::para, wrap_add(st.get(key::para), surec(app()).haftaparasi));
+  anahtar::ekle(st, key::para, surec(app()).haftaparasi);
 }
 
 void mainScene::paraVer() {
   rt::PrefStore& st = app().store();
-  st.set(key::para, wrap_add(st.get(key::para), tablo::kParaVer));
+  anahtar::ekle(st, key::para, tablo::kParaVer);
 }
 
 void mainScene::odulVer() {
@@ -347,7 +349,7 @@ void mainScene::teklifUyari() {
 
 namespace {
 void share_bonus(rt::PrefStore& st, rt::IntKey flag) {
-  if (st.get(flag) != 1) st.set(key::para, wrap_add(st.get(key::para), tablo::kPaylasimBonusu));
+  if (st.get(flag) != 1) anahtar::ekle(st, key::para, tablo::kPaylasimBonusu);
   st.set(flag, 1);
 }
 }  // namespace
@@ -365,7 +367,7 @@ void promotion_link(rt::Context& app, const char* address, rt::IntKey flag, int3
   rt::PrefStore& st = app.store();
   app.device().open_address(address);
   int32_t f = st.get(flag);
-  if (when == Odenir::sifirken ? f == 0 : f != 1) st.set(key::para, wrap_add(st.get(key::para), bonus));
+  if (when == Odenir::sifirken ? f == 0 : f != 1) anahtar::ekle(st, key::para, bonus);
   st.set(flag, 1);
 }
 }  // namespace
@@ -391,7 +393,7 @@ void mainScene::sponsor(int n) {
   const tablo::Sponsor& s = tablo::kSponsorlar[n - 1];
   rt::PrefStore& st = app().store();
   if (st.get(key::sohret) < s.sohret) return;
-  st.set(key::para, wrap_add(st.get(key::para), s.para));
+  anahtar::ekle(st, key::para, s.para);
   st.set(key::sponsorgeliri, s.gelir);
   st.set(key::spon[n - 1], 1);
 }
@@ -405,16 +407,16 @@ void mainScene::insaEt(int32_t x) {
     const tablo::Bina& b = tablo::kBinalar[0];
     if (st.get(key::para) < b.fiyat) return;
     st.set(key::insa1, 1);
-    st.set(key::pasifgelir, wrap_add(st.get(key::pasifgelir), b.pasifgelir));
+    anahtar::ekle(st, key::pasifgelir, b.pasifgelir);
     hide_element(b.butonEleman);
-    st.set(key::para, wrap_sub(st.get(key::para), b.fiyat));
+    anahtar::cikar(st, key::para, b.fiyat);
   } else if (x == 2) {
     const tablo::Bina& b = tablo::kBinalar[1];
     if (st.get(key::para) < b.fiyat) return;
     st.set(key::insa2, 1);
-    st.set(key::sohret, wrap_add(st.get(key::sohret), b.sohret));
-    st.set(key::pasifgelir, wrap_add(st.get(key::pasifgelir), b.pasifgelir));
-    st.set(key::para, wrap_sub(st.get(key::para), b.fiyat));
+    anahtar::ekle(st, key::sohret, b.sohret);
+    anahtar::ekle(st, key::pasifgelir, b.pasifgelir);
+    anahtar::cikar(st, key::para, b.fiyat);
     hide_element(b.butonEleman);
   }
 }
@@ -425,6 +427,9 @@ void mainScene::k(int n) {
   app().store().set(key::resim, tablo::kPortreDugmeleri[n - 1]);
 }
 
-void mainScene::silbunu() { app().store().remove_all(); }
+void mainScene::silbunu() {
+  surec(app()).yeniKariyer();
+  app().store().remove_all();
+}
 
 }  // namespace ritmora

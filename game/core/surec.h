@@ -18,6 +18,8 @@ struct Surec {
   // wiring, cleared by the collect button's. Keeps one advance from being collected twice, also
   // across a language switch. Nothing is pending at launch.
   bool haftaToplanabilir = false;
+  // Whether a video has already quadrupled the pay that waits: one week's pay grows once.
+  bool haftaCarpildi = false;
   // The reward the next rewarded video of the first ad service grants ("hafta", "borc", ...).
   std::string rewardNe;
   // 2500 money armed for the next finished video of the second ad service.
@@ -28,10 +30,18 @@ struct Surec {
   // later scene start must not undo a mute.
   bool sesAyarlariUygulandi = false;
 
+  // A new career (a reset or a wipe) starts with no week's pay of the old one.
+  void yeniKariyer() {
+    haftaparasi = 0;
+    haftaToplanabilir = false;
+    haftaCarpildi = false;
+  }
+
   void expose(rt::ValueTable& t) {
     t.emplace_back("picNum", &picNum);
     t.emplace_back("haftaparasi", &haftaparasi);
     t.emplace_back("haftaToplanabilir", &haftaToplanabilir);
+    t.emplace_back("haftaCarpildi", &haftaCarpildi);
     t.emplace_back("rewardNe", &rewardNe);
     t.emplace_back("odulPara", &odulPara);
     t.emplace_back("sesKapali", &sesKapali);

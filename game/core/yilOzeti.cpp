@@ -15,8 +15,8 @@ namespace ritmora::yil {
 Ozet ozet_cikar(const std::vector<gecmis::Hafta>& kayit, int32_t y) {
   Ozet o;
   o.yil = y;
-  const int32_t ilk = y <= 1 ? 1 : rt::wrap_mul(kYilHafta, y - 1);
-  const int32_t son = rt::wrap_sub(rt::wrap_mul(kYilHafta, y), 1);
+  const int32_t ilk = y <= 1 ? 1 : rt::sat_mul(kYilHafta, y - 1);
+  const int32_t son = rt::sat_sub(rt::sat_mul(kYilHafta, y), 1);
   const gecmis::Hafta* once = nullptr;  // the week before the year
   const gecmis::Hafta* bas = nullptr;
   const gecmis::Hafta* onceki = nullptr;
@@ -38,7 +38,7 @@ Ozet ozet_cikar(const std::vector<gecmis::Hafta>& kayit, int32_t y) {
     o.sohretler.push_back(h.sohret);
     // The first week of a career grows from the fame a career starts with.
     if (onceki || y <= 1) {
-      const int32_t artis = rt::wrap_sub(h.sohret, onceki ? onceki->sohret : 0);
+      const int32_t artis = rt::sat_sub(h.sohret, onceki ? onceki->sohret : 0);
       if (artis > o.enIyiArtis) {
         o.enIyiArtis = artis;
         o.enIyiHafta = h.hafta;

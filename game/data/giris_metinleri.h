@@ -35,6 +35,7 @@ inline constexpr TextPair kSahneAdi{"Sahne adın", "Your stage name"};
 inline constexpr TextPair kAdYaz{"Adını yaz…", "Type your name…"};
 inline constexpr TextPair kYasin{"Yaşın (15-25)", "Your age (15-25)"};
 inline constexpr TextPair kKariyereBasla{"Kariyere Başla", "Start Career"};
+inline constexpr TextPair kOnceAdYaz{"Önce sahne adını yaz", "Type a stage name first"};
 inline constexpr TextPair kGeri{"Geri", "Back"};
 
 // Settings.

@@ -19,10 +19,10 @@ constexpr int mekan(int32_t sohret) { return sohret <= kYer3Ust ? sohretBandi(so
 
 // The concert panel's upper and lower figure by band (plain decimal text).
 struct KonserEtiketi {
-  const char* max;
-  const char* min;
+  int32_t max;
+  int32_t min;
 };
-inline constexpr std::array<KonserEtiketi, 3> kKonserEtiketleri{{{"1500", "250"}, {"2500", "500"}, {"5000", "1000"}}};
+inline constexpr std::array<KonserEtiketi, 3> kKonserEtiketleri{{{1500, 250}, {2500, 500}, {5000, 1000}}};
 
 // What a concert pays by band, bounds inclusive.
 struct Aralik {

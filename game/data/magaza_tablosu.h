@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "game/core/anahtarlar.h"
 #include "game/data/metin.h"
+#include "runtime/store/pref_store.h"
 
 namespace ritmora::magaza_tablosu {
 
@@ -49,6 +51,16 @@ inline constexpr std::array<Esya, 22> kEsyalar = {{
     {k::e[4], "d55", Grup::esyalar, 500000, "TAKIM ELBİSE", 20, 50, {"Takım elbise", "Suit"}},
     {k::e[5], "d66", Grup::esyalar, 2500000, "SAAT", 50, 100, {"Saat", "Watch"}},
 }};
+
+// The possessions list of what is owned, in the catalogue's order: what a list that was lost
+// (a career reset deletes it, the owned keys stay) is written anew from.
+inline std::string sahipOlunanlar(const rt::PrefStore& st) {
+  std::string list;
+  for (const Esya& e : kEsyalar) {
+    if (st.has(e.sahip)) list.append("\n").append(e.ad);
+  }
+  return list;
+}
 
 inline constexpr std::array<TextPair, 4> kGrupAdlari = {{
     {"Araçlar", "Vehicles"}, {"Mülkler", "Property"}, {"Evcil", "Pets"}, {"Eşyalar", "Items"},

@@ -76,6 +76,10 @@ inline constexpr std::string_view kFeat = "feat";
 inline constexpr std::string_view kDiss = "diss";
 
 // What the gossip panel says after a release.
+// The title of a release whose title field shows nothing, followed by its number.
+inline constexpr TextPair kAdsizSarki{"Şarkı ", "Song "};
+inline constexpr TextPair kAdsizAlbum{"Albüm ", "Album "};
+
 inline constexpr TextPair kSarkiMagazin{"YouTube ve Spotify'da trendlerdesin! Yeni şarkın bomba etkisi yarattı.",
                                         "Your new song is a hit and everyone loves it. Keep the songs and albums coming!"};
 inline constexpr TextPair kAlbumMagazin{

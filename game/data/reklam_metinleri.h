@@ -12,10 +12,12 @@ inline constexpr TextPair kVideoYarida{"Yarıda kaldı · ödül yok", "Ended ea
 
 // The week card's video and the hub's bonus video, once the ads are in.
 inline constexpr TextPair kDortKatVideoHazir{"▶ 4 Kat · Video", "▶ 4× · Video"};
+inline constexpr TextPair kDortKatOldu{"4 katına çıktı ✓", "Pay multiplied 4× ✓"};
 inline constexpr TextPair kVideoParaHazir{"▶ Video izle, 2.500 kazan", "▶ Watch a video, earn 2,500"};
 
 // The concerts' and the battle's videos.
 inline constexpr TextPair kUcKatVideoHazir{"▶ 3 Kat · Video", "▶ 3× · Video"};
+inline constexpr TextPair kUcKatOldu{"Kazanç 3 katına çıktı ✓", "Pay tripled ✓"};
 inline constexpr TextPair kDevamVideoHazir{"▶ Video izle, devam et", "▶ Watch a video to go on"};
 
 // The settings switch for the full-screen ads between weeks.

@@ -2,6 +2,7 @@
 
 #include "game/core/anahtarlar.h"
 #include "game/core/basarimlar.h"
+#include "game/core/tutarlar.h"
 #include "game/data/bahis.h"
 #include "game/data/kumar_tablosu.h"
 #include "game/data/tutar.h"
@@ -46,10 +47,10 @@ void atYarisiSonucu(rt::Context& app) {
   const int32_t dil = st.get(anahtar::dil);
   s.kazanan = s.enhizliat;
   if (s.enhizliat == s.oynananAt) {
-    const int32_t kazanc = rt::wrap_mul(tablo::kKazancKati, s.para);
+    const int32_t kazanc = rt::sat_mul(tablo::kKazancKati, s.para);
     yaz(s.sonuc, dil, std::to_string(kazanc) + std::string(m::kAtKazandin.tr),
         std::to_string(kazanc) + std::string(m::kAtKazandin.en));
-    st.add(anahtar::para, kazanc);
+    anahtar::ekle(st, anahtar::para, kazanc);
     basarim::isaretle(app, basarim::kAtKazandi);
   } else {
     yaz(s.sonuc, dil, std::string(m::kAtKaybettin.tr), std::string(m::kAtKaybettin.en));
@@ -98,7 +99,7 @@ void atYarisi::oyunuBaslat(int32_t at) {
   rt::PrefStore& st = app().store();
   if (st.get(anahtar::para) < s.para || kilitli()) return;
   s.oynananAt = at;
-  st.set(anahtar::para, rt::wrap_sub(st.get(anahtar::para), s.para));
+  anahtar::cikar(st, anahtar::para, s.para);
   for (float& v : s.speed) v = app().random().uniform_float(kEnYavas, kEnHizli, "at hizi");
   s.enhizliat = enHizliAt(s.speed);
   s.oyunbasladi = true;

@@ -5,7 +5,13 @@
 
 namespace ritmora {
 
-void kamyon::start() { app().remove(object(), tablo::kAracOmru); }
+void kamyon::start() { omurBaslat(); }
+
+void kamyon::omurBaslat() {
+  if (omur_) return;
+  omur_ = true;
+  app().remove(object(), tablo::kAracOmru);
+}
 
 // Per frame, not per second: the rules move vehicles by frames.
 void kamyon::update() {

@@ -11,8 +11,13 @@ class kamyon : public rt::Controller {
   explicit kamyon(float speed_ = 0) : Controller("kamyon"), speed(speed_) { expose("speed", speed); }
   void start() override;
   void update() override;
+  // Its 6.5 seconds count from its making, also on a screen hidden before its first frame.
+  void omurBaslat();
 
   float speed;
+
+ private:
+  bool omur_ = false;
 };
 
 }  // namespace ritmora

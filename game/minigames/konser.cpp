@@ -4,6 +4,7 @@
 
 #include "game/core/anahtarlar.h"
 #include "game/data/konser_tablolari.h"
+#include "game/data/tutar.h"
 #include "runtime/app/context.h"
 
 namespace ritmora {
@@ -30,8 +31,9 @@ void konser::update() {
   set_text(hafta, std::to_string(st.get(anahtar::hafta)));
   // 2.
   const tablo::KonserEtiketi& e = tablo::kKonserEtiketleri[tablo::sohretBandi(st.get(anahtar::sohret)) - 1];
-  set_text(max, e.max);
-  set_text(min, e.min);
+  const int32_t dil = st.get(anahtar::dil);
+  set_text(max, tutar(e.max, dil));
+  set_text(min, tutar(e.min, dil));
   // 3. Exactly one venue shown.
   const int yer = tablo::mekan(st.get(anahtar::sohret));
   rt::Object* yerler[4] = {yer1, yer2, yer3, yer4};

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/core/anahtarlar.h"
+#include "game/core/tutarlar.h"
 #include "game/core/gecmis.h"
 #include "runtime/math/wrap.h"
 #include "runtime/services/audio.h"
@@ -20,9 +21,9 @@ int32_t konserKazanci(rt::Context& app, bool kazandi) {
 void konserSonucu(rt::Context& app, int32_t kazanc) {
   gecmis::isaretle(app, gecmis::kKonser);
   rt::PrefStore& st = app.store();
-  st.set(anahtar::para, rt::wrap_add(st.get(anahtar::para), kazanc));
-  st.set(anahtar::hafta, rt::wrap_add(st.get(anahtar::hafta), 1));
-  st.set(anahtar::para, rt::wrap_add(st.get(anahtar::para), st.get(anahtar::haftalikgelir)));
+  anahtar::ekle(st, anahtar::para, kazanc);
+  anahtar::ekle(st, anahtar::hafta, 1);
+  anahtar::ekle(st, anahtar::para, st.get(anahtar::haftalikgelir));
 }
 
 void PlaySound(rt::Context& app, const char* clip) {

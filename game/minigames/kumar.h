@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,33 @@
 #include "runtime/app/routine.h"
 #include "runtime/scene/controller.h"
 
+namespace rt {
+class App;
+}
+
 namespace ritmora {
+
+// A spin under way, for the run: its outcome is known when it starts, so a spin whose wheel
+// went with its scene (a language switch while it turns) is settled by the next wheel, once.
+struct CarkSureci {
+  bool bekliyor = false;
+  int32_t bahis = 0;
+  std::string renk, kazanan;
+  int32_t aci = 0;
+  std::shared_ptr<const bool> carki;  // the wheel turning it; false once that wheel is gone
+  bool gosterilecek = false;          // settled without its wheel: the next wheel shows it
+};
+
+// Pays the spin under way by its known outcome, once.
+void carkiKapat(rt::Context& app);
+
+// Keeps watch, from the hub, over a spin whose wheel went with its scene, and settles it at
+// once: the hall may not be opened again for a while (it costs energy).
+class carkBekcisi : public rt::Controller {
+ public:
+  carkBekcisi();
+  void update() override;
+};
 
 class kumar : public rt::Controller {
  public:
@@ -23,6 +50,7 @@ class kumar : public rt::Controller {
   static constexpr float kHizli = 0.1f, kOrta = 0.2f, kYavas = 0.4f;
 
   kumar();
+  ~kumar() override;
   void start() override;
   void update() override;
 
@@ -55,6 +83,9 @@ class kumar : public rt::Controller {
  private:
   void oyna(std::string_view r);
   rt::Routine spin();
+  // Pays the spin under way by its known outcome and says so.
+  void sonuclandir();
+  std::shared_ptr<bool> canli_ = std::make_shared<bool>(true);
 };
 
 }  // namespace ritmora

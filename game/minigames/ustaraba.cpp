@@ -5,7 +5,13 @@
 
 namespace ritmora {
 
-void ustaraba::start() { app().remove(object(), tablo::kAracOmru); }
+void ustaraba::start() { omurBaslat(); }
+
+void ustaraba::omurBaslat() {
+  if (omur_) return;
+  omur_ = true;
+  app().remove(object(), tablo::kAracOmru);
+}
 
 void ustaraba::update() {
   rt::Vec3 p = object().position();

@@ -11,8 +11,13 @@ class ustaraba : public rt::Controller {
   explicit ustaraba(float speed_ = 0) : Controller("üstaraba"), speed(speed_) { expose("speed", speed); }
   void start() override;
   void update() override;
+  // Its 6.5 seconds count from its making, also on a screen hidden before its first frame.
+  void omurBaslat();
 
   float speed;
+
+ private:
+  bool omur_ = false;
 };
 
 }  // namespace ritmora

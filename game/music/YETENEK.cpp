@@ -1,6 +1,7 @@
 #include "game/music/YETENEK.h"
 
 #include "game/core/anahtarlar.h"
+#include "game/core/tutarlar.h"
 #include "game/data/muzik_tablolari.h"
 #include "runtime/app/context.h"
 #include "runtime/math/wrap.h"
@@ -17,8 +18,8 @@ const muzik::Egitim* egitim(int32_t x) {
 
 void al(rt::PrefStore& st, const muzik::Egitim& e, rt::IntKey kasa, int32_t fiyat) {
   if (st.get(kasa) < fiyat) return;
-  st.set(kasa, rt::wrap_sub(st.get(kasa), fiyat));
-  st.set(e.anahtar, rt::wrap_add(st.get(e.anahtar), e.artis));
+  anahtar::cikar(st, kasa, fiyat);
+  anahtar::ekle(st, e.anahtar, e.artis);
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "game/music/album.h"
 
 #include "game/core/anahtarlar.h"
+#include "game/core/tutarlar.h"
 #include "game/data/mc_listesi.h"
 #include "game/data/tutar.h"
 #include "game/music/secici.h"
@@ -79,7 +80,8 @@ void album::update() {
   yaz(text6, tutar(fiat2, dil));
   yaz(text8, tutar(fiat4, dil));
   yaz(text9, tutar(total, dil));
-  yaz(featatilan, std::string(kFeatOnEki) + metni(featIsim));
+  // No MC, no "ft." on the cover.
+  yaz(featatilan, metni(featIsim).empty() ? std::string() : std::string(kFeatOnEki) + metni(featIsim));
 }
 
 // The number of songs reads the same in both languages.
@@ -113,8 +115,8 @@ void album::sarkiYap() {
   goster(disssayfa, false);
   goster(studyogiris, true);
   goster(studyo, false);
-  st.set(key::hafta, wrap_add(st.get(key::hafta), 1));
-  st.set(key::para, wrap_add(st.get(key::para), st.get(key::haftalikgelir)));
+  anahtar::ekle(st, key::hafta, 1);
+  anahtar::ekle(st, key::para, st.get(key::haftalikgelir));
   goster(albumMenu, false);
   goster(featisim, false);
   goster(ortamenu, true);
@@ -122,22 +124,22 @@ void album::sarkiYap() {
   dinleyici = app().random().uniform_int(wrap_mul(kAlbumDinleyiciAlt, T), wrap_sub(wrap_mul(kAlbumDinleyiciUst, T), 1),
                                          "dinleyici");
   goster(afterSarki, true);
-  st.set(key::para, wrap_sub(st.get(key::para), T));
+  anahtar::cikar(st, key::para, T);
   goster(magazin, true);
   yaz(magazintext, kAlbumMagazin(st.get(key::dil)));
   // 8.
   const int32_t sohret = wrap_div(T, kAlbumSohretBolen);
   const int32_t mutluluk = wrap_div(T, kAlbumMutlulukBolen);
-  st.set(key::sohret, wrap_add(st.get(key::sohret), sohret));
+  anahtar::ekle(st, key::sohret, sohret);
   st.set(key::mutluluk, wrap_add(st.get(key::mutluluk), mutluluk));
-  st.set(key::fanSayfasi,
-         wrap_add(st.get(key::fanSayfasi), app().random().uniform_int(kFanSayfasiEnAz, kFanSayfasiEnCok, "fanSayfasi")));
-  st.set(key::aylikDin, wrap_add(st.get(key::aylikDin), dinleyici));
+  anahtar::ekle(st, key::fanSayfasi, app().random().uniform_int(kFanSayfasiEnAz, kFanSayfasiEnCok, "fanSayfasi"));
+  anahtar::ekle(st, key::aylikDin, dinleyici);
   // 9.
   yaz(sarkiAciklama, ozet(dinleyici, mutluluk, sohret, st.get(key::dil)));
   // 10, 11.
   st.set(key::albumsayisi, wrap_add(st.get(key::albumsayisi), 1));
-  st.set(key::eskialbumler, st.get(key::eskialbumler) + "\n" + girdi(inputField));
+  const std::string ad = yayin_adi(inputField, kAdsizAlbum(st.get(key::dil)), st.get(key::albumsayisi));
+  st.set(key::eskialbumler, st.get(key::eskialbumler) + "\n" + ad);
 }
 
 }  // namespace ritmora

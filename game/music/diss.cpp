@@ -2,6 +2,7 @@
 
 #include "game/core/anahtarlar.h"
 #include "game/core/basarimlar.h"
+#include "game/core/tutarlar.h"
 #include "game/core/gecmis.h"
 #include "game/data/mc_listesi.h"
 #include "game/data/tutar.h"
@@ -112,11 +113,11 @@ void diss::isim(const std::string& mc) {
 void diss::sohretDegisimi() {
   rt::PrefStore& st = app().store();
   if (const mc::DissHedefi* h = hedef(dissIsim)) {
-    st.set(key::sohret, wrap_add(st.get(key::sohret), h->sohret));
+    anahtar::ekle(st, key::sohret, h->sohret);
     // The court case of target 3: money may go below zero here.
-    if (h->para != 0) st.set(key::para, wrap_add(st.get(key::para), h->para));
+    if (h->para != 0) anahtar::ekle(st, key::para, h->para);
   }
-  if (st.get(key::dil) == 2) st.set(key::sohret, wrap_add(st.get(key::sohret), kIngilizceDissSohreti));
+  if (st.get(key::dil) == 2) anahtar::ekle(st, key::sohret, kIngilizceDissSohreti);
 }
 
 void diss::dissOlustur() {
@@ -126,7 +127,7 @@ void diss::dissOlustur() {
     goster(disssayfa, false);
     goster(studyogiris, true);
     goster(studyo, false);
-    st.set(key::hafta, wrap_add(st.get(key::hafta), 1));
+    anahtar::ekle(st, key::hafta, 1);
     goster(ortamenu, true);
     sec = false;
     st.set(key::ilkdiss, 0);
@@ -134,7 +135,7 @@ void diss::dissOlustur() {
     goster(magazin, true);
     st.set(key::dissisim, dissIsim);
     st.set(key::featOrdiss, kDiss);
-    st.set(key::para, wrap_add(st.get(key::para), st.get(key::haftalikgelir)));
+    anahtar::ekle(st, key::para, st.get(key::haftalikgelir));
     const int32_t dil = st.get(key::dil);
     yaz(magazintext, std::string(mc::gorunen_ad(dissIsim, dil)) + std::string(kIlkDissMagazinSonu(dil)));
     sohretDegisimi();
@@ -152,9 +153,9 @@ void diss::dissOlustur() {
   goster(disssayfa, false);
   goster(studyogiris, true);
   goster(studyo, false);
-  st.set(key::hafta, wrap_add(st.get(key::hafta), 1));
+  anahtar::ekle(st, key::hafta, 1);
   sec = false;
-  st.set(key::para, rt::wrap_sub(st.get(key::para), total));
+  anahtar::cikar(st, key::para, total);
   goster(oyunsonu, true);
   goster(ortamenu, true);
   goster(magazin, true);

@@ -1,6 +1,7 @@
 #include "game/music/muzikYapim.h"
 
 #include "game/core/anahtarlar.h"
+#include "game/core/tutarlar.h"
 #include "game/data/mc_listesi.h"
 #include "game/data/tutar.h"
 #include "game/music/secici.h"
@@ -93,6 +94,8 @@ void muzikYapim::l3() { adimla(text3, kSarkiEkstra, dil_kumesi(app().store().get
 void muzikYapim::featsifirla() {
   yaz(featIsim, "");
   fiat4 = 0;
+  // Cleared, so the fans hear from no one.
+  featatilanisim.clear();
 }
 
 void muzikYapim::featAt(const std::string& isim) {
@@ -116,34 +119,34 @@ void muzikYapim::sarkiYap() {
   goster(magazin, true);
   yaz(magazintext, kSarkiMagazin(st.get(key::dil)));
   // 4, 5. One week and its income.
-  st.set(key::para, wrap_add(st.get(key::para), st.get(key::haftalikgelir)));
-  st.set(key::hafta, wrap_add(st.get(key::hafta), 1));
+  anahtar::ekle(st, key::para, st.get(key::haftalikgelir));
+  anahtar::ekle(st, key::hafta, 1);
   // 6, 7. The featured MC answers on the fans screen.
   st.set(key::featisim, featatilanisim);
-  yaz(featisimtext, featatilanisim == kFeatYok ? kFeatYokSecildi(st.get(key::dil)) : std::string_view(featatilanisim));
+  yaz(featisimtext, featatilanisim == kFeatYok ? std::string() : featatilanisim);
   featatilanisim.clear();
   yaz(text8, kSecmekIcin(st.get(key::dil)));
   st.set(key::featOrdiss, kFeat);
   // 8, 9.
-  st.set(key::takipciSayisi,
-         wrap_add(st.get(key::takipciSayisi), app().random().uniform_int(kTakipciEnAz, kTakipciEnCok, "takipci")));
+  anahtar::ekle(st, key::takipciSayisi, app().random().uniform_int(kTakipciEnAz, kTakipciEnCok, "takipci"));
   dinleyici = app().random().uniform_int(wrap_mul(kSarkiDinleyiciAlt, T), wrap_sub(wrap_mul(kSarkiDinleyiciUst, T), 1),
                                          "dinleyici");
   goster(afterSarki, true);
   // 10, 11.
-  st.set(key::para, wrap_sub(st.get(key::para), T));
+  anahtar::cikar(st, key::para, T);
   goster(ortamenu, true);
   const int32_t sohret = wrap_div(T, kSarkiSohretBolen);
   const int32_t mutluluk = wrap_div(T, kSarkiMutlulukBolen);
-  st.set(key::sohret, wrap_add(st.get(key::sohret), sohret));
+  anahtar::ekle(st, key::sohret, sohret);
   st.set(key::mutluluk, wrap_add(st.get(key::mutluluk), mutluluk));
-  st.set(key::aylikDin, wrap_add(st.get(key::aylikDin), dinleyici));
+  anahtar::ekle(st, key::aylikDin, dinleyici);
   // 12. The summary shows exactly what was just added.
   yaz(sarkiAciklama, ozet(dinleyici, mutluluk, sohret, st.get(key::dil)));
   // 13, 14.
   st.set(key::sarkisayisi, wrap_add(st.get(key::sarkisayisi), 1));
   goster(mcSecim, false);
-  st.set(key::eskisarkilar, st.get(key::eskisarkilar) + "\n" + girdi(inputField));
+  const std::string ad = yayin_adi(inputField, kAdsizSarki(st.get(key::dil)), st.get(key::sarkisayisi));
+  st.set(key::eskisarkilar, st.get(key::eskisarkilar) + "\n" + ad);
 }
 
 }  // namespace ritmora

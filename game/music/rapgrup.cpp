@@ -1,6 +1,7 @@
 #include "game/music/rapgrup.h"
 
 #include "game/core/anahtarlar.h"
+#include "game/core/tutarlar.h"
 #include "game/data/mc_listesi.h"
 #include "game/data/muzik_tablolari.h"
 #include "game/music/secici.h"
@@ -58,11 +59,11 @@ void rapgrup::kur() {
     goster(premium, true);
     return;
   }
-  st.set(key::para, rt::wrap_sub(st.get(key::para), kGrupFiyati));
+  anahtar::cikar(st, key::para, kGrupFiyati);
   st.set(key::grubunadi, girdi(input));
   goster(giris, false);
   goster(sonuc, true);
-  st.set(key::sohret, rt::wrap_add(st.get(key::sohret), kGrupSohreti));
+  anahtar::ekle(st, key::sohret, kGrupSohreti);
   st.set(key::grupkuruldu, 1);
 }
 

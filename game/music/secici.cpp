@@ -1,5 +1,7 @@
 #include "game/music/secici.h"
 
+#include "game/core/sahneAdi.h"
+
 namespace ritmora::muzik {
 
 namespace {
@@ -32,20 +34,29 @@ bool adimla(rt::Object* label, std::span<const Secenek> set, Dil dil, Yon yon, i
 void feat_sec(const std::string& isim, std::span<const mc::Feat> featler, int32_t ingilizce_fiyat, int32_t dil,
               rt::Object* secim, rt::Object* featIsim, int32_t& fiyat) {
   yaz(secim, isim == kFeatYok ? kFeatYokSecildi(dil) : std::string_view(isim));
+  // No feat costs nothing and credits no one, in both languages.
   if (isim == kFeatYok) {
     fiyat = 0;
     yaz(featIsim, "");
+    return;
   }
   for (const mc::Feat& f : featler) {
     if (mc::isim(f.mc) == isim) {
-      fiyat = f.fiyat;
-      yaz(featIsim, mc::isim(f.mc));
+      fiyat = feat_fiyati(f, ingilizce_fiyat, dil);
+      yaz(featIsim, dil == 2 ? kBigRapper : mc::isim(f.mc));
     }
   }
-  if (dil == 2) {
-    fiyat = ingilizce_fiyat;
-    yaz(featIsim, kBigRapper);
-  }
+}
+
+int32_t feat_fiyati(const mc::Feat& f, int32_t ingilizce_fiyat, int32_t dil) {
+  return dil == 2 ? ingilizce_fiyat : f.fiyat;
+}
+
+std::string yayin_adi(rt::Object* input, std::string_view adsiz, int32_t numara) {
+  std::string ad = girdi(input);
+  if (!gorunur_harf_var(ad)) ad = std::string(adsiz) + std::to_string(numara);
+  if (input && input->input) input->input->set_text("");
+  return ad;
 }
 
 std::string ozet(int32_t dinleyici, int32_t mutluluk, int32_t sohret, int32_t dil) {

@@ -28,10 +28,17 @@ constexpr Dil dil_kumesi(int32_t dil) { return dil == 1 ? Dil::turkce : Dil::ing
 bool adimla(rt::Object* label, std::span<const Secenek> set, Dil dil, Yon yon, int32_t& fiyat);
 
 // A feat picked by name in a studio: `secim` shows the name passed; "no feat" clears the price
-// and the recognised MC `featIsim`, an MC of `featler` sets both. In English (dil 2) every feat
-// is the one big rapper at `ingilizce_fiyat`, whatever was picked.
+// and the recognised MC `featIsim`, an MC of `featler` sets both. In English (dil 2) an MC is
+// the one big rapper at `ingilizce_fiyat`.
 void feat_sec(const std::string& isim, std::span<const mc::Feat> featler, int32_t ingilizce_fiyat, int32_t dil,
               rt::Object* secim, rt::Object* featIsim, int32_t& fiyat);
+
+// What a feat with MC `f` costs in the language `dil`.
+int32_t feat_fiyati(const mc::Feat& f, int32_t ingilizce_fiyat, int32_t dil);
+
+// The title typed into `input`, or, when it shows no letter, `adsiz` and the release's number;
+// the field is emptied for the next release.
+std::string yayin_adi(rt::Object* input, std::string_view adsiz, int32_t numara);
 
 // The release summary: the listeners, the happiness and the fame just added, each with its word.
 std::string ozet(int32_t dinleyici, int32_t mutluluk, int32_t sohret, int32_t dil);

@@ -118,11 +118,19 @@ void adHub::HandleRewardBasedVideoRewarded(const std::string& type, double amoun
   auto listeners = OdulVer;
   for (auto& f : listeners) f(amount);
   // The kind stays chosen: the next video without a new choice grants it again.
-  const std::string& kind = surec(app()).rewardNe;
+  Surec& sv = surec(app());
+  const std::string& kind = sv.rewardNe;
   for (const tablo::RewardNeOdulu& row : tablo::kRewardNeOdulleri) {
     if (row.rewardNe != kind) continue;
     switch (row.odul) {
-      case tablo::ReklamOdulu::carp: reklam::carp(app(), row.deger, row.miktar); break;
+      case tablo::ReklamOdulu::carp:
+        // The week's pay grows once, and only while it waits to be collected.
+        if (row.deger == "haftaparasi") {
+          if (!sv.haftaToplanabilir || sv.haftaCarpildi) break;
+          sv.haftaCarpildi = true;
+        }
+        reklam::carp(app(), row.deger, row.miktar);
+        break;
       case tablo::ReklamOdulu::para: reklam::para_ekle(app(), row.miktar); break;
       case tablo::ReklamOdulu::devam:
       case tablo::ReklamOdulu::yok: break;

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "game/core/anahtarlar.h"
+#include "game/core/tutarlar.h"
 #include "game/data/reklam_metinleri.h"
 #include "game/data/reklam_tablolari.h"
 #include "runtime/app/context.h"
@@ -54,7 +55,7 @@ bool carp(rt::Context& app, std::string_view name, int32_t by) {
     return false;
   }
   int32_t& n = *std::get<int32_t*>(*v);
-  n = rt::wrap_mul(n, by);
+  n = rt::sat_mul(n, by);
   return true;
 }
 
@@ -62,7 +63,7 @@ void para_ekle(rt::Context& app, int32_t amount) {
   rt::Controller* popup = app.find_controller("paraPopup");
   if (popup) popup->call("once");
   rt::PrefStore& st = app.store();
-  st.set(anahtar::para, rt::wrap_add(st.get(anahtar::para), amount));
+  anahtar::ekle(st, anahtar::para, amount);
   if (popup) popup->call("sonra");
 }
 
@@ -108,16 +109,23 @@ void VideoDugmesi::guncelle(float now) {
   }
 }
 
+void VideoDugmesi::bitti(std::string_view text) {
+  if (text == bitti_) return;
+  bitti_ = std::string(text);
+  yaz();
+}
+
 void VideoDugmesi::yaz() {
   if (!button_ || !button_->button) return;
   rt::Button& b = *button_->button;
-  std::string_view text = noticed_                  ? metin::kVideoYarida(dil_)
+  std::string_view text = !bitti_.empty()           ? std::string_view(bitti_)
+                          : noticed_                  ? metin::kVideoYarida(dil_)
                           : durum_ == Durum::hazir  ? std::string_view(hazir_)
                           : durum_ == Durum::yok    ? metin::kVideoGelmedi(dil_)
                                                     : metin::kVideoYukleniyor(dil_);
   if (b.caption != text) b.caption = std::string(text);
   // A failed load can be asked again by pressing; only a load under way makes the button wait.
-  b.interactable = izin_ && durum_ != Durum::yukleniyor;
+  b.interactable = bitti_.empty() && izin_ && durum_ != Durum::yukleniyor;
 }
 
 }  // namespace ritmora::reklam

@@ -54,11 +54,14 @@ class VideoDugmesi {
   // Says "ended early, no reward" for a few seconds, then the state's caption again.
   void yarida(float now);
   void guncelle(float now);
+  // A caption that says the video's reward is already had; the button waits while it is set.
+  void bitti(std::string_view text);
 
  private:
   void yaz();
   rt::Object* button_ = nullptr;
   std::string hazir_;
+  std::string bitti_;
   int32_t dil_ = 1;
   bool izin_ = true;
   Durum durum_ = Durum::yukleniyor;

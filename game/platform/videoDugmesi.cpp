@@ -48,6 +48,7 @@ void videoDugmesi::basildi() {
 
 void videoDugmesi::update() {
   if (kosul) look_.izin(kosul());
+  if (bitti) look_.bitti(bitti());
   look_.guncelle(app().time());
   durum = static_cast<int32_t>(look_.durum());
 }

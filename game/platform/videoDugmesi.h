@@ -19,6 +19,8 @@ class videoDugmesi : public rt::Controller {
 
   // When set, the button is pressable only while it holds.
   std::function<bool()> kosul;
+  // When set and it returns a text, the reward is had: the button says so and waits.
+  std::function<std::string_view()> bitti;
   // For the driver: 0 loading, 1 ready, 2 no video.
   int32_t durum = 0;
 

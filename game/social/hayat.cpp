@@ -1,6 +1,7 @@
 #include "game/social/hayat.h"
 
 #include "game/core/anahtarlar.h"
+#include "game/data/magaza_tablosu.h"
 #include "game/social/varlik_adlari.h"
 #include "game/social/yazdir.h"
 #include "runtime/app/context.h"
@@ -17,7 +18,7 @@ hayat::hayat() : Controller("hayat") {
 
 void hayat::start() {
   rt::PrefStore& st = app().store();
-  if (!st.has(key::varliklar)) st.set(key::varliklar, "");
+  if (!st.has(key::varliklar)) st.set(key::varliklar, magaza_tablosu::sahipOlunanlar(st));
 }
 
 // The list is put into the player's language only when the stored list or the language changed.

@@ -1,7 +1,10 @@
 #include "game/social/hayran.h"
 
 #include "game/core/anahtarlar.h"
+#include "game/data/tutar.h"
+#include "game/core/tutarlar.h"
 #include "game/data/hayran_metinleri.h"
+#include "game/data/muzik_tablolari.h"
 #include "game/social/yazdir.h"
 #include "runtime/app/context.h"
 #include "runtime/services/random.h"
@@ -79,8 +82,8 @@ void hayran::update() {
   const int32_t r = st.get(key::resim);
   if (r >= 1 && r <= static_cast<int32_t>(senResimler.size())) goster(senResimler[static_cast<std::size_t>(r - 1)]);
   yaz(instaIsim, st.get(key::isim));
-  yaz(takipciSayisi, std::to_string(st.get(key::takipciSayisi)));
-  yaz(fanSayfasi, std::to_string(st.get(key::fanSayfasi)));
+  yaz(takipciSayisi, tutar(st.get(key::takipciSayisi), st.get(key::dil)));
+  yaz(fanSayfasi, tutar(st.get(key::fanSayfasi), st.get(key::dil)));
 }
 
 void hayran::karistir() {
@@ -99,7 +102,10 @@ void hayran::mcMesajDegis() {
   const rt::PrefStore& st = app().store();
   const std::string& kind = st.get(key::featOrdiss);
   const std::array<std::string_view, 5>* replies = nullptr;
-  if (kind == "feat") {
+  // A song with no MC on it brings no thanks from anyone.
+  const std::string& feat = st.get(key::featisim);
+  const bool kimse = feat.empty() || feat == muzik::kFeatYok;
+  if (kind == "feat" && !kimse) {
     yaz(mcIsim, st.get(key::featisim));
     replies = st.get(key::dil) == 1 ? &hm::kFeatCevaplari : &hm::kFeatCevaplariEn;
   } else if (kind == "diss") {
@@ -154,8 +160,8 @@ void hayran::secenekler(int32_t x) {
   if (x < 1 || x > static_cast<int32_t>(hm::kSonuclar.size())) return;
   const hm::Sonuc& s = hm::kSonuclar[static_cast<std::size_t>(x - 1)];
   rt::PrefStore& st = app().store();
-  st.add(key::para, s.para);
-  st.add(key::sohret, s.sohret);
+  anahtar::ekle(st, key::para, s.para);
+  anahtar::ekle(st, key::sohret, s.sohret);
 }
 
 void hayran::resimKapa() {

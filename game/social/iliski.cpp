@@ -1,6 +1,7 @@
 #include "game/social/iliski.h"
 
 #include "game/core/anahtarlar.h"
+#include "game/core/tutarlar.h"
 #include "game/data/iliski_metinleri.h"
 #include "game/social/cinsiyet.h"
 #include "game/social/yazdir.h"
@@ -80,7 +81,7 @@ void iliski::aktiviteYap(const std::string& act) {
     const im::Aktivite& a = im::kAktiviteler[i];
     if (act != a.ad || st.get(key::para) < a.fiyat) continue;
     if (i == 2 && st.get(key::yas) < im::kEvlilikYasi) continue;
-    st.add(key::para, -a.fiyat);
+    anahtar::ekle(st, key::para, -a.fiyat);
     goster(panels[i]);
     if (i == 2) st.set(key::evlilik, 1);
     st.add(key::mutluluk, a.mutluluk);

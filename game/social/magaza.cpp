@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/anahtarlar.h"
+#include "game/core/tutarlar.h"
 #include "game/data/magaza_tablosu.h"
 #include "game/social/yazdir.h"
 #include "runtime/app/context.h"
@@ -31,11 +32,11 @@ void magaza::satinAl(std::size_t i) {
   const magaza_tablosu::Esya& e = kEsyalar[i];
   rt::PrefStore& st = app().store();
   if (st.get(key::para) < e.fiyat || st.has(e.sahip)) return;
-  st.add(key::para, -e.fiyat);
+  anahtar::ekle(st, key::para, -e.fiyat);
   st.set(key::varliklar, st.get(key::varliklar) + "\n" + std::string(e.ad));
   st.set(e.sahip, 1);
   if (e.mutluluk != 0) st.add(key::mutluluk, e.mutluluk);
-  if (e.sohret != 0) st.add(key::sohret, e.sohret);
+  if (e.sohret != 0) anahtar::ekle(st, key::sohret, e.sohret);
 }
 
 }  // namespace ritmora

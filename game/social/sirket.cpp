@@ -3,6 +3,8 @@
 #include <string>
 
 #include "game/core/anahtarlar.h"
+#include "game/data/tutar.h"
+#include "game/core/tutarlar.h"
 #include "game/data/sirket_tablosu.h"
 #include "game/social/yazdir.h"
 #include "runtime/app/context.h"
@@ -34,8 +36,8 @@ void sirket::start() {
 
 void sirket::update() {
   const rt::PrefStore& st = app().store();
-  yaz(takipci, std::to_string(st.get(key::takipciSayisi)));
-  yaz(sayfa, std::to_string(st.get(key::fanSayfasi)));
+  yaz(takipci, tutar(st.get(key::takipciSayisi), st.get(key::dil)));
+  yaz(sayfa, tutar(st.get(key::fanSayfasi), st.get(key::dil)));
   rt::Object* levels[5] = {s1, s2, s3, s4, s5};
   for (std::size_t i = 0; i < 5; ++i) yaz(levels[i], std::to_string(st.get(key::s[i])));
   auto show = [this](std::size_t i) {
@@ -55,7 +57,7 @@ void sirket::kisiler(int32_t x) {
   const int32_t price = stb::kCalisanlar[i].fiyat;
   if (st.get(key::para) < price) return;
   st.set(key::kisi[i], 1);
-  st.add(key::para, -price);
+  anahtar::ekle(st, key::para, -price);
 }
 
 void sirket::sosyalMedya(int32_t x) {
@@ -66,10 +68,10 @@ void sirket::sosyalMedya(int32_t x) {
   switch (row.etki) {
     case stb::SosyalEtki::hesap1: st.set(key::sosyal1, 1); break;
     case stb::SosyalEtki::hesap2: st.set(key::sosyal2, 1); break;
-    case stb::SosyalEtki::takipci: st.add(key::takipciSayisi, row.miktar); break;
-    case stb::SosyalEtki::fanSayfasi: st.add(key::fanSayfasi, row.miktar); break;
+    case stb::SosyalEtki::takipci: anahtar::ekle(st, key::takipciSayisi, row.miktar); break;
+    case stb::SosyalEtki::fanSayfasi: anahtar::ekle(st, key::fanSayfasi, row.miktar); break;
   }
-  st.add(key::para, -row.fiyat);
+  anahtar::ekle(st, key::para, -row.fiyat);
 }
 
 void sirket::studyo(int32_t x) {
@@ -79,7 +81,7 @@ void sirket::studyo(int32_t x) {
   const int32_t price = stb::kStudyo[i].fiyat;
   if (st.get(key::para) < price) return;
   st.add(key::s[i], 1);
-  st.add(key::para, -price);
+  anahtar::ekle(st, key::para, -price);
 }
 
 SirketDurumu sirket_durumu(const rt::PrefStore& st) {

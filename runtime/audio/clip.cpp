@@ -97,43 +97,75 @@ std::size_t ClipLibrary::bytes() const {
   return total;
 }
 
-bool save_clip_bank(const std::string& path, uint32_t version,
-                    const std::vector<std::pair<std::string, std::shared_ptr<const Pcm16>>>& clips) {
-  // Write beside and rename, so a crash never leaves a half file under the real name.
-  const std::string tmp = path + ".tmp";
-  std::FILE* f = std::fopen(tmp.c_str(), "wbe");  // "e": never inherited by a program the game starts
-  if (!f) return false;
+ClipBankWriter::ClipBankWriter(const std::string& path, uint32_t version, uint32_t count)
+    : path_(path), tmp_(path + ".tmp"), count_(count) {
+  // Written beside and renamed, so a crash never leaves a half file under the real name.
+  file_ = std::fopen(tmp_.c_str(), "wbe");  // "e": never inherited by a program the game starts
+  if (!file_) return;
   std::vector<unsigned char> head(kMagic, kMagic + sizeof kMagic);
   put(head, version, 4);
-  put(head, clips.size(), 4);
-  bool ok = std::fwrite(head.data(), 1, head.size(), f) == head.size();
-  uint64_t written = head.size();
-  std::vector<int16_t> swapped;
-  for (const auto& [name, clip] : clips) {
-    head.clear();
-    put(head, name.size(), 2);
-    head.insert(head.end(), name.begin(), name.end());
-    put(head, static_cast<uint64_t>(clip->channels()), 1);
-    put(head, static_cast<uint64_t>(clip->frames()), 8);
-    head.resize(head.size() + (16 - (written + head.size()) % 16) % 16, 0);
-    ok = ok && std::fwrite(head.data(), 1, head.size(), f) == head.size();
-    written += head.size() + clip->size() * sizeof(int16_t);
-    const int16_t* data = clip->data();
-    if constexpr (std::endian::native == std::endian::big) {
-      swapped.assign(data, data + clip->size());
-      for (int16_t& s : swapped) s = swap16(s);
-      data = swapped.data();
-    }
-    ok = ok && std::fwrite(data, sizeof(int16_t), clip->size(), f) == clip->size();
-  }
-  ok = std::fclose(f) == 0 && ok;
+  put(head, count, 4);
+  ok_ = std::fwrite(head.data(), 1, head.size(), file_) == head.size();
+  written_ = head.size();
+}
+
+ClipBankWriter::~ClipBankWriter() {
+  if (!file_) return;
+  std::fclose(file_);
   std::error_code ec;
-  if (ok) std::filesystem::rename(tmp, path, ec);
-  if (!ok || ec) {
-    std::filesystem::remove(tmp, ec);
+  std::filesystem::remove(tmp_, ec);
+}
+
+bool ClipBankWriter::begin(std::string_view name, int channels, int64_t frames) {
+  ok_ = ok_ && file_ && owed_ == 0 && begun_ < count_ && (channels == 1 || channels == 2) && frames >= 0;
+  if (!ok_) return false;
+  std::vector<unsigned char> head;
+  put(head, name.size(), 2);
+  head.insert(head.end(), name.begin(), name.end());
+  put(head, static_cast<uint64_t>(channels), 1);
+  put(head, static_cast<uint64_t>(frames), 8);
+  head.resize(head.size() + (16 - (written_ + head.size()) % 16) % 16, 0);
+  ok_ = std::fwrite(head.data(), 1, head.size(), file_) == head.size();
+  written_ += head.size();
+  owed_ = static_cast<uint64_t>(frames) * static_cast<uint64_t>(channels);
+  ++begun_;
+  return ok_;
+}
+
+bool ClipBankWriter::write(const int16_t* samples, std::size_t count) {
+  ok_ = ok_ && file_ && count <= owed_;
+  if (!ok_) return false;
+  std::vector<int16_t> swapped;
+  if constexpr (std::endian::native == std::endian::big) {
+    swapped.assign(samples, samples + count);
+    for (int16_t& s : swapped) s = swap16(s);
+    samples = swapped.data();
+  }
+  ok_ = std::fwrite(samples, sizeof(int16_t), count, file_) == count;
+  written_ += count * sizeof(int16_t);
+  owed_ -= count;
+  return ok_;
+}
+
+bool ClipBankWriter::finish() {
+  if (!file_) return false;
+  bool done = ok_ && begun_ == count_ && owed_ == 0;
+  done = std::fclose(file_) == 0 && done;
+  file_ = nullptr;
+  std::error_code ec;
+  if (done) std::filesystem::rename(tmp_, path_, ec);
+  if (!done || ec) {
+    std::filesystem::remove(tmp_, ec);
     return false;
   }
   return true;
+}
+
+bool save_clip_bank(const std::string& path, uint32_t version,
+                    const std::vector<std::pair<std::string, std::shared_ptr<const Pcm16>>>& clips) {
+  ClipBankWriter bank(path, version, static_cast<uint32_t>(clips.size()));
+  for (const auto& [name, clip] : clips) bank.add(name, *clip);
+  return bank.finish();
 }
 
 bool load_clip_bank(const std::string& path, uint32_t version, std::vector<std::pair<std::string, Pcm16>>& out) {

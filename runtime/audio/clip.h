@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -94,6 +95,35 @@ class ClipLibrary {
 // can be mapped and played where it lies.
 bool save_clip_bank(const std::string& path, uint32_t version,
                     const std::vector<std::pair<std::string, std::shared_ptr<const Pcm16>>>& clips);
+
+// A clip bank written one clip at a time, each clip's samples in as many pieces as its maker
+// likes, so that no clip has to stay in memory once written. The file is written beside its
+// name and put in place by finish() only if it holds exactly the `count` clips announced;
+// otherwise (or if it is never finished) it is removed. Not thread-safe.
+class ClipBankWriter {
+ public:
+  ClipBankWriter(const std::string& path, uint32_t version, uint32_t count);
+  ~ClipBankWriter();
+  ClipBankWriter(const ClipBankWriter&) = delete;
+  ClipBankWriter& operator=(const ClipBankWriter&) = delete;
+
+  bool ok() const { return file_ != nullptr && ok_; }
+  // The next clip: `frames` frames of `channels` channels, whose samples follow through write().
+  bool begin(std::string_view name, int channels, int64_t frames);
+  bool write(const int16_t* samples, std::size_t count);
+  bool add(std::string_view name, const Pcm16& clip) {
+    return begin(name, clip.channels(), clip.frames()) && write(clip.data(), clip.size());
+  }
+  bool finish();
+
+ private:
+  std::string path_, tmp_;
+  std::FILE* file_ = nullptr;
+  bool ok_ = true;
+  uint32_t count_ = 0, begun_ = 0;
+  uint64_t written_ = 0;  // bytes so far, for the samples' alignment
+  uint64_t owed_ = 0;     // samples the clip begun last still needs
+};
 // False, with `out` untouched, for a missing file, another version, or a damaged or cut file.
 // Where the system can, the file is mapped and the clips borrow their samples from it (the
 // pages are read when played, and given back under memory pressure); elsewhere it is read.

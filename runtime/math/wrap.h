@@ -1,6 +1,6 @@
 // 32-bit amounts with two's-complement wrapping, as on the platform the game's rules were
-// written for. Signed overflow is undefined in C++, so every sum and product of game amounts
-// goes through these helpers, which compute in unsigned arithmetic and convert back.
+// written for, and saturating forms that stop at the bounds. Signed overflow is undefined in
+// C++, so every sum and product of game amounts goes through these helpers.
 #pragma once
 
 #include <cmath>
@@ -21,6 +21,23 @@ constexpr int32_t wrap_mul(int32_t a, int32_t b) {
 }
 
 constexpr int32_t wrap_neg(int32_t a) { return wrap_sub(0, a); }
+
+// Saturating forms for amounts a career only ever piles up (money, fame, the week): a sum or a
+// product beyond the 32-bit range stops at its bound instead of wrapping to the other end.
+constexpr int32_t sat_add(int32_t a, int32_t b) {
+  const int64_t r = int64_t{a} + int64_t{b};
+  return r > INT32_MAX ? INT32_MAX : r < INT32_MIN ? INT32_MIN : static_cast<int32_t>(r);
+}
+
+constexpr int32_t sat_sub(int32_t a, int32_t b) {
+  const int64_t r = int64_t{a} - int64_t{b};
+  return r > INT32_MAX ? INT32_MAX : r < INT32_MIN ? INT32_MIN : static_cast<int32_t>(r);
+}
+
+constexpr int32_t sat_mul(int32_t a, int32_t b) {
+  const int64_t r = int64_t{a} * int64_t{b};
+  return r > INT32_MAX ? INT32_MAX : r < INT32_MIN ? INT32_MIN : static_cast<int32_t>(r);
+}
 
 // Division truncating toward zero. INT32_MIN / -1 wraps to INT32_MIN, as the hardware of the
 // original platform gives; a zero divisor yields 0 instead of trapping (no rule divides by a

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "runtime/render/label_spec.h"
+
 namespace rt {
 
 namespace {
@@ -166,7 +168,8 @@ void Renderer::collect(App& app, Object& o) {
       add(Item::Kind::label, r);
       h.s(l.text);
       h.u64(static_cast<uint64_t>(l.style) | static_cast<uint64_t>(l.tone) << 8 | static_cast<uint64_t>(l.align) << 16 |
-            static_cast<uint64_t>(l.wrap) << 24 | static_cast<uint64_t>(l.fit) << 25 | static_cast<uint64_t>(l.bold) << 26);
+            static_cast<uint64_t>(l.wrap) << 24 | static_cast<uint64_t>(l.fit) << 25 | static_cast<uint64_t>(l.bold) << 26 |
+            static_cast<uint64_t>(l.player_text) << 27);
     }
   }
   finish();
@@ -416,15 +419,7 @@ void Renderer::draw_button(App&, const Object& o, PixelRect r, int state) {
 
 void Renderer::draw_label(const Label& l, PixelRect r) {
   if (l.text.empty()) return;
-  const TypeSize& ts = theme_.type_size(l.style);
-  TextSpec spec;
-  spec.size = ts.size;
-  spec.min_size = ts.min_size;
-  spec.bold = ts.bold || l.bold;
-  spec.align = l.align;
-  spec.wrap = l.wrap;
-  spec.fit = l.fit;
-  draw_text(l.text, r, spec, theme_.tone(l.tone));
+  draw_text(l.text, r, label_spec(l, theme_), theme_.tone(l.tone));
 }
 
 void Renderer::draw_input(const Object& o, PixelRect r, int state) {

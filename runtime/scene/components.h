@@ -55,6 +55,7 @@ struct Label {
   bool wrap = true;   // wrap words inside the box
   bool fit = true;    // shrink the type until the text fits the box, then cut with an ellipsis
   bool bold = false;
+  bool player_text = false;  // typed by a player: shrinks past the style's smallest size first
 };
 
 struct Panel {

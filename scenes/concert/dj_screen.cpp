@@ -117,8 +117,9 @@ rt::Object& build_dj_screen(HubContext& ctx, std::vector<Action>& acilis) {
                                    {Action::call(&oyun, "sonuc"), Action::call(&kilit, "kapat"), Action::call(&oyun, "magazinac")});
   rt::Object& over = k.bitti;
   auto& over_ctl = over.add_controller<gameover>();
-  // The continue button serves one continue.
-  k.devam.button->actions = {Action::call(&oyun, "arabuton"), Action::hide(&k.devam), Action::hide(&over)};
+  // The continue button serves one continue; the next loss offers the video again.
+  k.devam.button->actions = {Action::call(&oyun, "arabuton"), Action::hide(&k.devam), Action::show(&k.devam_video),
+                             Action::hide(&over)};
   k.kazanci_al.button->actions = {Action::call(&over_ctl, "vazgec"), Action::call(&oyun, "randomkazanlose"),
                                   Action::show(&k.kaybettin), Action::hide(&over)};
 

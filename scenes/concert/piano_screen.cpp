@@ -90,8 +90,8 @@ rt::Object& build_piano_screen(HubContext& ctx, std::vector<Action>& acilis) {
                                    {m::kPianoBitti, m::kPianoBittiMetni, m::kKazanciAl},
                                    {Action::call(&oyun, "sonuc"), Action::call(&kilit, "kapat")});
   rt::Object& over = k.bitti;
-  // `arabuton` hides the continue button again.
-  k.devam.button->actions = {Action::call(&oyun, "arabuton"), Action::hide(&over)};
+  // `arabuton` hides the continue button again; the next loss offers the video again.
+  k.devam.button->actions = {Action::call(&oyun, "arabuton"), Action::show(&k.devam_video), Action::hide(&over)};
   k.kazanci_al.button->actions = {Action::call(&oyun, "randomkazanlose"), Action::show(&k.kaybettin), Action::hide(&over),
                                   Action::show(&k.sonuc)};
 

@@ -1,6 +1,7 @@
 #include "scenes/concert/result_card.h"
 
 #include "game/data/konser_metinleri.h"
+#include "game/data/reklam_metinleri.h"
 #include "scenes/concert/concert.h"
 #include "scenes/ui/kit.h"
 
@@ -15,6 +16,15 @@ using rt::PanelStyle;
 using rt::TextStyle;
 using rt::Tone;
 }  // namespace
+
+void ucKatYazisi::update() {
+  const int durum = video_.shown() ? 0 : 1;
+  if (durum == durum_) return;
+  durum_ = durum;
+  if (baslik_.label) baslik_.label->text = std::string(durum == 0 ? m::kUcKatBaslik(dil_) : m::kUcKatOldu(dil_));
+  // Tripled: the amount above is the tripled pay, so no second figure beside it.
+  tutar_.set_shown(durum == 0);
+}
 
 SonucKarti build_sonuc_karti(HubContext& ctx, rt::Object& screen, toplamaKilidi& kilit, const KartAdlari& ad,
                              const KartMetinleri& metin, std::vector<Action> toplama) {
@@ -51,11 +61,13 @@ SonucKarti build_sonuc_karti(HubContext& ctx, rt::Object& screen, toplamaKilidi&
   ui::label(card, ad.on + "KazancBaslik", rb.cut_top(24), m::kKazanc(dil), {TextStyle::small, Tone::muted});
   ui::label(card, ad.kazanc, rb.cut_top(76, 6), "0", {TextStyle::huge, Tone::gold});
   auto [three_caption, three] = rb.cut_top(34, 10).split(0.55f, 8);
-  ui::label(card, ad.on + "UcKatBaslik", three_caption, m::kUcKatBaslik(dil), {TextStyle::small, Tone::muted, Align::right});
-  ui::label(card, "kazanc3", three, "0", {TextStyle::number, Tone::gold, Align::left});
+  rt::Object& three_label = ui::label(card, ad.on + "UcKatBaslik", three_caption, m::kUcKatBaslik(dil),
+                                      {TextStyle::small, Tone::muted, Align::right});
+  rt::Object& three_amount = ui::label(card, "kazanc3", three, "0", {TextStyle::number, Tone::gold, Align::left});
   rt::Object& triple =
       ui::button(card, ad.on + "UcKatVideo", rb.cut_top(56, 12), m::kUcKatVideo(dil), {}, ButtonStyle::secondary);
   triple.button->interactable = false;
+  card.add_controller<ucKatYazisi>(triple, three_label, three_amount, dil);
   toplama.push_back(Action::hide(&result));
   toplama.push_back(Action::hide(&over));
   toplama.push_back(Action::hide(&screen));

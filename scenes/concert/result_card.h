@@ -14,6 +14,22 @@
 
 namespace ritmora {
 
+// The result card's line under the amount: what a video would make of it, until a video has
+// tripled it (its button gone), then that it was tripled.
+class ucKatYazisi : public rt::Controller {
+ public:
+  ucKatYazisi(rt::Object& video, rt::Object& baslik, rt::Object& tutar, int dil)
+      : Controller("ucKatYazisi"), video_(video), baslik_(baslik), tutar_(tutar), dil_(dil) {}
+  void update() override;
+
+ private:
+  rt::Object& video_;
+  rt::Object& baslik_;
+  rt::Object& tutar_;
+  int dil_;
+  int durum_ = -1;
+};
+
 struct KartAdlari {
   std::string on;          // the prefix: "dj", "piano"
   std::string devam;       // the continue button

@@ -135,7 +135,8 @@ struct Builder {
       portraits.push_back(&p);
     }
     ctl.bind_list("senResimler", portraits);
-    put("isim", ui::label(screen, "isim", in.cut_top(34, 2), "", {TextStyle::heading, Tone::normal, Align::left, false}));
+    put("isim",
+        ui::label(screen, "isim", in.cut_top(34, 2), "", {TextStyle::heading, Tone::normal, Align::left, false, true}));
     struct Skill {
       const char* field;
       TextPair caption;

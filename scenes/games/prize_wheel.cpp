@@ -45,6 +45,10 @@ void build_prize_wheel(rt::Object& hall, rt::PixelRect area, HubContext& ctx) {
   ui::Box wheel_box = body.aligned(d, d, ui::Along::centre, ui::Along::end);
   rt::Object& wheel = ui::image(hall, "cark", wheel_box, "cark");
   auto& spin = wheel.add_controller<kumar>();
+  // On the scene's root, so it keeps watch on every screen, the start screen too.
+  rt::Object* root = &hall;
+  while (root->parent()) root = root->parent();
+  root->add_controller<carkBekcisi>();
   ui::image(hall, "carkOk", ui::Box(wheel_box).aligned(ok_h * art::kOkEn / art::kOkBoy, ok_h, ui::Along::centre, ui::Along::start)
                                 .moved(0, -ok_h * 0.55f),
             "cark_ok");

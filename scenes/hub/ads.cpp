@@ -122,6 +122,9 @@ void build_ads(rt::Object& root, mainScene& ms, const ReklamYerleri& yerler, int
     video.add_controller<adButton>();
     auto& look = video.add_controller<videoDugmesi>();
     look.kosul = [&look] { return surec(look.app()).haftaToplanabilir; };
+    look.bitti = [&look, dil]() -> std::string_view {
+      return surec(look.app()).haftaCarpildi ? m::kDortKatOldu(dil) : std::string_view();
+    };
   }
 
   // The bonus: each press arms 2500 for the next video of the second service watched to its end.

@@ -80,7 +80,7 @@ void build_summary(HubContext& ctx, rt::Object& page, rt::PixelRect a) {
   ui::label(page, "kariyerSanatciBaslik", {head.x + 16, head.y + 8, 200, 22}, metin::kSanatci(dil),
             {rt::TextStyle::caption, rt::Tone::muted, rt::Align::left});
   rt::Object& isim = ui::label(page, "kariyerIsim", {head.x + 16, head.y + 28, head.w - 32, 40}, "",
-                               {rt::TextStyle::title, rt::Tone::normal, rt::Align::left, false});
+                               {rt::TextStyle::title, rt::Tone::normal, rt::Align::left, false, true});
   const float cell = (head.w - 32 - 3 * 8) / 4;
   auto cell_at = [&](int i) { return rt::PixelRect{head.x + 16 + i * (cell + 8), head.y + 76, cell, 66}; };
   rt::Object& siralama = stat(page, "kariyerSiralama", cell_at(0), metin::kListeSirasi(dil), rt::Tone::accent);
@@ -128,8 +128,9 @@ void chart(rt::Object& page, const std::string& prefix, rt::PixelRect r, std::st
     ui::label(page, prefix + "Yer" + std::to_string(i + 1), {row.x + 6, row.y, 40, row_h}, "#" + std::to_string(i + 1),
               {rt::TextStyle::number, i == 0 ? rt::Tone::gold : rt::Tone::muted, rt::Align::left});
     // Places 1, 3 and 5 are the ones the rankings write ("tr1", "gl3", ...).
+    // The player's name takes a place when the charts reach the top.
     ui::label(page, prefix + std::to_string(i + 1), {row.x + 48, row.y, row.w - 54, row_h}, names[i],
-              {rt::TextStyle::small, rt::Tone::normal, rt::Align::left, false});
+              {rt::TextStyle::small, rt::Tone::normal, rt::Align::left, false, true});
   }
   // The own row: a rank and a name, kept apart from the list until the player is in it.
   const rt::PixelRect own{r.x + 8, r.y + 46 + 5 * (row_h + 5) + 6, r.w - 16, 72};
@@ -139,7 +140,7 @@ void chart(rt::Object& page, const std::string& prefix, rt::PixelRect r, std::st
   ui::label(row, own_rank, {own.x + 70, own.y + 2, own.w - 80, 36}, "",
             {rt::TextStyle::number, rt::Tone::gold, rt::Align::right});
   ui::label(row, own_name, {own.x + 10, own.y + 38, own.w - 20, 30}, "",
-            {rt::TextStyle::small, rt::Tone::normal, rt::Align::left, false});
+            {rt::TextStyle::small, rt::Tone::normal, rt::Align::left, false, true});
 }
 
 void build_rankings(HubContext& ctx, rt::Object& page, rt::PixelRect a) {

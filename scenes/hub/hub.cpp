@@ -66,8 +66,10 @@ void build_header(rt::Object& hub, mainScene& ms, int dil) {
     portraits.push_back(&p);
   }
   ms.bind_list("senResimler", portraits);
+  h.add_controller<bosPortre>(portraits);
 
-  rt::Object& name = ui::label(h, "isim", {138, 10, 330, 40}, "", {TextStyle::heading, Tone::normal, Align::left});
+  rt::Object& name =
+      ui::label(h, "isim", {138, 10, 330, 40}, "", {TextStyle::heading, Tone::normal, Align::left, true, true});
   ms.bind("isim", name);
   // Beside the portrait: age and week on one line, then the money and the diamonds.
   ui::Box line = ui::Box{138, 52, 274, 26};
@@ -209,12 +211,13 @@ void build_tabs(rt::Scene& scene, rt::Object& hub, mainScene& ms, karakter& k, i
 
   // The money and diamonds again, above the middle panels, where the shop and studios need them.
   rt::Object& wallet = ui::group(hub, "cuzdan");
-  ui::label(wallet, "kasaBaslik", {232, 276, 60, 34}, m::kKasa(dil), {TextStyle::caption, Tone::muted, Align::right});
-  ms.bind("paragostergesi",
-          ui::label(wallet, "paragostergesi", {296, 274, 118, 36}, "", {TextStyle::number, Tone::gold, Align::left}));
-  ui::label(wallet, "kasaElmas", {418, 274, 18, 36}, "◆", {TextStyle::small, Tone::accent});
-  ms.bind("elmasgosterge",
-          ui::label(wallet, "elmasgosterge", {438, 274, 34, 36}, "", {TextStyle::number, Tone::accent, Align::left}));
+  ui::label(wallet, "kasaBaslik", {206, 276, 58, 34}, m::kKasa(dil), {TextStyle::caption, Tone::muted, Align::right});
+  // One line each: a long amount shrinks instead of breaking the chip in two.
+  ms.bind("paragostergesi", ui::label(wallet, "paragostergesi", {268, 274, 114, 36}, "",
+                                      {TextStyle::number, Tone::gold, Align::left, false}));
+  ui::label(wallet, "kasaElmas", {384, 274, 16, 36}, "◆", {TextStyle::small, Tone::accent});
+  ms.bind("elmasgosterge", ui::label(wallet, "elmasgosterge", {400, 274, 72, 36}, "",
+                                     {TextStyle::number, Tone::accent, Align::left, false}));
   std::vector<rt::Object*> covers;
   if (rt::Object* hall = hub.find_path("hayat1/kumarsalon")) covers.push_back(hall);
   wallet.add_controller<cuzdanOrtusu>().bind_list("ortuler", covers);
@@ -270,14 +273,15 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
   snow.hide();
   ms.bind("kar", snow);
 
-  // Money pop-ups rise from the cash display for a moment; the indicator follows them.
+  // Money pop-ups rise for a moment over the portrait, a picture with nothing written on it, each
+  // on a chip of its own; the indicator follows them.
   rt::Object& pops = ui::group(hub, "paraCikislari");
   auto& popup = pops.add_controller<paraPopup>();
   std::vector<rt::Object*> list;
   for (int i = 0; i < mainScene::kParaCikicak; ++i) {
-    // Left of the cash line, so that the rising figure never crosses the cash it adds to.
-    rt::Object& p = ui::label(pops, "paraCikis" + std::to_string(i + 1), {96, 274, 160, 36}, "",
-                              {TextStyle::heading, Tone::good, Align::right});
+    rt::Object& p = ui::label(pops, "paraCikis" + std::to_string(i + 1), {16, 88, 106, 34}, "",
+                              {TextStyle::heading, Tone::good, Align::center, false});
+    p.add_panel(PanelStyle::dim).blocks_input = false;
     p.hide();
     list.push_back(&p);
   }

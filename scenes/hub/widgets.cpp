@@ -19,6 +19,11 @@ paraPopup::paraPopup() : Controller("paraPopup") {
   op("sonra", [this] { sonra(); });
 }
 
+void bosPortre::update() {
+  const bool any = std::any_of(resimler_.begin(), resimler_.end(), [](rt::Object* o) { return o && o->shown(); });
+  if (rt::Object* sign = object().child("portreYok")) sign->set_shown(!any);
+}
+
 void paraPopup::start() {
   kalan_.assign(cikicaklar.size(), 0.0f);
   taban_.clear();

@@ -37,6 +37,16 @@ class paraPopup : public rt::Controller {
   std::size_t sira_ = 0;
 };
 
+// The sign in the portrait's frame while no portrait is shown; a portrait hides it.
+class bosPortre : public rt::Controller {
+ public:
+  explicit bosPortre(std::vector<rt::Object*> resimler) : Controller("bosPortre"), resimler_(std::move(resimler)) {}
+  void update() override;
+
+ private:
+  std::vector<rt::Object*> resimler_;
+};
+
 // Moves the flakes under its object down the screen, swaying, and back to the top.
 class karYagisi : public rt::Controller {
  public:

@@ -60,7 +60,7 @@ void build_profile(HubContext& ctx, hayran& h, rt::Object& page, ui::Box box) {
 
   ui::Box who = top;
   h.bind("instaIsim", ui::label(page, "instaIsim", who.cut_top(44, 10), "",
-                                {TextStyle::title, Tone::normal, Align::left, false}));
+                                {TextStyle::title, Tone::normal, Align::left, false, true}));
   auto stat = [&](const char* name, TextPair caption, Tone tone) {
     ui::Box row = who.cut_top(64, 8);
     ui::backdrop(page, std::string(name) + "Kutu", row, PanelStyle::row);

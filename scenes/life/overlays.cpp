@@ -90,7 +90,8 @@ void build_story_panel(rt::Object& hikaye, mainScene& ms, int dil) {
   constexpr float kHikayeBlogu = 30 + 4 + 48 + 10 + 360;
   in.cut_top((in.h - kHikayeBlogu) / 2);
   ui::label(last, "hikayeSonBaslik", in.cut_top(30, 4), hk::kHikayeBaslik(dil), {TextStyle::caption, Tone::muted});
-  rt::Object& name = ui::label(last, "isim", in.cut_top(48, 10), "", {TextStyle::title, Tone::accent});
+  rt::Object& name =
+      ui::label(last, "isim", in.cut_top(48, 10), "", {TextStyle::title, Tone::accent, Align::center, true, true});
   rt::Object& text = ui::label(last, "yazi", in.cut_top(360), "", {TextStyle::body, Tone::normal, Align::left});
   rt::Object& exit = ui::button(sc, "hikayeBitir", exit_box, m::kGec(dil), {Action::call(&ms, "hikayesil"), Action::hide(&hikaye)},
                                 ButtonStyle::ghost);

@@ -61,10 +61,27 @@ Clip crisp_hat(float decay);
 
 Pattern drums(std::vector<Track> tracks, float swing = 0.0f);
 Clip finish(Clip loop);  // normalises a loop to kMusicPeak
-Clip finish_track(Clip loop);  // brings a DJ track to kMusicRms, its peaks under kMusicPeak
+// Bends the few peaks past a knee smoothly under `ceiling`.
+Clip soft_limit(Clip c, float ceiling);
+// Brings a clip to an RMS level, its peaks bent softly under `ceiling`.
+Clip level(Clip c, float rms_target, float ceiling);
+Clip finish_track(Clip loop);  // brings a piece of music to kMusicRms, its peaks under kMusicPeak
+// A one-shot as loud as the music give or take `db_from_music` (a few dB at most: a sound over
+// the music must neither shout nor vanish), its peaks under kShotPeak.
+Clip finish_shot(Clip shot, float db_from_music);
 
-// Hub, piano game and beat pad loops (music_loops.cpp).
-Clip anases(const LoopGrid& g);
+// The hub's three pieces (hub_music.cpp), each made a part at a time: `count` bars from bar
+// `from` of the piece, and one bar more holding only what rings on from them. A part alone takes
+// a fraction of the memory of the whole piece in float.
+struct PiecePart {
+  int from = 0;
+  int count = 0;
+};
+Clip hub_piece1(const LoopGrid& piece, const PiecePart& part);
+Clip hub_piece2(const LoopGrid& piece, const PiecePart& part);
+Clip hub_piece3(const LoopGrid& piece, const PiecePart& part);
+
+// Piano game and beat pad loops (music_loops.cpp).
 Clip piano_music(const LoopGrid& g);
 Clip beat60(const LoopGrid& g);
 Clip beat80(const LoopGrid& g);

@@ -23,13 +23,14 @@ Clip dj1(const LoopGrid& g) {  // boom bap with piano chops
                 drums({{&k, "X.....X...X.....|X.....X..X..X...", 0.75f},
                        {&s, "....X.......X...|....X..o....X...", 0.9f},
                        {&c, "....X.......X...", 0.45f, 0.15f},
-                       {&h, "x.xox.x.x.xox.x.", 0.8f, 0.2f},
+                       {&h, "x.xox.x.x.xox.x.", 0.55f, 0.2f},
                        {&oh, "................|................|................|..............x.", 0.5f, -0.2f}},
                       0.08f),
                 g);
   play_notes(loop, g, with_gain(warm_bass(), 0.28f), line("X-....X-..X-....|X-....X-..X-.x..", {38, 38, 34, 36}, g));
   chords_on(loop, g, piano_voice(), {chord(62, Chord::min7), chord(62, Chord::min7), chord(58, Chord::maj7), chord(60, Chord::major)},
             "X-....x-....o-..", 0.4f);
+  lowpass_loop(loop, 7000.0f);
   return finish_track(std::move(loop));
 }
 
@@ -61,11 +62,11 @@ Clip dj3(const LoopGrid& g) {  // house: four on the floor, off-beat bass and st
   sequence_into(loop,
                 drums({{&k, "X...X...X...X...", 0.6f},
                        {&c, "....X.......X...", 0.9f},
-                       {&oh, "..X...X...X...X.", 0.85f, 0.2f},
-                       {&h, "x.xxx.xxx.xxx.xx", 0.5f, -0.2f},
+                       {&oh, "..X...X...X...X.", 1.0f, 0.2f},
+                       {&h, "x.xxx.xxx.xxx.xx", 0.3f, -0.2f},
                        {&sh, "xoxoxoxoxoxoxoxo", 0.6f, 0.35f}}),
                 g);
-  play_notes(loop, g, with_gain(warm_bass(), 0.22f), line("..X-..X-..X-..X-|..X-..X-..x-..8-", {45, 41, 48, 43}, g));
+  play_notes(loop, g, with_gain(warm_bass(), 0.42f), line("..X-..X-..X-..X-|..X-..X-..x-..8-", {33, 29, 36, 31}, g));
   const std::vector<std::vector<float>> prog = {chord(57, Chord::min7), chord(53, Chord::maj7), chord(60, Chord::major),
                                                 chord(55, Chord::dom7)};
   Instrument bright_stab = stab();
@@ -78,14 +79,19 @@ Clip dj3(const LoopGrid& g) {  // house: four on the floor, off-beat bass and st
 Clip dj4(const LoopGrid& g) {  // drum and bass: two-step breaks over a reese
   Clip loop(g.frames(), 2);
   Clip k = punch_kick(), s = crack_snare(), h = crisp_hat(0.03f), sh = shaker(), r = rim();
+  Hat ride_hat = cymbal();
+  ride_hat.decay = 0.2f;
+  ride_hat.length = 0.5f;
+  Clip ride = hat(ride_hat);
+  sequence_into(loop, drums({{&ride, "x.o.x.o.x.o.x.o.", 0.5f, 0.3f}}), g);
   sequence_into(loop,
                 drums({{&k, "X.........X.....|X.........X..x..", 0.7f},
                        {&s, "....X.......X...|....X.......X.o.", 1.0f},
                        {&h, "x.x.x.x.x.x.x.x.", 0.8f, 0.2f},
-                       {&sh, "oxoxoxoxoxoxoxox", 0.7f, -0.3f},
+                       {&sh, "oxoxoxoxoxoxoxox", 1.0f, -0.3f},
                        {&r, ".......o.o......|.............o..", 0.5f, 0.4f}}),
                 g);
-  play_notes(loop, g, with_gain(reese(), 0.2f), line("X---------------|X-------X-------", {28, 28, 24, 26}, g));
+  play_notes(loop, g, with_gain(reese(), 0.3f), line("X---------------|X-------X-------", {28, 28, 24, 26}, g));
   const std::vector<std::vector<float>> prog = {chord(64, Chord::min9), chord(64, Chord::min9), chord(60, Chord::maj7),
                                                 chord(62, Chord::sus2)};
   chords_on(loop, g, pad(), prog, "X---------------", 0.8f);
@@ -120,7 +126,7 @@ Clip dj6(const LoopGrid& g) {  // electro: square arpeggio bass and claps
   Clip loop(g.frames(), 2);
   Clip k = punch_kick(), c = bright_clap(), h = crisp_hat(0.02f), oh = hat(open_hat());
   sequence_into(loop,
-                drums({{&k, "X.....X...X.....|X.....X...X..X..", 0.75f},
+                drums({{&k, "X..X......X..X..|X..X....X.X.....", 0.75f},
                        {&c, "....X.......X...", 0.9f},
                        {&h, "xoxoxoxoxoxoxoxo", 0.8f, 0.25f},
                        {&oh, "..............X.|................", 0.5f, -0.25f}}),
@@ -150,8 +156,8 @@ Clip dj7(const LoopGrid& g) {  // dembow with a pluck hook
                 drums({{&k, "X...X...X...X...", 0.7f},
                        {&s, "...X..X....X..X.", 0.85f},
                        {&c, "...X..X....X..X.", 0.35f, 0.2f},
-                       {&h, "x.x.x.x.x.x.x.x.", 0.7f, 0.2f},
-                       {&sh, "oooxoooxoooxooox", 0.7f, -0.3f}}),
+                       {&h, "x.x.x.x.x.x.x.x.", 0.4f, 0.2f},
+                       {&sh, "oooxoooxoooxooox", 0.35f, -0.3f}}),
                 g);
   play_notes(loop, g, with_gain(warm_bass(), 0.28f), line("X--X--X-X--X--X-", {45, 41, 48, 43}, g));
   std::vector<NoteEvent> hook;
@@ -161,10 +167,12 @@ Clip dj7(const LoopGrid& g) {  // dembow with a pluck hook
     for (int i = 0; i < 6; ++i)
       hook.push_back({static_cast<double>(bar * kStepsPerBar + steps[i]), 2.0, tune[bar % 2][i], i == 0 ? 1.0f : 0.8f});
   Instrument hook_pluck = pluck();
-  hook_pluck.lowpass = 1400.0f;
+  hook_pluck.lowpass = 2600.0f;
   play_notes(loop, g, hook_pluck, hook, 0.2f);
   chords_on(loop, g, pad(), {chord(57, Chord::minor), chord(53, Chord::major), chord(60, Chord::major), chord(55, Chord::major)},
             "X---------------", 0.7f);
+  // Warm on top: the dembow's bounce is in the mids, not in the air.
+  lowpass_loop(loop, 7500.0f);
   return finish_track(std::move(loop));
 }
 
@@ -172,11 +180,11 @@ Clip dj8(const LoopGrid& g) {  // techno: rumbling kick and an acid line that op
   Clip loop(g.frames(), 2);
   Clip k = long_kick(), c = bright_clap(), h = crisp_hat(0.02f), oh = hat(open_hat()), r = rim();
   sequence_into(loop,
-                drums({{&k, "X...X...X...X...", 0.45f},
-                       {&oh, "..X...X...X...X.", 1.0f, 0.15f},
-                       {&h, "xoxxxoxxxoxxxoxx", 1.0f, -0.2f},
+                drums({{&k, "X..X..X.X..X..X.|X..X..X.X..X..X.|X..X..X.X..X..X.|X...X...X...X...", 0.45f},
+                       {&oh, "..X...X...X...X.", 0.5f, 0.15f},
+                       {&h, "xxXxxxXxxxXxxxXx", 1.0f, -0.2f},
                        {&c, "....o.......o...|....X.......X...", 0.9f},
-                       {&r, "...o..o....o.o..", 0.4f, 0.35f}}),
+                       {&r, "X..X..X..X..X..X|..X..X..X..X..X.", 0.9f, 0.35f}}),
                 g);
   const auto acid_row = line("X.x8X.3.x.5.X.8x|X.x8X.3.x.7.X5.8", {45}, g);
   // An octave above the kick's rumble, so the squelch is heard. The filter opens every two bars, then closes again before the loop comes round.
@@ -231,22 +239,22 @@ Clip dj10(const LoopGrid& g) {  // disco: octave bass, open hats, congas, brass
   Clip loop(g.frames(), 2);
   Clip k = punch_kick(), s = crack_snare(), h = crisp_hat(0.03f), oh = hat(open_hat()), sh = shaker(), r = rim();
   sequence_into(loop,
-                drums({{&k, "X...X...X...X...", 0.55f},
-                       {&s, "....X.......X...", 0.8f},
-                       {&oh, "..X...X...X...X.", 0.6f, 0.25f},
-                       {&h, "x.x.x.x.x.x.x.x.", 0.5f, -0.25f},
-                       {&sh, "Xxxxxxxxxxxxxxxx", 0.7f, 0.4f},
-                       {&r, ".X..X..X.X..X..X|.X..X..X.X.XX..X", 0.7f, -0.4f}},
+                drums({{&k, "X...X..XX...X...|X.....X.X..X..X.", 0.34f},
+                       {&s, "....X..o....X..o", 0.8f},
+                       {&oh, "..X...X...X...X.", 0.3f, 0.25f},
+                       {&h, "xxxxxxxxxxxxxxxx", 0.8f, -0.25f},
+                       {&sh, "oXoxoXoxoXoxoXox", 1.0f, 0.4f},
+                       {&r, ".X..X..X.X..X..X|.X..X..X.X.XX..X", 1.0f, -0.4f}},
                       0.06f),
                 g);
-  play_notes(loop, g, with_gain(warm_bass(), 0.28f), line("X.8.X.8.X.8.X.8.", {45, 45, 38, 38, 43, 40}, g));
+  play_notes(loop, g, with_gain(warm_bass(), 0.34f), line("X.8.X.8.X.8.X.8.", {33, 33, 38, 38, 31, 40}, g));
   const std::vector<std::vector<float>> prog = {chord(57, Chord::min7), chord(57, Chord::min7), chord(62, Chord::dom7),
                                                 chord(62, Chord::dom7), chord(55, Chord::maj7), chord(52, Chord::dom7)};
   Instrument horns = brass();
-  horns.lowpass = 2400.0f;
+  horns.lowpass = 3200.0f;
   chords_on(loop, g, horns, prog, "X-..........X-x-", 0.5f);
   Instrument strings = pad();
-  strings.lowpass = 3500.0f;
+  strings.lowpass = 5000.0f;
   chords_on(loop, g, strings, prog, "X---------------", 0.8f);
   return finish_track(std::move(loop));
 }
@@ -258,7 +266,7 @@ Clip dj11(const LoopGrid& g) {  // darbuka groove, oud and ney over a drone, in 
                 drums({{&d, "X.......X.......", 0.9f, -0.1f},
                        {&t, "..X...X.....X...", 0.9f, 0.2f},
                        {&ka, ".x.x.x...x.x.x.x", 0.8f, 0.3f},
-                       {&k, "X......X..X.....", 0.65f},
+                       {&k, "X.......X..X....", 0.65f},
                        {&s, "....X.......X...", 0.8f},
                        {&r, "...o.......o...o|.o.o.......o.ooo", 0.45f, -0.35f}}),
                 g);

@@ -311,20 +311,32 @@ Clip finish(Clip loop) {
   return loop;
 }
 
-Clip finish_track(Clip loop) {
-  // At the hub's loudness a drum hit can stand above the music's ceiling: the few samples past
-  // a knee are bent smoothly under it (a soft limiter with no memory, so the seam stays whole).
-  constexpr float knee = kMusicPeak * 0.7f, room = kMusicPeak - knee;
+Clip soft_limit(Clip c, float ceiling) {
+  // A limiter with no memory, so a loop's seam stays whole.
+  const float knee = ceiling * 0.7f, room = ceiling - knee;
+  for (float& v : c.samples)
+    if (std::fabs(v) > knee) v = std::copysign(knee + room * std::tanh((std::fabs(v) - knee) / room), v);
+  return c;
+}
+
+Clip level(Clip c, float rms_target, float ceiling) {
+  // At this loudness a drum hit can stand above the ceiling: it is bent under it, which takes a
+  // little from the loudness, so the level is set again.
   for (int pass = 0; pass < 3; ++pass) {
     double sum = 0;
-    for (float v : loop.samples) sum += static_cast<double>(v) * v;
-    const double rms = loop.samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(loop.samples.size()));
-    if (rms <= 0) return loop;
-    scale(loop, static_cast<float>(kMusicRms / rms));
-    for (float& v : loop.samples)
-      if (std::fabs(v) > knee) v = std::copysign(knee + room * std::tanh((std::fabs(v) - knee) / room), v);
+    for (float v : c.samples) sum += static_cast<double>(v) * v;
+    const double rms = c.samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(c.samples.size()));
+    if (rms <= 0) return c;
+    scale(c, static_cast<float>(rms_target / rms));
+    c = soft_limit(std::move(c), ceiling);
   }
-  return loop;
+  return c;
+}
+
+Clip finish_track(Clip loop) { return level(std::move(loop), kMusicRms, kMusicPeak); }
+
+Clip finish_shot(Clip shot, float db_from_music) {
+  return level(std::move(shot), kMusicRms * std::pow(10.0f, db_from_music / 20.0f), kShotPeak);
 }
 
 }  // namespace scenes::clips

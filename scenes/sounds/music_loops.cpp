@@ -1,37 +1,9 @@
-// The hub music, the piano game's music and the four drum loops of the beat pad.
+// The piano game's music and the four drum loops of the beat pad.
 #include <vector>
 
 #include "scenes/sounds/clips_internal.h"
 
 namespace scenes::clips {
-
-Clip anases(const LoopGrid& g) {
-  Clip loop(g.frames(), 2);
-  Clip k = soft_kick(), s = snare(), h = hat(closed_hat()), oh = hat(open_hat());
-  const float swing = 0.14f;
-  sequence_into(loop,
-                drums({{&k, "X.........X..x..|X..x......X.....", 1.0f},
-                       {&s, "....X.......X...|....X.......X..o", 0.8f},
-                       {&h, "x.o.x.o.x.o.x.o.|x.o.x.o.x.o.xox.", 0.55f, 0.25f},
-                       {&oh, "................|..............X.", 0.4f, -0.2f}},
-                      swing),
-                g);
-  const std::vector<float> roots = {33, 33, 29, 29, 26, 26, 28, 28};
-  play_notes(loop, g, sub_bass(), line("X-----.x--X-----|X-----....x-5-8-", roots, g), 0.0f, swing);
-  const std::vector<std::vector<float>> prog = {chord(57, Chord::min9), chord(57, Chord::min9), chord(53, Chord::maj7),
-                                                chord(53, Chord::maj7), chord(50, Chord::min9), chord(50, Chord::min9),
-                                                chord(52, Chord::min7), chord(52, Chord::min7)};
-  Instrument ep = keys();
-  ep.vibrato_hz = 0.6f;  // a little tape wobble
-  ep.vibrato_cents = 8.0f;
-  chords_on(loop, g, ep, prog, "X-------x-------|X-------o-------", 0.5f);
-  const std::vector<NoteEvent> tune = {{64, 4, 76, 0.7f}, {70, 2, 74, 0.6f}, {72, 6, 72, 0.7f}, {80, 4, 69, 0.6f},
-                                       {86, 2, 72, 0.5f}, {88, 8, 71, 0.6f}, {96, 3, 76, 0.7f}, {100, 3, 79, 0.6f},
-                                       {104, 8, 76, 0.6f}, {116, 4, 74, 0.5f}};
-  play_notes(loop, g, bell(), tune, 0.3f, swing);
-  vinyl(loop, 7, 0.012f);
-  return finish(std::move(loop));
-}
 
 Clip piano_music(const LoopGrid& g) {
   Clip loop(g.frames(), 2);

@@ -99,11 +99,14 @@ void vinyl(Clip& loop, uint32_t seed, float level) {
   Noise n(seed);
   OnePole lp = OnePole::lowpass(1800.0f);
   const int64_t frames = loop.frames();
-  Clip bed(frames, 1);
-  for (int64_t i = 0; i < frames; ++i) bed.samples[i] = lp.process(n.next()) * level;
+  // The bed straight into the loop, both channels at full: a bed of its own would hold the
+  // whole length again.
+  for (int64_t i = 0; i < frames; ++i) {
+    const float v = lp.process(n.next()) * level;
+    for (int ch = 0; ch < loop.channels; ++ch) loop.at(i, ch) += v;
+  }
   Clip crackle(frames_for(0.002), 1);
   for (int64_t i = 0; i < crackle.frames(); ++i) crackle.samples[i] = n.next() * std::exp(-static_cast<float>(i) / 20.0f);
-  mix_into(loop, bed, 0, 1.0f, 0.0f, true);
   const int count = static_cast<int>(loop.seconds() * 6);
   for (int c = 0; c < count; ++c) {
     int64_t at = static_cast<int64_t>(n.next_u32() % static_cast<uint32_t>(frames));

@@ -17,8 +17,7 @@ Clip click_sound() {
   for (int64_t i = 0; i < n; ++i)
     c.samples[i] = (a.next() * 0.6f + b.next() * 0.25f) * body.next() + hp.process(nz.next()) * 0.4f * tick.next();
   fade_out(c, 0.005);
-  normalize(c, 0.5f);
-  return c;
+  return finish_shot(std::move(c), -2.0f);
 }
 
 Clip coin_sound() {
@@ -32,8 +31,7 @@ Clip coin_sound() {
   i.env = {0.001f, 0.4f, 0.0f, 0.1f};
   mix_into(c, render_note(i, 88, 0.45), frames_for(0.07));
   fade_out(c, 0.01);
-  normalize(c, kShotPeak);
-  return c;
+  return finish_shot(std::move(c), 1.0f);
 }
 
 Clip lose_sound() {
@@ -50,8 +48,7 @@ Clip lose_sound() {
   horn.env.release = 0.35f;
   mix_into(c, render_note(horn, 64, 0.95), frames_for(0.38 * 3));
   fade_out(c, 0.02);
-  normalize(c, kShotPeak);
-  return c;
+  return finish_shot(std::move(c), -1.0f);
 }
 
 // Applause: many hand claps at random times, pitches and places, over a bed of crowd noise.
@@ -91,34 +88,29 @@ Clip applause_sound() {
     c.at(i, 1) += bed * 0.9f;
   }
   fade_out(c, 0.05);
-  normalize(c, kShotPeak);
-  return c;
+  return finish_shot(std::move(c), 1.0f);
 }
 
 Clip pad_kick() {
   Clip c = punch_kick();
-  normalize(c, kShotPeak);
-  return c;
+  return finish_shot(std::move(c), 0.0f);
 }
 
 Clip pad_snare() {
   Clip c = snare();
-  normalize(c, kShotPeak);
-  return c;
+  return finish_shot(std::move(c), 0.0f);
 }
 
 Clip pad_hat() {
   Hat h = closed_hat();
   h.decay = 0.06f;
   Clip c = hat(h);
-  normalize(c, kShotPeak);
-  return c;
+  return finish_shot(std::move(c), -2.5f);
 }
 
 Clip pad_clap() {
   Clip c = clap();
-  normalize(c, kShotPeak);
-  return c;
+  return finish_shot(std::move(c), -1.0f);
 }
 
 Clip pad_808() {
@@ -128,8 +120,7 @@ Clip pad_808() {
   i.drive = 2.5f;
   i.env = {0.002f, 1.0f, 0.7f, 0.3f};
   Clip c = render_note(i, 31, 0.9);
-  normalize(c, kShotPeak);
-  return c;
+  return finish_shot(std::move(c), -0.5f);
 }
 
 // A sung "hey-yo": a buzzing source through three formant band passes that move from the
@@ -158,8 +149,7 @@ Clip pad_vocal() {
     for (int j = 0; j < 3; ++j) y += f[j].process(x) * amp[j];
     c.samples[i] = y * env;
   }
-  normalize(c, kShotPeak);
-  return c;
+  return finish_shot(std::move(c), 0.0f);
 }
 
 // A scratch: a tone-and-noise "record" dragged forward and back twice; pitch, brightness and
@@ -184,14 +174,12 @@ Clip pad_scratch() {
   }
   fade_in(c, 0.003);
   fade_out(c, 0.01);
-  normalize(c, kShotPeak);
-  return c;
+  return finish_shot(std::move(c), 0.0f);
 }
 
 Clip pad_cymbal() {
   Clip c = hat(cymbal());
-  normalize(c, kShotPeak);
-  return c;
+  return finish_shot(std::move(c), -2.0f);
 }
 
 Clip pad_stab() {
@@ -206,8 +194,7 @@ Clip pad_stab() {
     if (c.frames() < one.frames()) c = Clip(one.frames(), 1);
     mix_into(c, one, 0);
   }
-  normalize(c, kShotPeak);
-  return c;
+  return finish_shot(std::move(c), 0.0f);
 }
 
 }  // namespace scenes::clips

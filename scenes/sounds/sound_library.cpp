@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <shared_mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,7 +34,7 @@ LoopGrid grid(float bpm, int bars) {
 
 const std::vector<LoopMaker>& loop_makers() {
   static const std::vector<LoopMaker> makers = {
-      {{"anases", grid(88, 8)}, anases},   {{"beat60", grid(60, 2)}, beat60}, {{"beat80", grid(80, 2)}, beat80},
+      {{"beat60", grid(60, 2)}, beat60}, {{"beat80", grid(80, 2)}, beat80},
       {{"beat100", grid(100, 2)}, beat100}, {{"beat120", grid(120, 2)}, beat120}, {{"dj1", grid(90, 8)}, dj1},
       {{"dj2", grid(140, 16)}, dj2},       {{"dj3", grid(124, 12)}, dj3},     {{"dj4", grid(172, 16)}, dj4},
       {{"dj5", grid(78, 8)}, dj5},         {{"dj6", grid(110, 12)}, dj6},     {{"dj7", grid(92, 8)}, dj7},
@@ -38,6 +43,93 @@ const std::vector<LoopMaker>& loop_makers() {
   };
   return makers;
 }
+
+struct PieceMaker {
+  PieceInfo info;
+  Clip (*make)(const LoopGrid&, const PiecePart&);
+};
+
+// The hub's pieces, played one after another as the clip "anases".
+const std::vector<PieceMaker>& piece_makers() {
+  static const std::vector<PieceMaker> makers = {
+      {{"gece", grid(90, 24), 4, 12}, hub_piece1},
+      {{"sahil", grid(84, 24), 4, 12}, hub_piece2},
+      {{"yokus", grid(96, 28), 4, 12}, hub_piece3},
+  };
+  return makers;
+}
+
+int64_t hub_music_frames() {
+  int64_t total = 0;
+  for (const auto& m : piece_makers()) total += m.info.grid.frames();
+  return total;
+}
+
+constexpr std::string_view kHubMusic = "anases";
+
+int16_t to16(float x) { return static_cast<int16_t>(std::clamp(std::lrint(x * 32768.0f), -32768L, 32767L)); }
+
+using Sink = std::function<bool(const int16_t*, std::size_t)>;
+
+// A piece is made in two parts, split where its hook begins.
+std::vector<PiecePart> parts_of(const PieceInfo& p) {
+  return {{0, p.hook_bar}, {p.hook_bar, p.grid.bars - p.hook_bar}};
+}
+
+// Frames of a part's own bars within its piece (its ringing bar not counted).
+std::size_t part_samples(const PieceInfo& p, const PiecePart& part) {
+  const int per_bar = p.grid.beats_per_bar;
+  return static_cast<std::size_t>(p.grid.frame_at((part.from + part.count) * per_bar) - p.grid.frame_at(part.from * per_bar)) * 2;
+}
+
+// Pieces end to end in 16 bits, handed to `put` in order a stretch at a time, each part's
+// ringing bar over the start of the next part (the last one's over the first's, as they loop).
+// Only one part is ever held in float. The last part is made once more first, for the bar it
+// rings over the first one.
+bool stream_pieces(const std::vector<const PieceMaker*>& pieces, const Sink& put) {
+  std::vector<float> carry;
+  {
+    const PieceMaker& last = *pieces.back();
+    const PiecePart part = parts_of(last.info).back();
+    const Clip made = last.make(last.info.grid, part);
+    carry.assign(made.samples.begin() + static_cast<std::ptrdiff_t>(part_samples(last.info, part)), made.samples.end());
+  }
+  std::vector<int16_t> chunk;
+  for (const PieceMaker* m : pieces)
+    for (const PiecePart& part : parts_of(m->info)) {
+      Clip made = m->make(m->info.grid, part);
+      const std::size_t body = part_samples(m->info, part);
+      for (std::size_t i = 0; i < carry.size() && i < body; ++i) made.samples[i] += carry[i];
+      carry.assign(made.samples.begin() + static_cast<std::ptrdiff_t>(body), made.samples.end());
+      constexpr std::size_t kChunk = 1 << 16;
+      for (std::size_t at = 0; at < body; at += kChunk) {
+        chunk.resize(std::min(kChunk, body - at));
+        for (std::size_t i = 0; i < chunk.size(); ++i) chunk[i] = to16(made.samples[at + i]);
+        if (!put(chunk.data(), chunk.size())) return false;
+      }
+    }
+  return true;
+}
+
+rt::Pcm16 in_memory(const std::vector<const PieceMaker*>& pieces) {
+  int64_t frames = 0;
+  for (const PieceMaker* m : pieces) frames += m->info.grid.frames();
+  rt::Pcm16 out(2, frames);
+  int16_t* to = out.data();
+  stream_pieces(pieces, [&to](const int16_t* s, std::size_t n) {
+    to = std::copy(s, s + n, to);
+    return true;
+  });
+  return out;
+}
+
+std::vector<const PieceMaker*> all_pieces() {
+  std::vector<const PieceMaker*> v;
+  for (const auto& m : piece_makers()) v.push_back(&m);
+  return v;
+}
+
+rt::Pcm16 hub_music() { return in_memory(all_pieces()); }
 
 struct ShotMaker {
   std::string_view name;
@@ -54,14 +146,17 @@ const std::vector<ShotMaker>& shot_makers() {
   return makers;
 }
 
+template <class Maker>
+auto infos_of(const std::vector<Maker>& makers) {
+  std::vector<decltype(Maker::info)> v;
+  for (const auto& m : makers) v.push_back(m.info);
+  return v;
+}
+
 }  // namespace
 
 std::span<const LoopInfo> game_loops() {
-  static const std::vector<LoopInfo> infos = [] {
-    std::vector<LoopInfo> v;
-    for (const auto& m : loop_makers()) v.push_back(m.info);
-    return v;
-  }();
+  static const auto infos = infos_of(loop_makers());
   return infos;
 }
 
@@ -69,14 +164,29 @@ std::span<const std::string_view> game_clip_names() {
   static const std::vector<std::string_view> names = [] {
     std::vector<std::string_view> v;
     for (const auto& m : shot_makers()) v.push_back(m.name);
+    v.push_back(kHubMusic);
     for (const auto& m : loop_makers()) v.push_back(m.info.name);
     return v;
   }();
   return names;
 }
 
+std::span<const PieceInfo> hub_pieces() {
+  static const auto infos = infos_of(piece_makers());
+  return infos;
+}
+
+rt::Pcm16 make_game_clip(std::string_view name) {
+  if (name == kHubMusic) return hub_music();
+  return rt::Pcm16(make_game_sound(name));
+}
+
 rt::Clip make_game_sound(std::string_view name) {
   Clip c;
+  if (name == kHubMusic) return hub_music().to_clip();
+  // A piece alone, as a loop: its last ringing bar over its own start.
+  for (const auto& m : piece_makers())
+    if (m.info.name == name) c = in_memory({&m}).to_clip();
   for (const auto& m : shot_makers())
     if (m.name == name) c = m.make();
   for (const auto& m : loop_makers())
@@ -86,31 +196,79 @@ rt::Clip make_game_sound(std::string_view name) {
 
 namespace {
 
-// Renders every clip, on as many threads as the machine has, each clip whole on one thread.
+// Clips are made on at most this many threads, each clip whole on one thread: every clip in the
+// making holds its float form, and on a first start they add to the game's memory at its peak.
 // The result does not depend on the thread count: every clip is made from its own parameters.
-std::vector<rt::Pcm16> synthesise_all() {
-  const auto names = game_clip_names();
-  std::vector<rt::Pcm16> clips(names.size());
+constexpr unsigned kMakerThreads = 2;
+
+void on_makers(const std::function<void(std::size_t)>& make_one) {
+  const std::size_t count = game_clip_names().size();
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < names.size();) clips[i] = rt::Pcm16(make_game_sound(names[i]));
+    for (std::size_t i; (i = next.fetch_add(1)) < count;) make_one(i);
   };
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(names.size()));
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMakerThreads);
   std::vector<std::thread> pool;
   for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
   work();
   for (auto& t : pool) t.join();
+}
+
+std::vector<rt::Pcm16> synthesise_all() {
+  const auto names = game_clip_names();
+  std::vector<rt::Pcm16> clips(names.size());
+  on_makers([&](std::size_t i) { clips[i] = make_game_clip(names[i]); });
   return clips;
 }
 
-// Whether clips read from a cache are the set this build makes, loops of the right length.
+// A float clip into the bank, turned to 16 bits a stretch at a time.
+void write_clip(rt::ClipBankWriter& bank, std::string_view name, const Clip& c) {
+  if (!bank.begin(name, c.channels, c.frames())) return;
+  std::vector<int16_t> chunk;
+  constexpr std::size_t kChunk = 1 << 16;
+  for (std::size_t at = 0; at < c.samples.size(); at += kChunk) {
+    chunk.resize(std::min(kChunk, c.samples.size() - at));
+    for (std::size_t i = 0; i < chunk.size(); ++i) chunk[i] = to16(c.samples[at + i]);
+    if (!bank.write(chunk.data(), chunk.size())) return;
+  }
+}
+
+// Every clip made straight into the cache file, each written as soon as it is made and then let
+// go. The hub music, much the largest in the making, is made with no other clip beside it.
+// False if the file could not be written whole.
+bool synthesise_into_cache(const std::string& path) {
+  const auto names = game_clip_names();
+  rt::ClipBankWriter bank(path, kSoundsVersion, static_cast<uint32_t>(names.size()));
+  if (!bank.ok()) return false;
+  std::mutex writing;
+  std::shared_mutex alone;
+  on_makers([&](std::size_t i) {
+    if (names[i] == kHubMusic) {
+      std::scoped_lock lock(alone, writing);
+      if (bank.begin(names[i], 2, hub_music_frames()))
+        stream_pieces(all_pieces(), [&bank](const int16_t* s, std::size_t n) { return bank.write(s, n); });
+      return;
+    }
+    std::shared_lock beside(alone);
+    const Clip clip = make_game_sound(names[i]);
+    std::lock_guard lock(writing);
+    write_clip(bank, names[i], clip);
+  });
+  return bank.finish();
+}
+
+// Whether clips read from a cache are the set this build makes (in the order they were made),
+// loops of the right length.
 bool cache_matches(const std::vector<std::pair<std::string, rt::Pcm16>>& clips) {
   const auto names = game_clip_names();
   if (clips.size() != names.size()) return false;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (clips[i].first != names[i] || clips[i].second.frames() == 0) return false;
+  std::set<std::string_view> seen;
+  for (const auto& [name, clip] : clips) {
+    if (std::find(names.begin(), names.end(), name) == names.end() || !seen.insert(name).second) return false;
+    if (clip.frames() == 0) return false;
+    if (name == kHubMusic && clip.frames() != hub_music_frames()) return false;
     for (const auto& loop : game_loops())
-      if (loop.name == names[i] && clips[i].second.frames() != loop.grid.frames()) return false;
+      if (loop.name == name && clip.frames() != loop.grid.frames()) return false;
   }
   return true;
 }
@@ -136,27 +294,24 @@ std::span<const std::string_view> first_screen_sounds() {
 }
 
 SoundOrigin make_game_sounds(rt::ClipLibrary& library, const std::string& cache_dir) {
-  const auto names = game_clip_names();
   if (load_game_sounds(library, cache_dir)) return SoundOrigin::cache;
+  if (!cache_dir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(cache_dir, ec);
+    // Files of older versions are dead weight once this one is written.
+    for (const auto& entry : std::filesystem::directory_iterator(cache_dir, ec)) {
+      const std::string file = entry.path().filename().string();
+      if (file.starts_with("sounds-v") && entry.path().string() != sound_cache_path(cache_dir))
+        std::filesystem::remove(entry.path(), ec);
+    }
+    // The clips are played from the file where they lie, as on any later start.
+    if (synthesise_into_cache(sound_cache_path(cache_dir)) && load_game_sounds(library, cache_dir))
+      return SoundOrigin::synthesised_and_cached;
+  }
+  const auto names = game_clip_names();
   std::vector<rt::Pcm16> clips = synthesise_all();
   for (std::size_t i = 0; i < names.size(); ++i) library.add(std::string(names[i]), std::move(clips[i]));
-  if (cache_dir.empty()) return SoundOrigin::synthesised;
-
-  std::error_code ec;
-  std::filesystem::create_directories(cache_dir, ec);
-  // Files of older versions are dead weight once this one is written.
-  for (const auto& entry : std::filesystem::directory_iterator(cache_dir, ec)) {
-    const std::string file = entry.path().filename().string();
-    if (file.starts_with("sounds-v") && entry.path().string() != sound_cache_path(cache_dir))
-      std::filesystem::remove(entry.path(), ec);
-  }
-  std::vector<std::pair<std::string, std::shared_ptr<const rt::Pcm16>>> bank;
-  for (std::string_view name : names) bank.emplace_back(std::string(name), library.find(name));
-  if (!rt::save_clip_bank(sound_cache_path(cache_dir), kSoundsVersion, bank)) return SoundOrigin::synthesised;
-  bank.clear();
-  // The file now holds the same samples: they are played from there, and the synthesised ones go.
-  load_game_sounds(library, cache_dir);
-  return SoundOrigin::synthesised_and_cached;
+  return SoundOrigin::synthesised;
 }
 
 }  // namespace scenes

@@ -1,18 +1,19 @@
-// The game's sounds, all synthesised in code: the hub music "anases", the interface clicks and
-// stings, the applause, the nine beat-pad samples, the four drum loops of the beat pad, the
-// eleven DJ tracks and the piano game's music.
+// The game's sounds, all synthesised in code: the hub music "anases" (three pieces in turn), the
+// interface clicks and stings, the applause, the nine beat-pad samples, the four drum loops of
+// the beat pad, the eleven DJ tracks and the piano game's music.
 //
-// Cost: synthesising everything takes far longer than a start should (hundreds of ms on one
-// core; docs/performance.md, "Audio", has the figures), so make_game_sounds renders on all
-// cores and keeps the result in a cache file in a folder the caller names. Later starts load
-// that file instead. The file's name carries kSoundsVersion: bump it whenever a sound changes,
-// or players keep hearing the old one. A cache that is missing, of another version, damaged, or
-// not the set of clips this build makes is ignored and rewritten.
+// Cost: synthesising everything takes far longer than a start should (about a second on two
+// cores; docs/performance.md, "Sounds: three hub pieces", has the figures), so make_game_sounds
+// keeps the result in a cache file in a folder the caller names, and later starts load that
+// file instead. The file's name carries kSoundsVersion: bump it whenever a sound changes, or
+// players keep hearing the old one. A cache that is missing, of another version, damaged, or not
+// the set of clips this build makes is ignored and rewritten.
 //
 // The library holds 16-bit clips and the cache stores exactly those samples, so a clip loaded
 // from the cache is the clip synthesis makes; synthesis is deterministic. Clips from the cache
-// stay in the mapped file and take memory only while they are played; once a synthesis is
-// written to the cache, its clips are swapped for the file's and their memory given back.
+// stay in the mapped file and take memory only while they are played. A first start makes the
+// clips on at most two threads straight into the file, each let go once written, so that its
+// memory holds a clip or two in the making rather than the whole set.
 #pragma once
 
 #include <cstdint>
@@ -34,10 +35,26 @@ struct LoopInfo {
 std::span<const LoopInfo> game_loops();
 std::span<const std::string_view> game_clip_names();  // every clip make_game_sounds adds
 
-// One clip by name, in float; empty for a name that is not a game sound.
-rt::Clip make_game_sound(std::string_view name);
+// A piece of the hub music: its bars, and the bars where its verse and its hook begin (the
+// bars before the verse are its intro).
+struct PieceInfo {
+  std::string_view name;
+  rt::synth::LoopGrid grid;
+  int verse_bar;
+  int hook_bar;
+};
 
-constexpr uint32_t kSoundsVersion = 2;
+// The hub music's pieces in the order "anases" plays them, end to end. They are not clips of
+// their own (the library holds them once, in "anases"), but make_game_sound makes each one
+// alone, as a loop.
+std::span<const PieceInfo> hub_pieces();
+
+// One clip by name, in float; empty for a name that is not a game sound or a hub piece.
+rt::Clip make_game_sound(std::string_view name);
+// The same in 16 bits, as the library keeps it (the long hub music made without a float copy).
+rt::Pcm16 make_game_clip(std::string_view name);
+
+constexpr uint32_t kSoundsVersion = 3;
 
 enum class SoundOrigin { cache, synthesised, synthesised_and_cached };
 

@@ -2,6 +2,7 @@
 
 #include "game/core/anahtarlar.h"
 #include "game/core/karakter.h"
+#include "game/core/sahneAdi.h"
 #include "game/data/giris_metinleri.h"
 #include "runtime/app/context.h"
 #include "runtime/services/audio.h"
@@ -72,6 +73,17 @@ void sesDugmesi::update() {
   if (sesKaydirici && sesKaydirici->slider && sesKaydirici->slider->value() != volume) {
     sesKaydirici->slider->show_value(volume);
   }
+}
+
+void baslaDugmesi::update() {
+  rt::Object& b = object();
+  if (!b.button) return;
+  const int durum = isim_.input && gorunur_harf_var(isim_.input->text) ? 1 : 0;
+  if (durum == durum_) return;
+  durum_ = durum;
+  // Still pressable: a name typed in the frame of the press counts (the press reads the field).
+  b.button->style = durum == 1 ? rt::ButtonStyle::primary : rt::ButtonStyle::secondary;
+  b.button->caption = std::string(durum == 1 ? metin::kKariyereBasla(dil_) : metin::kOnceAdYaz(dil_));
 }
 
 kariyerKarti::kariyerKarti() : Controller("kariyerKarti") {

@@ -34,6 +34,19 @@ class sesDugmesi : public rt::Controller {
   rt::Object* sesKaydirici = nullptr; // and its slider
 };
 
+// The creation screen's start button: until the stage name shows a letter it says a name is
+// needed, and a press starts nothing.
+class baslaDugmesi : public rt::Controller {
+ public:
+  baslaDugmesi(rt::Object& isim, int dil) : Controller("baslaDugmesi"), isim_(isim), dil_(dil) {}
+  void update() override;
+
+ private:
+  rt::Object& isim_;
+  int dil_;
+  int durum_ = -1;
+};
+
 // Tells the start screen whether a career can be continued, and whose; without one the continue
 // button looks locked, and the line under it says why.
 class kariyerKarti : public rt::Controller {

@@ -52,7 +52,8 @@ void build_start_screen(rt::Object& root, int dil, karakter& k) {
   ui::button(s, "baslat", choices.cut_top(88, 16).inset(30, 0), m::kOyna(dil), {Action::call(&k, "baslatoyunu")});
   ui::button(s, "devam", choices.cut_top(68, 6).inset(30, 0), m::kDevam(dil), {Action::call(&k, "karakter1secim")},
              ButtonStyle::secondary);
-  ui::label(s, "kayitliKariyer", choices.cut_top(40), "", {TextStyle::caption, Tone::muted});
+  ui::label(s, "kayitliKariyer", choices.cut_top(40), "",
+            {TextStyle::caption, Tone::muted, rt::Align::center, true, true});
 
   // Sound, rating and settings in one row along the foot.
   const std::vector<ui::Box> foot = ui::Box{24, 830, 492, 58}.columns(3, 12);
@@ -116,13 +117,15 @@ void build_creation(rt::Object& root, int dil, karakter& k) {
   ui::Box form = screen.at(40, 528, 460, 392);
   ui::label(kur, "sahneAdi", form.cut_top(26, 4), m::kSahneAdi(dil), {TextStyle::small, Tone::muted, rt::Align::left});
   const ui::Box name = form.cut_top(56);
-  ui::input(kur, "inputField", name, form.cut_top(20, 2), m::kAdYaz(dil), kAdUzunlugu, dil);
+  rt::Object& isim = ui::input(kur, "inputField", name, form.cut_top(20, 2), m::kAdYaz(dil), kAdUzunlugu, dil);
   ui::label(kur, "yasBaslik", form.cut_top(26, 4), m::kYasin(dil), {TextStyle::small, Tone::muted, rt::Align::left});
   ui::Box age = form.cut_top(66, 32);
   ui::button(kur, "yasAzaltButon", age.cut_left(90, 10), "−", {Action::call(&k, "yasAzalt")}, ButtonStyle::secondary);
   ui::button(kur, "yasArtirButon", age.cut_right(90, 10), "+", {Action::call(&k, "yasArtir")}, ButtonStyle::secondary);
   ui::label(kur, "yasim", age, "", {TextStyle::heading, Tone::normal});
-  ui::button(kur, "olustur", form.cut_top(86, 14), m::kKariyereBasla(dil), {Action::call(&k, "karakterOlusum")});
+  rt::Object& olustur =
+      ui::button(kur, "olustur", form.cut_top(86, 14), m::kKariyereBasla(dil), {Action::call(&k, "karakterOlusum")});
+  olustur.add_controller<baslaDugmesi>(isim, dil);
   ui::button(kur, "kurulumGeri", form.cut_top(56), m::kGeri(dil), {Action::hide(&secim)}, ButtonStyle::ghost);
 }
 
@@ -193,9 +196,9 @@ void build_dialogs(rt::Object& root, int dil, karakter& k, rt::Object& hub) {
   confirmation(root, kSifirlaOnay, dil, m::kSifirlaSoru, m::kSifirlaAciklama, m::kSifirlaEvet,
                back_to_start({Action::call(&k, "herseyisil"), Action::call(&k, "sahneyiYenile")}));
   confirmation(root, kSilOnay, dil, m::kSilSoru, m::kSilAciklama, m::kSilEvet,
-               back_to_start({Action::call(&k, "deleteall")}));
+               back_to_start({Action::call(&k, "deleteall"), Action::call(&k, "sahneyiYenile")}));
   confirmation(root, kSilbunuOnay, dil, m::kSilSoru, m::kSilAciklama, m::kSilEvet,
-               back_to_start({Action::call(hub.get<mainScene>(), "silbunu")}));
+               back_to_start({Action::call(hub.get<mainScene>(), "silbunu"), Action::call(&k, "sahneyiYenile")}));
 
   // The language choice, above everything; the character controller shows it until chosen.
   rt::Object& d = ui::panel(root, "dilsecme", ui::kEkran, PanelStyle::screen);

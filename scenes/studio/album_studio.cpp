@@ -26,9 +26,9 @@ rt::Object& album_sayfasi(Sekme& s) {
   ui::Box cover = in.cut_top(62, 8);
   ui::backdrop(page, "albumKapak", cover, PanelStyle::card);
   ui::Box cv = cover.inset(12, 4);
-  ui::label(page, "sarkiİsimtext", cv.cut_top(30), "", {TextStyle::heading, Tone::normal, Align::left, false});
+  ui::label(page, "sarkiİsimtext", cv.cut_top(30), "", {TextStyle::heading, Tone::normal, Align::left, false, true});
   auto [artist, feat] = cv.split(0.5f, 8);
-  ui::label(page, "sarkiciIsim", artist, "", {TextStyle::small, Tone::muted, Align::left, false});
+  ui::label(page, "sarkiciIsim", artist, "", {TextStyle::small, Tone::muted, Align::left, false, true});
   rt::Object& featisim = ui::group(page, "featisim");
   ui::label(featisim, "featatilan", feat, "", {TextStyle::small, Tone::accent, Align::right, false});
 
@@ -40,7 +40,8 @@ rt::Object& album_sayfasi(Sekme& s) {
 
   rt::Object& secButon = feat_satiri(page, menu, c, in.cut_top(46, 6), "albumFeat", "text3", "", dil);
 
-  rt::Object& name = girdi(menu, "albumAdiGirdi", in.cut_top(46, 6), m::kAlbumAdi, dil);
+  const ui::Box field = in.cut_top(46, 2);
+  rt::Object& name = girdi(menu, "albumAdiGirdi", field, in.cut_top(18, 4), m::kAlbumAdi, dil);
   c.bind("inputField", name);
 
   ui::Box bottom = in.cut_bottom(58);

@@ -30,13 +30,15 @@ rt::Object& grup_sayfasi(Sekme& s) {
   rt::Object& giris = ui::group(page, "giris");
   ui::Box form = in;
   ui::label(giris, "grupIpucu", form.cut_top(40, 6), m::kGrupIpucu(dil), {TextStyle::caption, Tone::muted});
-  ui::Box found = form.cut_bottom(56, 8);
-  c.bind("input", girdi(giris, "grupAdiGirdi", form.cut_bottom(46, 8), m::kGrupAdi, dil, 24));
+  ui::Box found = form.cut_bottom(56, 4);
+  const ui::Box hint = form.cut_bottom(18, 2);
+  c.bind("input", girdi(giris, "grupAdiGirdi", form.cut_bottom(46, 8), hint, m::kGrupAdi, dil, 24));
   ui::Box members = form.cut_bottom(54, 8);
   ui::backdrop(giris, "grupUyeKutu", members, PanelStyle::row);
   ui::Box mb = members.inset(10, 4);
   ui::label(giris, "grupUyeBaslik", mb.cut_left(80, 6), m::kUyeler(dil), {TextStyle::caption, Tone::muted, Align::left});
-  ui::label(giris, "ilkisimler", mb, "", {TextStyle::small, Tone::accent, Align::left});
+  // No limit on members: the list wraps and scrolls in its row.
+  ui::wrapped_list(giris, "ilkisimler", mb, {TextStyle::small, Tone::accent, Align::left});
 
   // Two member buttons a row; the same MC may be picked twice.
   ui::ScrollList list = ui::scroll_list(giris, "grupUyeListesi", form, 6, 4);
@@ -59,12 +61,12 @@ rt::Object& grup_sayfasi(Sekme& s) {
   sonuc.hide();
   ui::Box done = in.inset(20, 16);
   ui::label(sonuc, "grupKurulduBaslik", done.cut_top(40, 6), m::kGrupKuruldu(dil), {TextStyle::heading, Tone::gold});
-  ui::label(sonuc, "grupismi", done.cut_top(56, 8), "", {TextStyle::title, Tone::normal});
+  ui::label(sonuc, "grupismi", done.cut_top(56, 8), "", {TextStyle::title, Tone::normal, Align::center, true, true});
   ui::label(sonuc, "grupGeliri", done.cut_bottom(40),
             std::string(m::kGrupGeliriOn(dil)) + tutar(tablo::kGrupGeliri, dil) + std::string(m::kGrupGeliriSon(dil)),
             {TextStyle::caption, Tone::good});
   ui::label(sonuc, "grupSonucUyeBaslik", done.cut_top(24, 4), m::kUyeler(dil), {TextStyle::caption, Tone::muted});
-  ui::label(sonuc, "ilkisimler1", done, "", {TextStyle::body, Tone::accent});
+  ui::wrapped_list(sonuc, "ilkisimler1", done, {TextStyle::body, Tone::accent});
 
   // Short of money.
   rt::Object& premium = ui::panel(page, "premium", s.alan, PanelStyle::overlay);

@@ -26,10 +26,11 @@ rt::Object& sarki_sayfasi(Sekme& s) {
   ui::Box cover = in.cut_top(62, 8);
   ui::backdrop(page, "sarkiKapak", cover, PanelStyle::card);
   ui::Box cv = cover.inset(12, 4);
-  rt::Object& title = ui::label(page, "sarkiİsimtext", cv.cut_top(30), "", {TextStyle::heading, Tone::normal, Align::left, false});
+  rt::Object& title =
+      ui::label(page, "sarkiİsimtext", cv.cut_top(30), "", {TextStyle::heading, Tone::normal, Align::left, false, true});
   title.label->fit = true;
   auto [artist, feat] = cv.split(0.5f, 8);
-  ui::label(page, "sarkiciIsim", artist, "", {TextStyle::small, Tone::muted, Align::left, false});
+  ui::label(page, "sarkiciIsim", artist, "", {TextStyle::small, Tone::muted, Align::left, false, true});
   ui::label(page, "featatilan", feat, "", {TextStyle::small, Tone::accent, Align::right, false});
 
   secici(page, c, in.cut_top(46, 6), m::kSeviye, "text1", "text4", "l1", "r1", dil);
@@ -39,7 +40,8 @@ rt::Object& sarki_sayfasi(Sekme& s) {
   // The feat: the button opens the picker and shows the name passed; the recognised MC beside it.
   rt::Object& secButon = feat_satiri(page, page, c, in.cut_top(46, 6), "feat", "text8", muzik::kSecmekIcin(dil), dil);
 
-  rt::Object& name = girdi(page, "sarkiAdiGirdi", in.cut_top(46, 6), m::kSarkiAdi, dil);
+  const ui::Box field = in.cut_top(46, 2);
+  rt::Object& name = girdi(page, "sarkiAdiGirdi", field, in.cut_top(18, 4), m::kSarkiAdi, dil);
   c.bind("inputField", name);
 
   // The total and the release, which pays through the hub's money pop-up.

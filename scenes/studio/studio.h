@@ -41,8 +41,10 @@ rt::Object& sayfa(Sekme& s, std::string name, TextPair title, ui::Box& icerik);
 void secici(rt::Object& page, rt::Controller& c, ui::Box row, TextPair caption, const std::string& value,
             const std::string& price, const char* left_op, const char* right_op, int dil);
 
-// A one-line text input named `name`.
-rt::Object& girdi(rt::Object& parent, std::string name, ui::Box r, TextPair placeholder, int dil, int max = 28);
+// A one-line text input named `name`, under the stage name's rules (what the fonts draw, no
+// controls), with the line `hint` that says why a character was left out.
+rt::Object& girdi(rt::Object& parent, std::string name, ui::Box r, ui::Box hint, TextPair placeholder, int dil,
+                  int max = 28);
 
 // A studio's feat row in `parent`: its caption, the feat's price (kept by the page's `featFiyati`),
 // a button calling `featsifirla` of `c`, the button that opens the MC picker, returned, with its

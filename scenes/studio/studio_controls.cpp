@@ -1,5 +1,6 @@
 #include "scenes/studio/studio_controls.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/core/anahtarlar.h"
@@ -50,7 +51,8 @@ void yayinOzeti::sonra() {
     if (!lines.empty()) lines += '\n';
     lines.append(caption(dil)).append(": ").append(isaretli(d, dil));
   };
-  line(metin::kDegisimPara, para_, st.get(key::para), true);
+  // The money as the hub shows it on its next frame: floored at 0 (a court case takes it below).
+  line(metin::kDegisimPara, std::max(para_, 0), std::max(st.get(key::para), 0), true);
   line(metin::kDegisimSohret, sohret_, st.get(key::sohret), true);
   line(metin::kDegisimDinleyici, dinleyici_, st.get(key::aylikDin), false);
   line(metin::kDegisimTakipci, takipci_, st.get(key::takipciSayisi), false);

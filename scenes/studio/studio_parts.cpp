@@ -5,6 +5,7 @@
 #include "game/data/muzik_tablolari.h"
 #include "game/data/studyo_metinleri.h"
 #include "game/data/tutar.h"
+#include "game/music/secici.h"
 #include "scenes/studio/studio.h"
 #include "scenes/studio/studio_controls.h"
 
@@ -40,13 +41,9 @@ void secici(rt::Object& page, rt::Controller& c, ui::Box row, TextPair caption, 
   ui::label(page, value, in, "", {TextStyle::heading, Tone::normal, Align::center, false});
 }
 
-rt::Object& girdi(rt::Object& parent, std::string name, ui::Box r, TextPair placeholder, int dil, int max) {
-  rt::Object& o = parent.add(std::move(name));
-  o.place(r);
-  rt::TextInput& in = o.add_input();
-  in.placeholder = std::string(placeholder(dil));
-  in.max_codepoints = max;
-  return o;
+rt::Object& girdi(rt::Object& parent, std::string name, ui::Box r, ui::Box hint, TextPair placeholder, int dil,
+                  int max) {
+  return ui::input(parent, std::move(name), r, hint, placeholder(dil), max, dil);
 }
 
 rt::Object& feat_satiri(rt::Object& page, rt::Object& parent, rt::Controller& c, ui::Box row, const std::string& on,
@@ -83,7 +80,7 @@ rt::Object& mc_secici(rt::Object& page, rt::Controller& c, std::string name, ui:
     rt::Object& b = ui::button(list.view, name + "Mc" + n, r, "",
                                {Action::call(&c, "featAt", isim), Action::hide(&picker)}, ButtonStyle::ghost);
     ui::Box row = r.inset(12, 0);
-    ui::label(b, name + "Fiyat" + n, row.cut_right(110), tutar(dil == 1 ? f.fiyat : english_price, dil),
+    ui::label(b, name + "Fiyat" + n, row.cut_right(110), tutar(muzik::feat_fiyati(f, english_price, dil), dil),
               {TextStyle::number, Tone::gold, Align::right});
     ui::label(b, name + "Ad" + n, row, isim, {TextStyle::body, Tone::normal, Align::left, false});
   }

@@ -1,8 +1,11 @@
 #include "scenes/ui/kit.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "game/data/girdi_metinleri.h"
+#include "runtime/render/label_spec.h"
 #include "runtime/render/text.h"
 #include "runtime/scene/controller.h"
 #include "runtime/ui/theme.h"
@@ -30,6 +33,7 @@ rt::Object& label(rt::Object& parent, std::string name, rt::PixelRect r, std::st
   l.tone = look.tone;
   l.align = look.align;
   l.wrap = look.wrap;
+  l.player_text = look.player_text;
   return o;
 }
 
@@ -92,6 +96,40 @@ const rt::TextEngine& fonts() {
 }
 
 }  // namespace
+
+namespace {
+// Keeps a wrapping label as tall as its lines, its top edge in place.
+class sarmaBoyu : public rt::Controller {
+ public:
+  sarmaBoyu(float min_h) : Controller("sarmaBoyu"), min_h_(min_h) {}
+  void update() override {
+    rt::Object& o = object();
+    if (!o.label || o.label->text == seen_) return;
+    seen_ = o.label->text;
+    const rt::TextSpec spec = rt::label_spec(*o.label, rt::default_theme());
+    const float w = o.size.x;
+    const float h = std::max(min_h_, std::ceil(fonts().layout(seen_, spec, w, 0).height()) + 2);
+    if (h == o.size.y) return;
+    // y grows upward in world units: moving the centre down by half the growth keeps the top.
+    o.local_position.y -= (h - o.size.y) * 0.5f / rt::kPixelsPerUnit;
+    o.size.y = h;
+  }
+
+ private:
+  float min_h_;
+  std::string seen_;
+};
+}  // namespace
+
+rt::Object& wrapped_list(rt::Object& parent, const std::string& name, rt::PixelRect view_box, LabelLook look) {
+  rt::Object& view = parent.add(name + "Kutu");
+  view.place(view_box).add_scroll();
+  look.wrap = true;
+  rt::Object& l = label(view, name, {view_box.x, view_box.y, view_box.w, view_box.h}, "", look);
+  l.label->fit = false;
+  l.add_controller<sarmaBoyu>(view_box.h);
+  return l;
+}
 
 bool font_can_draw(char32_t cp) {
   if (!fonts().ok()) return true;

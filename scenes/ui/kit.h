@@ -27,6 +27,7 @@ struct LabelLook {
   rt::Tone tone = rt::Tone::normal;
   rt::Align align = rt::Align::center;
   bool wrap = true;
+  bool player_text = false;  // what a player typed: shrinks to fit before it is cut
 };
 rt::Object& label(rt::Object& parent, std::string name, rt::PixelRect r, std::string_view text, LabelLook look = {});
 
@@ -41,6 +42,10 @@ rt::Object& input(rt::Object& parent, std::string name, rt::PixelRect r, rt::Pix
                   int max_chars, int dil);
 // Whether the game's fonts have a glyph for the code point (an emoji has none).
 bool font_can_draw(char32_t cp);
+
+// A label of text that grows without limit (a list the player builds): it wraps in a scroll
+// view of `view_box` and grows downwards with its lines, so it never leaves its box.
+rt::Object& wrapped_list(rt::Object& parent, const std::string& name, rt::PixelRect view_box, LabelLook look);
 
 // Sets the captions of a row of buttons (tabs, say) in one size, each on one line: the largest of
 // the button, small and caption type sizes at which every caption fits its button. The caption

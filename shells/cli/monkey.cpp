@@ -11,6 +11,7 @@
 
 #include "game/core/anahtarlar.h"
 #include "game/data/cekirdek_tablolari.h"
+#include "runtime/render/label_spec.h"
 #include "runtime/render/text.h"
 #include "runtime/scene/object.h"
 #include "runtime/ui/theme.h"
@@ -49,18 +50,10 @@ class LabelCheck {
       const rt::PixelRect r = o.pixel_rect();
       std::ostringstream key;
       key << l.text << '\x1f' << r.x << ',' << r.y << ',' << r.w << ',' << r.h << ',' << static_cast<int>(l.style)
-          << l.wrap << l.fit << l.bold;
+          << l.wrap << l.fit << l.bold << l.player_text;
       auto it = fitted_.find(o.serial());
       if (it != fitted_.end() && it->second == key.str()) return;
-      const rt::TypeSize& ts = rt::default_theme().type_size(l.style);
-      rt::TextSpec spec;
-      spec.size = ts.size;
-      spec.min_size = ts.min_size;
-      spec.bold = ts.bold || l.bold;
-      spec.align = l.align;
-      spec.wrap = l.wrap;
-      spec.fit = l.fit;
-      const rt::TextLayout lay = fonts_.layout(l.text, spec, r.w, r.h);
+      const rt::TextLayout lay = fonts_.layout(l.text, rt::label_spec(l, rt::default_theme()), r.w, r.h);
       const bool leaves = lay.cut || lay.width() > r.w + 1.0f || lay.height() > r.h + 1.0f;
       if (leaves) {
         std::ostringstream why;

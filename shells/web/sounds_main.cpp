@@ -22,7 +22,7 @@ EMSCRIPTEN_KEEPALIVE const char* sound_name(int i) {
 }
 // Makes clip `i`; its samples stay until the next call.
 EMSCRIPTEN_KEEPALIVE const int16_t* make_sound(int i) {
-  made = rt::Pcm16(scenes::make_game_sound(scenes::game_clip_names()[static_cast<std::size_t>(i)]));
+  made = scenes::make_game_clip(scenes::game_clip_names()[static_cast<std::size_t>(i)]);
   return made.data();
 }
 EMSCRIPTEN_KEEPALIVE int made_channels() { return made.channels(); }

@@ -79,6 +79,8 @@ TEST(Ads, FirstServiceGrantsByTheKindChosenBefore) {
     career(g);
     g.store().set_int("pasifgelir", 0);
     g.surec().rewardNe = c.kind;
+    // The week's pay grows only while it waits to be collected.
+    g.surec().haftaToplanabilir = true;
     int32_t* v = nullptr;
     if (*c.value) {
       v = &run_value(g, c.value);
@@ -91,7 +93,7 @@ TEST(Ads, FirstServiceGrantsByTheKindChosenBefore) {
   }
 }
 
-TEST(Ads, TheWeeksVideoQuadruplesThePayAndTheKindStaysChosen) {
+TEST(Ads, TheWeeksVideoQuadruplesOneWeeksPayOnce) {
   Game g;
   career(g);
   g.store().set_int("gecisReklami", 0);
@@ -105,19 +107,30 @@ TEST(Ads, TheWeeksVideoQuadruplesThePayAndTheKindStaysChosen) {
   EXPECT_EQ(g.surec().haftaparasi, 3232);
   EXPECT_TRUE(g.log.contains("RewardBasedVideoRewarded event received for 1 Reward"));
   EXPECT_TRUE(g.log.contains("odulu aldik Miktar -> [ 1 ]"));
-  // The next video, once loaded, quadruples again without a new choice.
-  EXPECT_FALSE(g.pressable(kVideo));
+  // The kind stays chosen, but the next video finds this pay grown already: nothing more.
   g.wait(1.1f);
+  EXPECT_FALSE(g.pressable(kVideo));
+  EXPECT_EQ(g.at(kVideo).button->caption, "4 katına çıktı ✓");
   g.app().first<ritmora::adHub>()->ShowRewardBasedVideo();
   ads(g).finish();
   g.frames(1);
-  EXPECT_EQ(g.surec().haftaparasi, 12928);
+  EXPECT_EQ(g.surec().haftaparasi, 3232);
   const int32_t before = g.store().get_int("para");
   g.press(kTopla);
-  EXPECT_EQ(g.store().get_int("para") - before, 12928);
-  // Collected: nothing left to quadruple, so the video waits for the next week.
+  EXPECT_EQ(g.store().get_int("para") - before, 3232);
+  // Collected: nothing left to quadruple, so the video waits for the next week; a collected
+  // pay grows no more either.
   g.wait(1.1f);
   EXPECT_FALSE(g.pressable(kVideo));
+  g.app().first<ritmora::adHub>()->ShowRewardBasedVideo();
+  ads(g).finish();
+  g.frames(1);
+  EXPECT_EQ(g.surec().haftaparasi, 3232);
+  // The next week's pay waits: the video can quadruple it.
+  g.press(kHaftaGec);
+  g.wait(2.1f);
+  EXPECT_EQ(g.at(kVideo).button->caption, "▶ 4 Kat · Video");
+  EXPECT_TRUE(g.pressable(kVideo));
 }
 
 TEST(Ads, BorcPaysEachWatchedVideo) {

@@ -127,8 +127,9 @@ TEST(Retirement, TheScoreFormula) {
       {k(52, 350, 4, 0, 0, 3), 2370},
       {k(60, 384, 0, 2, 0, 2), 2120},
       {k(300, 1, 80, 12, 40, 30), 3000 + 8000 + 6000 + 2000 + 7500 + 7680},
-      // A career counter beyond reason wraps as every amount does, and never traps.
-      {k(INT32_MAX, 384, 0, 0, 0, 0), static_cast<int32_t>(static_cast<uint32_t>(INT32_MAX) * 10u + 20u)},
+      // A career counter beyond reason stops the score at the top, as the amounts stop.
+      {k(INT32_MAX, 384, 0, 0, 0, 0), INT32_MAX},
+      {k(100, INT32_MIN, 0, 0, 0, 0), INT32_MAX},
   };
   for (const Case& c : cases) EXPECT_EQ(e::puan(c.k), c.puan);
 }

@@ -90,7 +90,7 @@ struct ListensCase {
 
 class TotalListens : public ::testing::TestWithParam<ListensCase> {};
 
-TEST_P(TotalListens, IsTheWrappingProductOfListenersAndWeeks) {
+TEST_P(TotalListens, IsTheProductOfListenersAndWeeksStoppingAtTheTop) {
   const ListensCase c = GetParam();
   TestGame g(career_scene);
   g.store->set_int("aylikDin", c.aylik_din);
@@ -104,11 +104,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, TotalListens,
                          ::testing::Values(ListensCase{500, 10, 5000},        // a new career at week 10
                                            ListensCase{500, 0, 0},            // week missing after a reset
                                            ListensCase{123457, 9001, 1111236457},
-                                           // 100000 x 50000 = 5e9 wraps past 2^32 to a positive value
-                                           ListensCase{100000, 50000, 705032704},
-                                           // exactly 2^31 wraps to the smallest int
-                                           ListensCase{65536, 32768, INT32_MIN},
-                                           ListensCase{1 << 20, 4096, 0}));
+                                           // 100000 x 50000 = 5e9 stops at the largest int
+                                           ListensCase{100000, 50000, INT32_MAX},
+                                           // exactly 2^31, one past the largest
+                                           ListensCase{65536, 32768, INT32_MAX},
+                                           ListensCase{1 << 20, 4096, INT32_MAX},
+                                           ListensCase{46340, 46340, 2147395600}));
 
 // In the game's own scene the song list sits in a scroll view: a long list grows its label, and
 // the view scrolls far enough to bring the last title into sight.

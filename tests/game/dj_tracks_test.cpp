@@ -23,7 +23,7 @@ int bars_of(std::string_view name) {
 }
 
 ClipMeasure measure(std::string_view name) {
-  return scenes::measure_clip(rt::Pcm16(scenes::make_game_sound(name)), bars_of(name));
+  return scenes::measure_clip(scenes::make_game_clip(name), bars_of(name));
 }
 
 // A stereo clip from a function of time in seconds.
@@ -113,14 +113,17 @@ TEST_F(DjTracks, EachIsLongLoudAndCleanEnoughForAGame) {
     EXPECT_LT(m.seam_step, 0.2);
     // Snare, claps and hats: what a phone's speaker plays of a beat.
     EXPECT_GE(m.high_share, 0.05);
-    EXPECT_GT(m.high_share, 2 * hub_->high_share);
   }
 }
 
-TEST_F(DjTracks, NoTwoShareTheirBeat) {
+TEST_F(DjTracks, EachHasAGrooveAndASoundOfItsOwn) {
+  // A player who knows one track must not take another for it: every pair differs in where its
+  // hits fall and in the balance of its octaves.
   for (auto a = tracks_->begin(); a != tracks_->end(); ++a)
-    for (auto b = std::next(a); b != tracks_->end(); ++b)
-      EXPECT_GT(scenes::groove_distance(a->second, b->second), 0.015) << a->first << " and " << b->first;
+    for (auto b = std::next(a); b != tracks_->end(); ++b) {
+      EXPECT_GE(scenes::groove_distance(a->second, b->second), 0.05) << a->first << " and " << b->first;
+      EXPECT_GE(scenes::band_distance(a->second, b->second), 1.0) << a->first << " and " << b->first;
+    }
 }
 
 }  // namespace

@@ -219,7 +219,8 @@ TEST(EnglishScene, RandomPressesOnEveryScreenBringUpNoTurkish) {
       const std::string& n = o.name();
       if (!o.button || !o.visible() || !o.button->interactable) return;
       // Not the way to Turkish, and not the end of the career.
-      if (n == "turkce" || n == "ayarTurkce" || n.find("Sil") != std::string::npos || n.find("sifirla") != std::string::npos)
+      if (n == "turkce" || n == "ayarTurkce" || n.find("Sil") != std::string::npos || n.starts_with("sil") ||
+          n.find("sifirla") != std::string::npos)
         return;
       buttons.push_back(&o);
     });

@@ -233,7 +233,7 @@ TEST(HorseRace, ResultTextsFollowTheLanguageAndAnotherDilLeavesThemButPays) {
   }
 }
 
-TEST(HorseRace, AWinOnABalanceNearTheTopWrapsAround) {
+TEST(HorseRace, AWinOnABalanceNearTheTopStopsAtTheTop) {
   Game g;
   start_career(g);
   open_game(g, "atyarisi");
@@ -248,8 +248,7 @@ TEST(HorseRace, AWinOnABalanceNearTheTopWrapsAround) {
   r.run_to_finish();
   // The result comes in the timers after the frame handlers, so the hub has not floored it yet.
   for (int n = 0; n < 200 && r.s().sonucBekleniyor; ++n) g.frames(1);
-  const int64_t expected = static_cast<int64_t>(INT32_MAX) - 5 - 10000000 + 40000000 - (int64_t{1} << 32);
-  EXPECT_EQ(r.para(), static_cast<int32_t>(expected));
+  EXPECT_EQ(r.para(), INT32_MAX);
   g.frames(1);
   EXPECT_EQ(g.text(r.path("sonuctext")), "40000000 kazandın ! ");
 }

@@ -247,6 +247,7 @@ TEST(Panels, GuideAndWelcomeCloseForGoodThroughTheirButtons) {
   g.frames(1);
   g.press(game_testing::kBaslat);
   g.frames(1);
+  g.at("karaktersecim/karakterkurulum/inputField").input->set_text("Rehberli");
   g.press(game_testing::kOlustur);
   g.frames(2);
   ASSERT_TRUE(g.at("oyunMain/hikaye").visible());
@@ -377,3 +378,42 @@ TEST(MoneyPopup, APayingPressShowsWhatItEarnedForAMoment) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every shown label with text, other than the pop-up itself, whose box the pop-up crosses.
+std::string written_under(Game& g, rt::Object& popup) {
+  const rt::PixelRect p = g.app().screen_rect(popup);
+  std::string found;
+  g.app().scene().root().walk([&](rt::Object& o) {
+    if (&o == &popup || !o.label || o.label->text.empty() || !o.visible()) return;
+    if (!g.app().screen_rect(o).intersect(p).empty()) found += o.path() + " ";
+  });
+  return found;
+}
+
+}  // namespace
+
+TEST(MoneyPopup, RisesWhereNothingIsWritten) {
+  for (const char* tab : {"", "studio1", "dahasekme", "magaza1"}) {
+    SCOPED_TRACE(tab);
+    Game g;
+    start_career(g);
+    g.store().set_int("diamond", 12345);
+    g.store().set_int("para", 1234567);
+    if (*tab) g.press(std::string("oyunMain/sekmeCubugu/") + tab + "Sekme");
+    g.frames(1);
+    rt::Controller* popup = g.app().find_controller("paraPopup");
+    ASSERT_NE(popup, nullptr);
+    popup->call("once");
+    g.store().set_int("para", g.store().get_int("para") + 2500);
+    popup->call("sonra");
+    rt::Object& first = g.at("oyunMain/paraCikislari/paraCikis1");
+    ASSERT_TRUE(first.visible());
+    for (int n = 0; n < 200 && first.visible(); ++n) {
+      EXPECT_EQ(written_under(g, first), "") << "frame " << n;
+      g.frames(1);
+    }
+    EXPECT_FALSE(first.visible());
+  }
+}

@@ -331,7 +331,7 @@ const Fate kDeleted[] = {
     {"girishikaye", false},  {"takipciSayisi", false}, {"fanSayfasi", false},   {"spon1", false},
     {"spon2", false},        {"spon3", false},        {"spon4", false},         {"spon5", false},
     {"spon6", false},        {"flow", false},         {"flex", false},          {"rhyme", false},
-    {"lirik", false},        {"varlıklar", true},
+    {"lirik", false},
 };
 const Fate kKept[] = {
     {"para", false},     {"diamond", false},    {"energy", false},   {"sponsorgeliri", false}, {"insa1", false},
@@ -349,6 +349,7 @@ void fill_career(rt::PrefStore& st) {
   st.set_int("dilsecim", 1);
   st.set_int("karakter1", 1);
   st.set_int("para", 123456);
+  st.set_string("varlıklar", "\nESKİ");
 }
 
 TEST(Reset, ConfirmedResetDeletesTheCareerAndKeepsTheRest) {
@@ -367,6 +368,8 @@ TEST(Reset, ConfirmedResetDeletesTheCareerAndKeepsTheRest) {
   ASSERT_TRUE(g.store().has("karakter1"));
   EXPECT_EQ(g.store().get_int("karakter1"), 0);
   EXPECT_EQ(g.store().get_int("para"), 123456);
+  // The old list goes; the items still owned (the motorbike, the monkey) make the new one.
+  EXPECT_EQ(g.store().get_string("varlıklar"), "\nMOTOR\nMAYMUN");
 
   // Back on the start screen: continue does nothing, start opens a fresh creation form.
   g.frames(1);
@@ -377,6 +380,7 @@ TEST(Reset, ConfirmedResetDeletesTheCareerAndKeepsTheRest) {
   g.press(game_testing::kBaslat);
   g.frames(1);
   EXPECT_TRUE(g.pressable(game_testing::kOlustur));
+  g.at("karaktersecim/karakterkurulum/inputField").input->set_text("Yeni Ses");
   g.press(game_testing::kOlustur);
   g.frames(1);
   // A new career with the old money; the hub's defaults come back on its first frame.
@@ -410,8 +414,8 @@ TEST(Wipe, ConfirmedWipeDeletesEveryKeyAndTheNextStartIsAFirstLaunch) {
   g.press("silOnay/silOnayKart/silOnayEvet");
   EXPECT_EQ(g.store().size(), 0u);
   EXPECT_EQ(g.store().get_int("dil"), 0);
-  g.frames(1);
-  // The language is asked again, which loads the scene afresh.
+  // The scene is built afresh, and the language is asked again.
+  g.frames(2);
   EXPECT_TRUE(g.at("dilsecme").visible());
   g.press("dilsecme/turkce");
   g.frames(2);

@@ -194,10 +194,10 @@ TEST(PrizeWheel, PayoutAndTextsInBothLanguages) {
   }
 }
 
-TEST(PrizeWheel, ThePayoutWrapsAroundLikeEveryAmount) {
+TEST(PrizeWheel, ThePayoutStopsAtTheTop) {
   Game g;
   Wheel w(g);
-  // The largest bet won on a balance near the top: four times the bet wraps past the maximum.
+  // The largest bet won on a balance near the top: the money stops at the maximum.
   for (int i = 0; i < 10; ++i) w.press("carkSalonuBahisSag");
   g.frames(1);
   ASSERT_EQ(w.k->para, 10000000);
@@ -210,8 +210,7 @@ TEST(PrizeWheel, ThePayoutWrapsAroundLikeEveryAmount) {
     g.frames(1);
     if (w.k->hazir) {
       // Read on the frame the spin ends, before the hub floors the money.
-      const int64_t expected = static_cast<int64_t>(INT32_MAX) - 5 - 10000000 + 40000000 - (int64_t{1} << 32);
-      EXPECT_EQ(w.para(), static_cast<int32_t>(expected));
+      EXPECT_EQ(w.para(), INT32_MAX);
     }
   }
   EXPECT_EQ(g.text("oyunMain/carkSalonu/winText"), "40000000\nKAZANDINIZ");

@@ -69,10 +69,12 @@ TEST(Company, SocialMediaAccountsFollowersAndFanPages) {
   struct Case {
     int32_t x, price;
     int32_t sosyal1, sosyal2, followers, pages;  // gains
+    const char* shown;                           // the followers as the page writes them
   };
   const Case cases[] = {
-      {1, 50000, 1, 0, 0, 0},       {2, 250000, 0, 1, 0, 0}, {3, 10000, 0, 0, 10000, 0}, {4, 100000, 0, 0, 100000, 0},
-      {5, 1000000, 0, 0, 1000000, 0}, {6, 30000, 0, 0, 0, 1},  {7, 50000, 0, 0, 0, 2},
+      {1, 50000, 1, 0, 0, 0, "500"},          {2, 250000, 0, 1, 0, 0, "500"},  {3, 10000, 0, 0, 10000, 0, "10.500"},
+      {4, 100000, 0, 0, 100000, 0, "100.500"}, {5, 1000000, 0, 0, 1000000, 0, "1.000.500"},
+      {6, 30000, 0, 0, 0, 1, "500"},           {7, 50000, 0, 0, 0, 2, "500"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
@@ -97,7 +99,7 @@ TEST(Company, SocialMediaAccountsFollowersAndFanPages) {
     EXPECT_EQ(st.get_int("takipciSayisi"), 500 + c.followers);
     EXPECT_EQ(st.get_int("fanSayfasi"), 2 + c.pages);
     g.frames(1);
-    EXPECT_EQ(text_of(s.takipci), std::to_string(500 + c.followers));
+    EXPECT_EQ(text_of(s.takipci), c.shown);
     EXPECT_EQ(text_of(s.sayfa), std::to_string(2 + c.pages));
     EXPECT_EQ(s.kisi[9]->shown(), c.sosyal1 == 1);
     EXPECT_EQ(s.kisi[10]->shown(), c.sosyal2 == 1);

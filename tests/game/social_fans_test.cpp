@@ -230,7 +230,7 @@ TEST(FansProfile, TheProfileFollowsTheStoreWhileTheTabIsOpen) {
   g.frames(2);
   hayran& h = fans(g);
   EXPECT_EQ(h.instaIsim->label->text, "Asfalt Prens");
-  EXPECT_EQ(h.takipciSayisi->label->text, "123456");
+  EXPECT_EQ(h.takipciSayisi->label->text, "123.456");
   EXPECT_EQ(h.fanSayfasi->label->text, "3");
   EXPECT_TRUE(h.senResimler[3]->visible());
   // No portrait for a number outside the list; the labels still follow.

@@ -49,7 +49,7 @@ TEST(Group, FoundingAtThePriceRaisesFameAndTheWeeklyIncome) {
   EXPECT_FALSE(s.shown("oyunMain/studio1/grupSayfa/giris"));
   EXPECT_TRUE(s.visible("oyunMain/studio1/grupSayfa/sonuc"));
   EXPECT_EQ(s.text("grupSayfa/sonuc/grupismi"), "Kuzey Tayfası");
-  EXPECT_EQ(s.text("grupSayfa/sonuc/ilkisimler1"), r.isimler);
+  EXPECT_EQ(s.text("grupSayfa/sonuc/ilkisimler1Kutu/ilkisimler1"), r.isimler);
   // fame / 3 grows by 166, the group adds 1500.
   EXPECT_EQ(st.get_int("haftalikgelir"), gelir + 1500 + (sohret + 500) / 3 - sohret / 3);
 }
@@ -74,7 +74,7 @@ TEST(Group, FoundingWithNoMembersAndNoNameIsAccepted) {
   s.g.frames(1);
   EXPECT_EQ(s.g.store().get_int("grupkuruldu"), 1);
   EXPECT_EQ(s.g.store().get_string("grubunadi"), "");
-  EXPECT_EQ(s.text("grupSayfa/giris/ilkisimler"), "");
+  EXPECT_EQ(s.text("grupSayfa/giris/ilkisimlerKutu/ilkisimler"), "");
 }
 
 TEST(Group, ACareerResetBringsTheFormBackWithoutARestart) {

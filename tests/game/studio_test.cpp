@@ -140,7 +140,7 @@ TEST_P(Feats, PriceAndRecognisedName) {
     s.g.frames(1);
     EXPECT_EQ(a.fiat3, c.fiyat);
     EXPECT_EQ(a.featIsim->label->text, c.featIsim);
-    EXPECT_EQ(a.featatilan->label->text, "ft. " + c.featIsim);
+    EXPECT_EQ(a.featatilan->label->text, c.featIsim.empty() ? "" : "ft. " + c.featIsim);
     EXPECT_EQ(a.text3->label->text, shown);
   } else {
     muzikYapim& m = s.open<muzikYapim>("sarkiGiris");
@@ -166,10 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
         FeatCase{1, false, {name_of(58)}, 1500, ""},
         FeatCase{1, false, {name_of(6), "kral kobra"}, 10000, name_of(6)},
         FeatCase{1, false, {name_of(20), "YOK"}, 0, ""},
-        // In English every pick is the big rapper at one price, also "no feat".
-        FeatCase{2, false, {"YOK"}, 3000, "BIG RAPPER"},
+        // In English every MC is the big rapper at one price; no feat costs nothing there too,
+        // and a name no MC has keeps the price.
+        FeatCase{2, false, {"YOK"}, 0, ""},
         FeatCase{2, false, {name_of(54)}, 3000, "BIG RAPPER"},
-        FeatCase{2, false, {"NOBODY"}, 3000, "BIG RAPPER"},
+        FeatCase{2, false, {name_of(54), "YOK"}, 0, ""},
+        FeatCase{2, false, {"NOBODY"}, 1500, ""},
         FeatCase{1, true, {name_of(1)}, 30000, name_of(1)},
         FeatCase{1, true, {name_of(18)}, 17000, name_of(18)},
         FeatCase{1, true, {name_of(58)}, 15000, name_of(58)},
@@ -178,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         // MC 32 makes no albums.
         FeatCase{1, true, {name_of(32)}, 0, ""},
         FeatCase{1, true, {name_of(54), name_of(59)}, 40000, name_of(54)},
-        FeatCase{2, true, {"YOK"}, 10000, "BIG RAPPER"},
+        FeatCase{2, true, {"YOK"}, 0, ""},
         FeatCase{2, true, {name_of(3)}, 10000, "BIG RAPPER"}));
 
 TEST(Feats, ResettingClearsTheNameAndThePrice) {
@@ -242,7 +244,7 @@ TEST_P(SongReleases, PayTheWeekChargeTheTotalAndRaiseEverything) {
   Studio s(c.dil);
   muzikYapim& m = s.open<muzikYapim>("sarkiGiris");
   m.inputField->input->set_text("Gece Treni");
-  m.featAt(c.dil == 1 ? name_of(40) : "YOK");  // 1500 in Turkish, 3000 in English
+  m.featAt(name_of(40));  // 1500 in Turkish, 3000 in English
   s.g.frames(1);
   const int32_t T = c.dil == 1 ? 3000 : 4500;
   ASSERT_EQ(m.total, T);
@@ -262,13 +264,13 @@ TEST_P(SongReleases, PayTheWeekChargeTheTotalAndRaiseEverything) {
   EXPECT_EQ(st.get_int("aylikDin"), aylik + dinleyici);
   EXPECT_EQ(st.get_int("sarkisayisi"), 1);
   EXPECT_EQ(st.get_string("eskisarkilar"), "\nGece Treni");
-  EXPECT_EQ(st.get_string("featisim"), c.dil == 1 ? name_of(40) : "YOK");
+  EXPECT_EQ(st.get_string("featisim"), name_of(40));
   EXPECT_EQ(st.get_string("featOrdiss"), "feat");
   EXPECT_EQ(m.dinleyici, dinleyici);
   EXPECT_EQ(m.text8->label->text, c.dil == 1 ? "Seçmek için tıklayın." : "Tap to choose.");
   EXPECT_EQ(m.featatilanisim, "");
   EXPECT_EQ(s.text("afterSarki/sarkiAciklama"), std::to_string(dinleyici) + c.ozet);
-  EXPECT_EQ(s.text("afterSarki/featisimtext"), c.dil == 1 ? name_of(40) : "No feat");
+  EXPECT_EQ(s.text("afterSarki/featisimtext"), name_of(40));
   EXPECT_EQ(s.g.text("oyunMain/magazin/magazinKart/magazintext"),
             c.dil == 1 ? "YouTube ve Spotify'da trendlerdesin! Yeni şarkın bomba etkisi yarattı."
                        : "Your new song is a hit and everyone loves it. Keep the songs and albums coming!");
@@ -437,21 +439,42 @@ TEST(AlbumReleases, OneBelowOpensTheShopAndTheDrawsHaveTheirBounds) {
   (void)a;
 }
 
-TEST(AlbumReleases, TwoReleasesInARowCostTheSameAndAppendTheTitleTwice) {
+TEST(AlbumReleases, TwoReleasesInARowCostTheSameAndEachTakesItsOwnTitle) {
   Studio s(1);
   album& a = s.open<album>("albumGiris");
-  a.inputField->input->set_text("Aynı");
-  s.g.frames(1);
   rt::PrefStore& st = s.g.store();
   st.set_int("para", 500000);
-  for (int i = 0; i < 2; ++i) {
+  // The field is empty after each release; a second one with nothing typed gets a title.
+  for (const char* typed : {"Aynı", ""}) {
+    a.inputField->input->set_text(typed);
+    s.g.frames(1);
     const int32_t para = st.get_int("para"), gelir = st.get_int("haftalikgelir");
     a.sarkiYap();
     EXPECT_EQ(st.get_int("para"), para + gelir - 22500);
+    EXPECT_EQ(a.inputField->input->text, "");
     s.g.frames(1);
   }
-  EXPECT_EQ(st.get_string("eskialbumler"), "\nAynı\nAynı");
+  EXPECT_EQ(st.get_string("eskialbumler"), "\nAynı\nAlbüm 2");
   EXPECT_EQ(st.get_int("albumsayisi"), 2);
+}
+
+TEST(SongReleases, ATitleOfOnlyBlanksNamesTheSongByItsNumber) {
+  struct Case {
+    int dil;
+    const char* typed;
+    const char* listed;
+  };
+  for (const Case& c : {Case{1, "", "\nŞarkı 1"}, Case{2, "   ", "\nSong 1"}, Case{1, "\u200d\u00a0", "\nŞarkı 1"},
+                        Case{2, " Yol ", "\n Yol "}}) {
+    Studio s(c.dil);
+    muzikYapim& m = s.open<muzikYapim>("sarkiGiris");
+    m.inputField->input->set_text(c.typed);
+    s.g.frames(1);
+    s.g.store().set_int("para", 100000);
+    release_song(s, 30000, 16000);
+    EXPECT_EQ(s.g.store().get_string("eskisarkilar"), c.listed) << c.typed;
+    EXPECT_EQ(m.inputField->input->text, "");
+  }
 }
 
 }  // namespace

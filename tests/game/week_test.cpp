@@ -145,7 +145,7 @@ TEST(Rewards, ParaVerAddsTwentyFiveHundred) {
   start_career(g);
   g.store().set_int("para", 2147483000);
   g.hub().paraVer();
-  EXPECT_EQ(g.store().get_int("para"), static_cast<int32_t>(2147483000u + 2500u));  // wraps
+  EXPECT_EQ(g.store().get_int("para"), INT32_MAX);  // stops at the top
 }
 
 TEST(Rewards, RewardButtonServesTwicePerScreenLife) {

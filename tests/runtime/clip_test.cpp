@@ -1,6 +1,7 @@
 // Clips as stored: the clip bank file and 16-bit samples.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -48,6 +49,64 @@ TEST_F(ClipBank, ReadsBackWhatItWrote) {
     EXPECT_TRUE(std::equal(out[i].second.data(), out[i].second.data() + out[i].second.size(), clips_[i].second->data()));
   }
   EXPECT_FALSE(std::filesystem::exists(path_ + ".tmp"));
+}
+
+TEST_F(ClipBank, AClipWrittenInPiecesReadsBackWhole) {
+  // The same bank again, each clip's samples handed over in uneven pieces.
+  const std::string pieces = (dir_ / "pieces.bin").string();
+  ClipBankWriter bank(pieces, 7, 2);
+  for (const auto& [name, clip] : clips_) {
+    ASSERT_TRUE(bank.begin(name, clip->channels(), clip->frames()));
+    for (std::size_t at = 0; at < clip->size(); at += 37)
+      ASSERT_TRUE(bank.write(clip->data() + at, std::min<std::size_t>(37, clip->size() - at)));
+  }
+  ASSERT_TRUE(bank.finish());
+  std::vector<std::pair<std::string, Pcm16>> a, b;
+  ASSERT_TRUE(load_clip_bank(pieces, 7, a));
+  ASSERT_TRUE(load_clip_bank(path_, 7, b));
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(a[i].first, b[i].first);
+    EXPECT_TRUE(std::equal(a[i].second.data(), a[i].second.data() + a[i].second.size(), b[i].second.data()));
+  }
+}
+
+TEST_F(ClipBank, AnUnfinishedBankIsNeverPutInPlace) {
+  const std::string target = (dir_ / "unfinished.bin").string();
+  const Pcm16& tone_clip = *clips_[0].second;
+  struct Case {
+    const char* what;
+    std::function<void(ClipBankWriter&)> write;
+  };
+  const std::vector<Case> cases = {
+      {"a clip fewer than announced", [&](ClipBankWriter& w) { w.add("tone", tone_clip); }},
+      {"a clip short of samples",
+       [&](ClipBankWriter& w) {
+         w.add("tone", tone_clip);
+         w.begin("wide", 2, 300);
+         w.write(tone_clip.data(), 10);
+       }},
+      {"more samples than the clip holds",
+       [&](ClipBankWriter& w) {
+         w.begin("tone", 1, 2);
+         EXPECT_FALSE(w.write(tone_clip.data(), 3));
+         w.add("wide", tone_clip);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      ClipBankWriter bank(target, 7, 2);
+      c.write(bank);
+      EXPECT_FALSE(bank.finish());
+    }
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
+  }
+  // Dropped without finish(): nothing is left behind either.
+  { ClipBankWriter bank(target, 7, 1); bank.add("tone", tone_clip); }
+  EXPECT_FALSE(std::filesystem::exists(target));
+  EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
 }
 
 TEST_F(ClipBank, LoadedClipsLiveInTheFileUntilWritten) {

@@ -92,4 +92,24 @@ TEST(Wrap, TruncateToInt) {
   for (const auto& c : cases) EXPECT_EQ(rt::truncate_to_int(c.in), c.expected) << c.in;
 }
 
+TEST(Saturate, StopsAtTheBoundsInsteadOfWrapping) {
+  const BinaryCase add[] = {
+      {1, 2, 3},           {INT32_MAX, 1, INT32_MAX},       {INT32_MIN, -1, INT32_MIN},
+      {INT32_MAX, INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN, INT32_MIN}, {2137483647, 20000000, INT32_MAX},
+      {INT32_MAX, INT32_MIN, -1},        {-5, 3, -2},
+  };
+  for (const auto& c : add) EXPECT_EQ(rt::sat_add(c.a, c.b), c.expected) << c.a << " + " << c.b;
+  const BinaryCase sub[] = {
+      {3, 5, -2},        {INT32_MIN, 1, INT32_MIN}, {INT32_MAX, -1, INT32_MAX},
+      {0, INT32_MIN, INT32_MAX}, {-1, INT32_MIN, INT32_MAX},
+  };
+  for (const auto& c : sub) EXPECT_EQ(rt::sat_sub(c.a, c.b), c.expected) << c.a << " - " << c.b;
+  const BinaryCase mul[] = {
+      {6, 7, 42},           {46341, 46341, INT32_MAX}, {-46341, 46341, INT32_MIN}, {INT32_MIN, -1, INT32_MAX},
+      {INT32_MAX, 4, INT32_MAX}, {INT32_MIN, 0, 0},        {-3, 5, -15},
+  };
+  for (const auto& c : mul) EXPECT_EQ(rt::sat_mul(c.a, c.b), c.expected) << c.a << " * " << c.b;
+  static_assert(rt::sat_add(INT32_MAX, 1) == INT32_MAX);
+}
+
 }  // namespace
