@@ -83,8 +83,11 @@ void yilOzeti::kapat() {
 void yilOzeti::update() {
   rt::PrefStore& st = app().store();
   if (!st.has(anahtar::isim)) return;
-  const int32_t y = st.get(anahtar::hafta) / kYilHafta;
-  if (y < 1 || st.get(anahtar::yilOzeti) >= y) return;
+  // On the birthday week itself; a counter set past it by other means waits for the next one.
+  const int32_t hafta = st.get(anahtar::hafta);
+  if (hafta < kYilHafta || hafta % kYilHafta != 0) return;
+  const int32_t y = hafta / kYilHafta;
+  if (st.get(anahtar::yilOzeti) >= y) return;
   st.set(anahtar::yilOzeti, y);
   gosterilenYil = y;
   doldur(ozet_cikar(gecmis::oku(st.get(anahtar::gecmis)), y), st.get(anahtar::dil));

@@ -30,8 +30,8 @@ struct Ozet {
 // fame and the last rank, with the money of its first week.
 Ozet ozet_cikar(const std::vector<gecmis::Hafta>& kayit, int32_t y);
 
-// Shows the recap once per year, on the hub, the first frame the week counter stands at or past
-// the year's birthday week.
+// Shows the recap once per year, on the hub, the first frame the week counter stands at the
+// year's birthday week.
 class yilOzeti : public rt::Controller {
  public:
   yilOzeti();

@@ -101,6 +101,10 @@ TEST(YearRecap, ShownOnceAtTheBirthdayWeek) {
   game.store().set_int("hafta", 103);
   game.frames(1);
   EXPECT_FALSE(game.at("oyunMain/yilOzetiPaneli").shown());
+  // Only the birthday week itself: a counter set past it waits for the next.
+  game.store().set_int("hafta", 105);
+  game.frames(1);
+  EXPECT_FALSE(game.at("oyunMain/yilOzetiPaneli").shown());
   game.store().set_int("hafta", 104);
   game.frames(1);
   EXPECT_TRUE(game.at("oyunMain/yilOzetiPaneli").shown());
