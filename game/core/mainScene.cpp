@@ -16,6 +16,8 @@
 namespace ritmora {
 
 namespace key = anahtar;
+
+static_assert(key::spon.size() == tablo::kSponsorlar.size(), "each sponsor has its signed key spon1 .. spon6");
 using rt::wrap_add;
 using rt::wrap_div;
 using rt::wrap_mul;

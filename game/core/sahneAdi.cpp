@@ -6,18 +6,20 @@
 namespace ritmora {
 
 namespace {
+// Code points, not text: blanks and marks that draw nothing (written as numbers, since no font
+// needs to hold them).
 bool bos_karakter(char32_t c) {
   switch (c) {
-    case U' ': case U'\u00A0': case U'\u00AD': case U'\u034F': case U'\u115F': case U'\u1160':
-    case U'\u1680': case U'\u180E': case U'\u2028': case U'\u2029': case U'\u202F': case U'\u205F':
-    case U'\u2800': case U'\u3000': case U'\u3164': case U'\uFEFF': case U'\uFFA0':
+    case 0x0020: case 0x00A0: case 0x00AD: case 0x034F: case 0x115F: case 0x1160:
+    case 0x1680: case 0x180E: case 0x2028: case 0x2029: case 0x202F: case 0x205F:
+    case 0x2800: case 0x3000: case 0x3164: case 0xFEFF: case 0xFFA0:
       return true;
     default:
       break;
   }
-  if (c >= U'\u2000' && c <= U'\u200F') return true;  // the spaces of every width, zero-width marks
-  if (c >= U'\u2060' && c <= U'\u2064') return true;  // word joiner and invisible operators
-  if (c >= U'\uFE00' && c <= U'\uFE0F') return true;  // variation selectors
+  if (c >= 0x2000 && c <= 0x200F) return true;  // the spaces of every width, zero-width marks
+  if (c >= 0x2060 && c <= 0x2064) return true;  // word joiner and invisible operators
+  if (c >= 0xFE00 && c <= 0xFE0F) return true;  // variation selectors
   return rt::is_control_code_point(c) || rt::is_direction_control(c);
 }
 }  // namespace

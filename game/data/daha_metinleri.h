@@ -69,6 +69,5 @@ inline constexpr TextPair kKapali{"Kapalı", "Off"};
 inline constexpr TextPair kAcik{"Açık", "On"};
 inline constexpr TextPair kAyarIpucu{"Simgeye dokun ya da kaydırıcıyı çek. Seçimin kaydedilir.",
                                       "Tap the icon or drag the slider. Your choice is saved."};
-inline constexpr TextPair kHerseyiSil{"Tüm Verileri Sil", "Delete All Data"};
 
 }  // namespace ritmora::metin

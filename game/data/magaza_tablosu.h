@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -61,6 +62,17 @@ inline std::string sahipOlunanlar(const rt::PrefStore& st) {
   }
   return list;
 }
+// How many of the catalogue's possessions are in a group.
+constexpr std::size_t grup_boyu(Grup g) {
+  std::size_t n = 0;
+  for (const Esya& e : kEsyalar) n += e.grup == g ? 1 : 0;
+  return n;
+}
+// The owned keys of each group are the catalogue's rows of that group.
+static_assert(grup_boyu(Grup::araclar) == k::a.size(), "every vehicle has its owned key a1 .. a6, and no key more");
+static_assert(grup_boyu(Grup::mulkler) == k::g.size(), "every property has its owned key g1 .. g5, and no key more");
+static_assert(grup_boyu(Grup::evcil) == k::p.size(), "every pet has its owned key p1 .. p5, and no key more");
+static_assert(grup_boyu(Grup::esyalar) == k::e.size(), "every item has its owned key e1 .. e6, and no key more");
 
 inline constexpr std::array<TextPair, 4> kGrupAdlari = {{
     {"Araçlar", "Vehicles"}, {"Mülkler", "Property"}, {"Evcil", "Pets"}, {"Eşyalar", "Items"},

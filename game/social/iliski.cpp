@@ -1,5 +1,7 @@
 #include "game/social/iliski.h"
 
+#include <tuple>
+
 #include "game/core/anahtarlar.h"
 #include "game/core/tutarlar.h"
 #include "game/data/iliski_metinleri.h"
@@ -15,6 +17,8 @@ namespace im = iliski_metinleri;
 using sosyal::goster;
 using sosyal::gosteriliyor;
 using sosyal::yaz;
+
+static_assert(std::tuple_size_v<decltype(iliski::adaylar)> == im::kAdaylar.size(), "one portrait for each candidate");
 
 iliski::iliski() : Controller("iliski") {
   field("durumun", durumun);

@@ -1,6 +1,7 @@
 #include "game/social/magaza.h"
 
 #include <string>
+#include <tuple>
 
 #include "game/core/anahtarlar.h"
 #include "game/core/tutarlar.h"
@@ -12,6 +13,9 @@ namespace ritmora {
 
 namespace key = anahtar;
 using magaza_tablosu::kEsyalar;
+
+static_assert(std::tuple_size_v<decltype(magaza::isaretler)> == kEsyalar.size(),
+              "one owned marker for each row of the catalogue");
 
 magaza::magaza() : Controller("magaza") {
   for (std::size_t i = 0; i < kEsyalar.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "game/social/sirket.h"
 
+#include <iterator>
 #include <string>
 
 #include "game/core/anahtarlar.h"
@@ -15,6 +16,9 @@ namespace ritmora {
 namespace key = anahtar;
 namespace stb = sirket_tablosu;
 using sosyal::yaz;
+
+static_assert(key::s.size() == stb::kStudyo.size(), "each studio upgrade has its level key s1 .. s5");
+static_assert(key::kisi.size() == stb::kCalisanlar.size(), "each member of staff has a hired key kisi1 .. kisi9");
 
 sirket::sirket() : Controller("sirket") {
   field_list("kisi", kisi);
@@ -38,8 +42,9 @@ void sirket::update() {
   const rt::PrefStore& st = app().store();
   yaz(takipci, tutar(st.get(key::takipciSayisi), st.get(key::dil)));
   yaz(sayfa, tutar(st.get(key::fanSayfasi), st.get(key::dil)));
-  rt::Object* levels[5] = {s1, s2, s3, s4, s5};
-  for (std::size_t i = 0; i < 5; ++i) yaz(levels[i], std::to_string(st.get(key::s[i])));
+  rt::Object* levels[] = {s1, s2, s3, s4, s5};
+  static_assert(std::size(levels) == key::s.size(), "one level label for each studio upgrade");
+  for (std::size_t i = 0; i < std::size(levels); ++i) yaz(levels[i], std::to_string(st.get(key::s[i])));
   auto show = [this](std::size_t i) {
     if (i < kisi.size()) sosyal::goster(kisi[i]);
   };

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "runtime/app/app.h"
+#include "runtime/app/touch_area.h"
 
 namespace rt {
 
@@ -42,13 +43,43 @@ PixelRect App::screen_rect(const Object& o) const {
 Object* App::hit_test(float px, float py) const {
   if (!scene_) return nullptr;
   Object* hit = nullptr;
+  // Controls drawn after the hit (over it, in draw order) and their boxes: a touch that lands on
+  // no control's drawing may still land in the grown touch box of one of them.
+  std::vector<std::pair<Object*, PixelRect>> controls;
+  std::size_t after_hit = 0;
   // Later objects in the tree are drawn on top, so the last match wins.
   std::function<void(Object&)> visit = [&](Object& o) {
     if (!o.shown() || o.removed() || o.is_template()) return;
-    if (takes_input(o) && o.size.x > 0 && o.size.y > 0 && screen_rect(o).contains(px, py)) hit = &o;
+    if (takes_input(o) && o.size.x > 0 && o.size.y > 0) {
+      const PixelRect r = screen_rect(o);
+      if (r.contains(px, py)) {
+        hit = &o;
+        after_hit = controls.size();
+      }
+      if (is_control(o) && !r.empty()) controls.emplace_back(&o, r);
+    }
     for (std::size_t i = 0; i < o.children().size(); ++i) visit(*o.children()[i]);
   };
   visit(scene_->root());
+  if (hit && is_control(*hit)) return hit;
+  // The grown boxes, each cut against the drawings of the controls around it and kept inside
+  // the lists that clip it; the topmost that holds the point takes the touch.
+  std::vector<PixelRect> others;
+  for (std::size_t i = controls.size(); i-- > after_hit;) {
+    auto [o, r] = controls[i];
+    if (r.w >= kMinTouchSize && r.h >= kMinTouchSize) continue;
+    PixelRect reach{r.x - kMinTouchSize, r.y - kMinTouchSize, r.w + 2 * kMinTouchSize, r.h + 2 * kMinTouchSize};
+    if (!reach.contains(px, py)) continue;
+    others.clear();
+    for (const auto& [n, nr] : controls) {
+      if (n != o && !nr.intersect(reach).empty()) others.push_back(nr);
+    }
+    PixelRect box = touch_box(r, others);
+    for (const Object* p = o->parent(); p; p = p->parent()) {
+      if (p->scroll) box = box.intersect(p->pixel_rect());
+    }
+    if (box.contains(px, py)) return o;
+  }
   return hit;
 }
 

@@ -1,5 +1,7 @@
 // The concert panel: the week and the band's earnings figures, the venue that matches the fame
 // with the street outside it, and the two performances.
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,9 @@ void build_street(rt::Object& parent, ui::Box b) {
 
 void build_venues(rt::Object& parent, ui::Box b, int dil) {
   const ui::Box pic = b.centred(b.h * 2, b.h);  // the venues are drawn twice as wide as high
+  // One picture for each venue the fame can reach ("yer1" .. "yer4", which the panel shows).
+  static_assert(m::kMekanlar.size() == 4 && tablo::mekan(std::numeric_limits<int32_t>::max()) == 4 && tablo::mekan(0) == 1,
+                "the concert panel draws four venues");
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i + 1);
     rt::Object& yer = ui::image(parent, "yer" + n, pic, "konser_yer" + n);

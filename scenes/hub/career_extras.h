@@ -32,6 +32,8 @@ void build_year_recap(rt::Object& hub, int dil);
 
 }  // namespace hub
 
+// The height of the summary page's foot, where the two buttons below sit.
+inline constexpr float kKariyerAyak = 46;
 // The career tab's two extra pages, opened from buttons at the foot of the summary page
 // (`summary`) in the box `foot`; `pages` is where the tab's pages lie.
 void build_career_extras(HubContext& ctx, rt::Object& summary, rt::PixelRect pages, rt::PixelRect foot);

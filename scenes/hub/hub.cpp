@@ -41,21 +41,33 @@ using rt::Tone;
 
 namespace {
 
+// The wallet's line over the middle panels: the money and the diamonds again, where the shop and
+// the studios need them; the money pop-ups rise left of it.
+constexpr ui::Box kCuzdanSatiri{206, 274, 266, 36};
+
 // A status value under its caption; the value label carries the controller's field name.
-rt::Object& stat(rt::Object& parent, mainScene& ms, const char* field, rt::PixelRect r, TextPair caption, int dil,
+rt::Object& stat(rt::Object& parent, mainScene& ms, const char* field, ui::Box r, TextPair caption, int dil,
                  Tone tone = Tone::normal) {
-  ui::label(parent, std::string(field) + "Baslik", {r.x, r.y, r.w, 20}, caption(dil),
-            {TextStyle::caption, Tone::muted, Align::left});
-  rt::Object& v = ui::label(parent, field, {r.x, r.y + 20, r.w, r.h - 20}, "", {TextStyle::number, tone, Align::left});
+  ui::label(parent, std::string(field) + "Baslik", r.cut_top(20), caption(dil), {TextStyle::caption, Tone::muted, Align::left});
+  rt::Object& v = ui::label(parent, field, r, "", {TextStyle::number, tone, Align::left});
   ms.bind(field, v);
   return v;
 }
 
 void build_header(rt::Object& hub, mainScene& ms, int dil) {
-  rt::Object& h = ui::backdrop(hub, "ustBilgi", {0, 0, 540, 234}, PanelStyle::bar);
+  ui::Box screen = ui::kEkran;
+  const ui::Box header = screen.cut_top(234);
+  rt::Object& h = ui::backdrop(hub, "ustBilgi", header, PanelStyle::bar);
+  // The portrait and beside it the name, age, week and money; under them six figures.
+  ui::Box inner = header.inset(12, 10, 12, 6);
+  ui::Box top = inner.cut_top(116, 8);
+  const ui::Box figures = inner.cut_top(94);
+  const ui::Box portrait = top.cut_left(114, 12).inset(0, 2, 0, 0);
+  ui::Box name_row = top.cut_top(40, 2);
+  // Settings, reachable from the hub too, at the end of the name's row.
+  const ui::Box gear = name_row.cut_right(52, 8).aligned(52, 52, ui::Along::start, ui::Along::start);
 
   // The player's portrait: one picture per portrait, the stored one shown.
-  const ui::Box portrait{12, 12, 114, 114};
   ui::backdrop(h, "portreCercevesi", portrait, PanelStyle::accent);
   ui::label(h, "portreYok", portrait, "♪", {TextStyle::huge, Tone::accent});
   std::vector<rt::Object*> portraits;
@@ -68,17 +80,16 @@ void build_header(rt::Object& hub, mainScene& ms, int dil) {
   ms.bind_list("senResimler", portraits);
   h.add_controller<bosPortre>(portraits);
 
-  rt::Object& name =
-      ui::label(h, "isim", {138, 10, 330, 40}, "", {TextStyle::heading, Tone::normal, Align::left, true, true});
+  rt::Object& name = ui::label(h, "isim", name_row, "", {TextStyle::heading, Tone::normal, Align::left, true, true});
   ms.bind("isim", name);
   // Beside the portrait: age and week on one line, then the money and the diamonds.
-  ui::Box line = ui::Box{138, 52, 274, 26};
+  ui::Box line = top.cut_top(26, 2);
   ui::label(h, "ageBaslik", line.cut_left(46, 2), m::kYasKisa(dil), {TextStyle::small, Tone::muted, Align::left});
   ms.bind("age", ui::label(h, "age", line.cut_left(56, 8), "", {TextStyle::body, Tone::normal, Align::left}));
   ui::label(h, "haftaBaslik", line.cut_left(70, 2), m::kHaftaKisa(dil), {TextStyle::small, Tone::muted, Align::left});
   ms.bind("hafta", ui::label(h, "hafta", line, "", {TextStyle::body, Tone::accent, Align::left}));
 
-  ui::Box money = ui::Box{138, 80, 388, 46};
+  ui::Box money = top.cut_top(46);
   ui::label(h, "paraBaslik", money.cut_left(64, 4).inset(0, 8, 0, 4), m::kPara(dil),
             {TextStyle::small, Tone::muted, Align::left});
   ms.bind("para", ui::label(h, "para", money.cut_left(188, 6), "", {TextStyle::title, Tone::gold, Align::left}));
@@ -86,7 +97,7 @@ void build_header(rt::Object& hub, mainScene& ms, int dil) {
   ms.bind("diamond", ui::label(h, "diamond", money, "", {TextStyle::title, Tone::accent, Align::left}));
 
   // Six figures under their captions, three to a row.
-  const std::vector<ui::Box> cells = ui::Box{12, 134, 516, 94}.grid(3, 2, 6, 2);
+  const std::vector<ui::Box> cells = figures.grid(3, 2, 6, 2);
   stat(h, ms, "söhret", cells[0], m::kSohret, dil, Tone::accent);
   stat(h, ms, "mutluluk", cells[1], m::kMutluluk, dil, Tone::good);
   stat(h, ms, "siralama", cells[2], m::kSiralama, dil);
@@ -94,22 +105,23 @@ void build_header(rt::Object& hub, mainScene& ms, int dil) {
   stat(h, ms, "gelir", cells[4], m::kHaftalikGelir, dil, Tone::gold);
   stat(h, ms, "pasifgelir", cells[5], m::kPasifGelir, dil, Tone::gold);
 
-  // Settings, reachable from the hub too.
-  ui::button(h, "hubAyarlar", {476, 10, 52, 52}, "⚙", {Action::show(start::kAyarlar)}, ButtonStyle::icon);
+  ui::button(h, "hubAyarlar", gear, "⚙", {Action::show(start::kAyarlar)}, ButtonStyle::icon);
 
-  // The four skills on a strip under the header.
-  rt::Object& strip = ui::backdrop(hub, "yetenekler", {0, 234, 540, 32}, PanelStyle::row);
+  // The four skills on a strip under the header, each its caption and its value.
+  const ui::Box strip_box = screen.cut_top(32);
+  rt::Object& strip = ui::backdrop(hub, "yetenekler", strip_box, PanelStyle::row);
   struct Skill {
     const char* field;
     TextPair caption;
   };
   const Skill skills[4] = {{"flow", m::kFlow}, {"flex", m::kFlex}, {"rhyme", m::kKafiye}, {"lirik", m::kLirik}};
+  const std::vector<ui::Box> columns = strip_box.inset(12, 4, 0, 4).columns(4);
   for (int i = 0; i < 4; ++i) {
-    float x = 12 + i * 132.0f;
-    ui::label(strip, std::string(skills[i].field) + "Baslik", {x, 238, 70, 24}, skills[i].caption(dil),
+    ui::Box col = columns[i];
+    ui::label(strip, std::string(skills[i].field) + "Baslik", col.cut_left(70), skills[i].caption(dil),
               {TextStyle::caption, Tone::muted, Align::left});
     ms.bind(skills[i].field,
-            ui::label(strip, skills[i].field, {x + 70, 238, 56, 24}, "", {TextStyle::small, Tone::normal, Align::left}));
+            ui::label(strip, skills[i].field, col.cut_left(56), "", {TextStyle::small, Tone::normal, Align::left}));
   }
 }
 
@@ -165,22 +177,17 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
   // One snow switch: the two buttons share a place and only the one that changes the snow
   // now is shown.
   const ui::Box snow = below.cut_top(36);
-  rt::Object& snow_on = ui::button(home, "karAcButon", snow, m::kKarYagsin(dil), {Action::call(&ms, "karAc")},
+  ui::button(home, "karAcButon", snow, m::kKarYagsin(dil), {Action::call(&ms, "karAc")},
                                    ButtonStyle::ghost);
   rt::Object& snow_off = ui::button(home, "karKapatButon", snow, m::kKariDurdur(dil),
                                     {Action::call(&ms, "karKapat")}, ButtonStyle::ghost);
   snow_off.hide();
-  snow_on.button->actions.push_back(Action::hide(&snow_on));
-  snow_on.button->actions.push_back(Action::show(&snow_off));
-  snow_off.button->actions.push_back(Action::hide(&snow_off));
-  snow_off.button->actions.push_back(Action::show(&snow_on));
 }
 
 void build_coming_soon(HubContext& ctx) {
-  rt::PixelRect a = ctx.area;
-  ui::label(ctx.panel, ctx.panel.name() + "Yakinda", {a.x + 20, a.y + 120, a.w - 40, 60}, m::kYakinda(ctx.dil),
-            {TextStyle::title, Tone::accent});
-  ui::label(ctx.panel, ctx.panel.name() + "YakindaMetni", {a.x + 40, a.y + 190, a.w - 80, 120}, m::kYakindaMetni(ctx.dil),
+  ui::Box a = ui::Box(ctx.area).inset(20, 120, 20, 0);
+  ui::label(ctx.panel, ctx.panel.name() + "Yakinda", a.cut_top(60, 10), m::kYakinda(ctx.dil), {TextStyle::title, Tone::accent});
+  ui::label(ctx.panel, ctx.panel.name() + "YakindaMetni", a.cut_top(120).inset(20, 0), m::kYakindaMetni(ctx.dil),
             {TextStyle::body, Tone::muted});
 }
 
@@ -195,10 +202,12 @@ void build_tabs(rt::Scene& scene, rt::Object& hub, mainScene& ms, karakter& k, i
     p.tag("orta");
     if (!tab.in_trio()) p.tag("ortadiger");
     p.hide();
-    ui::label(p, tab.id + "Baslik", {kOrta.x + 18, kOrta.y + 10, 240, 40}, tab.caption(dil),
+    // The title bar: the tab's name, and the close button at its end.
+    ui::Box title_bar = ui::Box(kOrta).inset(18, 8, 8, 0).cut_top(44);
+    const ui::Box close = title_bar.cut_right(48);
+    ui::label(p, tab.id + "Baslik", title_bar.inset(0, 2).cut_left(240), tab.caption(dil),
               {TextStyle::heading, Tone::accent, Align::left});
-    ui::button(p, tab.id + "Kapat", {kOrta.x + kOrta.w - 56, kOrta.y + 8, 48, 44}, "✕", {Action::call(&ms, "sekmekapa")},
-               ButtonStyle::icon);
+    ui::button(p, tab.id + "Kapat", close, "✕", {Action::call(&ms, "sekmekapa")}, ButtonStyle::icon);
     HubContext ctx{scene, dil, p, kOrtaIcerik, ms, k, start::kSilbunuOnay, &yerler};
     if (tab.build) {
       tab.build(ctx);
@@ -211,28 +220,29 @@ void build_tabs(rt::Scene& scene, rt::Object& hub, mainScene& ms, karakter& k, i
 
   // The money and diamonds again, above the middle panels, where the shop and studios need them.
   rt::Object& wallet = ui::group(hub, "cuzdan");
-  ui::label(wallet, "kasaBaslik", {206, 276, 58, 34}, m::kKasa(dil), {TextStyle::caption, Tone::muted, Align::right});
+  ui::Box line = kCuzdanSatiri;
+  ui::label(wallet, "kasaBaslik", line.cut_left(58, 4).inset(0, 2, 0, 0), m::kKasa(dil),
+            {TextStyle::caption, Tone::muted, Align::right});
   // One line each: a long amount shrinks instead of breaking the chip in two.
-  ms.bind("paragostergesi", ui::label(wallet, "paragostergesi", {268, 274, 114, 36}, "",
+  ms.bind("paragostergesi", ui::label(wallet, "paragostergesi", line.cut_left(114, 2), "",
                                       {TextStyle::number, Tone::gold, Align::left, false}));
-  ui::label(wallet, "kasaElmas", {384, 274, 16, 36}, "◆", {TextStyle::small, Tone::accent});
-  ms.bind("elmasgosterge", ui::label(wallet, "elmasgosterge", {400, 274, 72, 36}, "",
-                                     {TextStyle::number, Tone::accent, Align::left, false}));
+  ui::label(wallet, "kasaElmas", line.cut_left(16), "◆", {TextStyle::small, Tone::accent});
+  ms.bind("elmasgosterge",
+          ui::label(wallet, "elmasgosterge", line, "", {TextStyle::number, Tone::accent, Align::left, false}));
   std::vector<rt::Object*> covers;
   if (rt::Object* hall = hub.find_path("hayat1/kumarsalon")) covers.push_back(hall);
   wallet.add_controller<cuzdanOrtusu>().bind_list("ortuler", covers);
 
-  rt::Object& bar = ui::panel(hub, "sekmeCubugu", {0, 830, 540, 130}, PanelStyle::bar);
+  // The tab bar along the foot: the tabs in two rows.
+  const ui::Box bar_box = ui::Box(ui::kEkran).cut_bottom(130);
+  rt::Object& bar = ui::panel(hub, "sekmeCubugu", bar_box, PanelStyle::bar);
   auto& highlight = bar.add_controller<sekmeVurgusu>();
   std::vector<rt::Object*> buttons;
-  int n = static_cast<int>(tabs.size());
-  int cols = (n + 1) / 2;
-  float bw = (540.0f - 12.0f - 8.0f * (cols - 1)) / cols;
-  for (int i = 0; i < n; ++i) {
+  const int cols = (static_cast<int>(tabs.size()) + 1) / 2;
+  ui::Grid cells(bar_box.inset(6, 8, 6, 0), cols, 54, 8, 6);
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
     const HubTab& tab = tabs[i];
-    int row = i / cols, col = i % cols;
-    rt::PixelRect r{6 + col * (bw + 8), 838.0f + row * 60, bw, 54};
-    buttons.push_back(&ui::button(bar, tab.id + "Sekme", r, tab.caption(dil), tab.open_actions(ms, *panels[i]),
+    buttons.push_back(&ui::button(bar, tab.id + "Sekme", cells.next(), tab.caption(dil), tab.open_actions(ms, *panels[i]),
                                   ButtonStyle::tab));
   }
   ui::one_size_captions(buttons);
@@ -241,22 +251,23 @@ void build_tabs(rt::Scene& scene, rt::Object& hub, mainScene& ms, karakter& k, i
 }
 
 void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
+  // Notices in a column over the skills strip, each a banner with its line.
+  ui::Stack notices(ui::Box{60, 236, 420, 98}, 4);
+  auto notice = [&](const char* name, const char* text_name, std::string_view text) -> rt::Object& {
+    const ui::Box b = notices.next(30);
+    rt::Object& o = ui::backdrop(hub, name, b, PanelStyle::banner);
+    o.hide();
+    ui::label(o, text_name, b.inset(10, 0), text, {TextStyle::caption, Tone::normal});
+    return o;
+  };
   // A small notice when offline; the game needs no network, so it never blocks.
-  rt::Object& net = ui::backdrop(hub, "internetUyari", {60, 236, 420, 30}, PanelStyle::banner);
-  net.hide();
-  ui::label(net, "internetMetni", {70, 236, 400, 30}, m::kInternetYok(dil), {TextStyle::caption, Tone::normal});
-  ms.bind("internetUyari", net);
+  ms.bind("internetUyari", notice("internetUyari", "internetMetni", m::kInternetYok(dil)));
   // The same kind of notice while saving fails; it goes once a save works again.
-  rt::Object& save = ui::backdrop(hub, "kayitUyari", {60, 270, 420, 30}, PanelStyle::banner);
-  save.hide();
-  ui::label(save, "kayitMetni", {70, 270, 400, 30}, m::kKayitYok(dil), {TextStyle::caption, Tone::normal});
-  ms.bind("kayitUyari", save);
+  ms.bind("kayitUyari", notice("kayitUyari", "kayitMetni", m::kKayitYok(dil)));
   // Once after a damaged save: restored from the copy of a date, started anew, or its last moves
   // lost with a write-ahead log after a crash.
-  rt::Object& restored = ui::backdrop(hub, "kurtarmaUyari", {60, 304, 420, 30}, PanelStyle::banner);
-  restored.hide();
-  rt::Object& restored_text =
-      ui::label(restored, "kurtarmaMetni", {70, 304, 400, 30}, "", {TextStyle::caption, Tone::normal});
+  rt::Object& restored = notice("kurtarmaUyari", "kurtarmaMetni", "");
+  rt::Object& restored_text = *restored.child("kurtarmaMetni");
   ms.bind("kurtarmaUyari", restored);
   ms.bind("kurtarmaMetni", restored_text);
 
@@ -287,7 +298,8 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
   }
   ms.bind_list("paracikicaklar", list);
   popup.bind_list("paracikicaklar", list);
-  rt::Object& gosterge = ui::label(hub, "paragosterge", {420, 64, 108, 22}, m::kKazanildi(dil),
+  // Under the gear, by the money line.
+  rt::Object& gosterge = ui::label(hub, "paragosterge", ui::Box{420, 64, 108, 22}, m::kKazanildi(dil),
                                    {TextStyle::caption, Tone::good, Align::right});
   gosterge.hide();
   ms.bind("paragosterge", gosterge);
@@ -400,6 +412,9 @@ rt::Object& build_hub(rt::Scene& scene, rt::Object& root, int dil, karakter& k) 
   build_overlays(hub, ms, dil, fans);
   build_celebrations(root, hub, dil);
   build_ads(root, ms, yerler, dil);
+  // The home page's snow buttons follow the snow, which the settings change too.
+  rt::Object& home = *hub.child("anaSayfa");
+  start::snow_switch(home, *hub.child("kar"), *home.child("karAcButon"), *home.child("karKapatButon"));
 
   // The hub's music; its player's name is the one the music switch sets the volume of.
   rt::Object& music = hub.add("BackgroundMusic");

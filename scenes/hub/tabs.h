@@ -24,7 +24,8 @@ struct HubContext {
   mainScene& hub;           // bind list fields explicitly: hub.bind_list("insaat", {...})
   karakter& karakterCtl;
   // Path of the full-wipe confirmation whose confirm button calls mainScene.silbunu:
-  // a wipe button shows it with rt::Action::show(ctx.silbunuOnay).
+  // a wipe button shows it with rt::Action::show(ctx.silbunuOnay) (the settings page's own wipe
+  // asks in its own dialog).
   const char* silbunuOnay;
   // Wraps a paying button's actions so the hub's money pop-up shows what the press earned.
   std::vector<rt::Action> paid(std::vector<rt::Action> actions) const;

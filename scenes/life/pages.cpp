@@ -1,11 +1,7 @@
 // What the social screens share: pages behind a switch, and a list label that grows with its
 // lines inside a scroll view.
-#include <algorithm>
-
 #include "game/core/anahtarlar.h"
 #include "runtime/app/context.h"
-
-#include "runtime/scene/geometry.h"
 #include "scenes/hub/widgets.h"
 #include "scenes/life/life.h"
 #include "scenes/ui/kit.h"
@@ -42,26 +38,6 @@ namespace {
 
 constexpr float kSatir = 26;  // one line of the list at the body size, with some air
 
-// Grows the list label with its lines and shows the empty hint. Only the layout.
-class satirBoyu : public rt::Controller {
- public:
-  explicit satirBoyu(rt::Object* hint) : Controller("satirBoyu"), hint_(hint) {}
-  void update() override {
-    rt::Object& o = object();
-    if (!o.label) return;
-    if (hint_) hint_->set_shown(o.label->text.empty());
-    const float lines = static_cast<float>(std::count(o.label->text.begin(), o.label->text.end(), '\n') + 1);
-    const float h = std::max(kSatir, lines * kSatir + 8);
-    if (h == o.size.y) return;
-    // Keep the top edge where it is; y grows upward in world units.
-    o.local_position.y -= (h - o.size.y) * 0.5f / rt::kPixelsPerUnit;
-    o.size.y = h;
-  }
-
- private:
-  rt::Object* hint_;
-};
-
 }  // namespace
 
 void price_gate(rt::Object& host, std::vector<Kapi> doors, eksikKarti* kart) {
@@ -75,7 +51,7 @@ rt::Object& growing_list(rt::Object& parent, const std::string& name, ui::Box vi
   view.place(view_box).add_scroll();
   ui::Box row = view_box.inset(10, 0, 16, 0);
   rt::Object& list = ui::label(view, name, row.cut_top(kSatir), "", {rt::TextStyle::body, rt::Tone::normal, rt::Align::left});
-  list.add_controller<satirBoyu>(&hint);
+  ui::grow_with_lines(list, kSatir, &hint);
   return list;
 }
 

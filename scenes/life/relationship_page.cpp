@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/core/anahtarlar.h"
@@ -162,6 +163,7 @@ void build_relationship_page(HubContext& ctx, rt::Object& page, ui::Box box) {
   const float side = std::min(cin.w, cin.h);
   ui::Box pic = cin.centred(side, side);
   std::array<rt::Object*, 14> portraits{};
+  static_assert(std::tuple_size_v<decltype(portraits)> == im::kAdaylar.size(), "one portrait for each candidate");
   for (std::size_t i = 0; i < im::kAdaylar.size(); ++i) {
     rt::Object& p = ui::image(page, std::string(im::kAdaylar[i].portre), pic, art::partner_sprite(static_cast<int>(i)));
     p.hide();

@@ -31,11 +31,18 @@ std::string gains(const mt::Esya& e, int dil) {
   return s;
 }
 
+// A page of the shop is a grid of two cards by three, every card on screen without scrolling.
+constexpr int kSutun = 2, kSatir = 3;
+constexpr bool fits_a_page(mt::Grup g) { return mt::grup_boyu(g) <= static_cast<std::size_t>(kSutun * kSatir); }
+static_assert(fits_a_page(mt::Grup::araclar) && fits_a_page(mt::Grup::mulkler) && fits_a_page(mt::Grup::evcil) &&
+                  fits_a_page(mt::Grup::esyalar),
+              "a group of the shop has more possessions than its page has cards");
+
 void build_group(HubContext& ctx, magaza& shop, rt::Object& page, ui::Box box, mt::Grup group, std::vector<life::Kapi>& doors) {
   const int dil = ctx.dil;
   ui::Box in = box;
   ui::label(page, page.name() + "Ipucu", in.cut_bottom(36, 6), mt::kMagazaIpucu(dil), {TextStyle::caption, Tone::muted});
-  const std::vector<ui::Box> cells = in.grid(2, 3, 10, 8);
+  const std::vector<ui::Box> cells = in.grid(kSutun, kSatir, 10, 8);
   std::size_t cell = 0;
   for (std::size_t i = 0; i < mt::kEsyalar.size(); ++i) {
     const mt::Esya& e = mt::kEsyalar[i];

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <shared_mutex>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,24 +27,22 @@ struct LoopMaker {
   Clip (*make)(const LoopGrid&);
 };
 
-LoopGrid grid(float bpm, int bars) {
+constexpr LoopGrid grid(float bpm, int bars) {
   LoopGrid g;
   g.bpm = bpm;
   g.bars = bars;
   return g;
 }
 
-const std::vector<LoopMaker>& loop_makers() {
-  static const std::vector<LoopMaker> makers = {
-      {{"beat60", grid(60, 2)}, beat60}, {{"beat80", grid(80, 2)}, beat80},
-      {{"beat100", grid(100, 2)}, beat100}, {{"beat120", grid(120, 2)}, beat120}, {{"dj1", grid(90, 8)}, dj1},
-      {{"dj2", grid(140, 16)}, dj2},       {{"dj3", grid(124, 12)}, dj3},     {{"dj4", grid(172, 16)}, dj4},
-      {{"dj5", grid(78, 8)}, dj5},         {{"dj6", grid(110, 12)}, dj6},     {{"dj7", grid(92, 8)}, dj7},
-      {{"dj8", grid(130, 12)}, dj8},       {{"dj9", grid(142, 16)}, dj9},     {{"dj10", grid(118, 12)}, dj10},
-      {{"dj11", grid(94, 8)}, dj11},      {{"piano", grid(100, 8)}, piano_music},
-  };
-  return makers;
-}
+constexpr LoopMaker kLoopMakers[] = {
+    {{"beat60", grid(60, 2)}, beat60}, {{"beat80", grid(80, 2)}, beat80},
+    {{"beat100", grid(100, 2)}, beat100}, {{"beat120", grid(120, 2)}, beat120}, {{"dj1", grid(90, 8)}, dj1},
+    {{"dj2", grid(140, 16)}, dj2},       {{"dj3", grid(124, 12)}, dj3},     {{"dj4", grid(172, 16)}, dj4},
+    {{"dj5", grid(78, 8)}, dj5},         {{"dj6", grid(110, 12)}, dj6},     {{"dj7", grid(92, 8)}, dj7},
+    {{"dj8", grid(130, 12)}, dj8},       {{"dj9", grid(142, 16)}, dj9},     {{"dj10", grid(118, 12)}, dj10},
+    {{"dj11", grid(94, 8)}, dj11},      {{"piano", grid(100, 8)}, piano_music},
+};
+std::span<const LoopMaker> loop_makers() { return kLoopMakers; }
 
 struct PieceMaker {
   PieceInfo info;
@@ -50,14 +50,12 @@ struct PieceMaker {
 };
 
 // The hub's pieces, played one after another as the clip "anases".
-const std::vector<PieceMaker>& piece_makers() {
-  static const std::vector<PieceMaker> makers = {
-      {{"gece", grid(90, 24), 4, 12}, hub_piece1},
-      {{"sahil", grid(84, 24), 4, 12}, hub_piece2},
-      {{"yokus", grid(96, 28), 4, 12}, hub_piece3},
-  };
-  return makers;
-}
+constexpr PieceMaker kPieceMakers[] = {
+    {{"gece", grid(90, 24), 4, 12}, hub_piece1},
+    {{"sahil", grid(84, 24), 4, 12}, hub_piece2},
+    {{"yokus", grid(96, 28), 4, 12}, hub_piece3},
+};
+std::span<const PieceMaker> piece_makers() { return kPieceMakers; }
 
 int64_t hub_music_frames() {
   int64_t total = 0;
@@ -136,18 +134,57 @@ struct ShotMaker {
   Clip (*make)();
 };
 
-const std::vector<ShotMaker>& shot_makers() {
-  static const std::vector<ShotMaker> makers = {
-      {"click", click_sound}, {"coin", coin_sound},   {"lose", lose_sound},     {"alkis", applause_sound},
-      {"not1", pad_kick},     {"no2", pad_snare},     {"no3", pad_hat},         {"no4", pad_clap},
-      {"no5", pad_808},       {"no6", pad_vocal},     {"no7", pad_scratch},     {"no8", pad_cymbal},
-      {"no9", pad_stab},
+constexpr ShotMaker kShotMakers[] = {
+    {"click", click_sound}, {"coin", coin_sound},   {"lose", lose_sound},     {"alkis", applause_sound},
+    {"not1", pad_kick},     {"no2", pad_snare},     {"no3", pad_hat},         {"no4", pad_clap},
+    {"no5", pad_808},       {"no6", pad_vocal},     {"no7", pad_scratch},     {"no8", pad_cymbal},
+    {"no9", pad_stab},
+};
+std::span<const ShotMaker> shot_makers() { return kShotMakers; }
+
+// A fingerprint of the tables: every clip's name in order, each loop's tempo and shape, and each
+// hub piece's tempo, shape and sections.
+constexpr uint64_t tables_fingerprint() {
+  uint64_t h = 14695981039346656037ull;  // FNV-1a
+  auto mix = [&h](uint64_t v) {
+    h ^= v;
+    h *= 1099511628211ull;
   };
-  return makers;
+  auto mix_name = [&mix](std::string_view n) {
+    for (char c : n) mix(static_cast<unsigned char>(c));
+    mix(0);
+  };
+  auto mix_grid = [&mix](const LoopGrid& g) {
+    mix(static_cast<uint64_t>(g.bpm * 1000.0f));
+    mix(static_cast<uint64_t>(g.bars));
+    mix(static_cast<uint64_t>(g.beats_per_bar));
+    mix(static_cast<uint64_t>(g.steps_per_beat));
+  };
+  for (const ShotMaker& m : kShotMakers) mix_name(m.name);
+  for (const LoopMaker& m : kLoopMakers) {
+    mix_name(m.info.name);
+    mix_grid(m.info.grid);
+  }
+  for (const PieceMaker& m : kPieceMakers) {
+    mix_name(m.info.name);
+    mix_grid(m.info.grid);
+    mix(static_cast<uint64_t>(m.info.verse_bar));
+    mix(static_cast<uint64_t>(m.info.hook_bar));
+  }
+  return h;
 }
 
+// The tables as each version of the sounds had them, version 1 first (0: before they were
+// counted). A cache of an older version is never read, so a clip added, renamed, retimed or
+// reordered needs the next version: add its fingerprint here and raise kSoundsVersion. The
+// compiler shows the new fingerprint where the second check fails.
+constexpr uint64_t kTablesByVersion[] = {0, 0, 0xf02295cece26fef0ull};
+static_assert(std::size(kTablesByVersion) == kSoundsVersion, "one fingerprint for each version of the sounds");
+static_assert(tables_fingerprint() == kTablesByVersion[kSoundsVersion - 1],
+              "the sound tables changed: raise kSoundsVersion and add the tables' fingerprint to kTablesByVersion");
+
 template <class Maker>
-auto infos_of(const std::vector<Maker>& makers) {
+auto infos_of(std::span<const Maker> makers) {
   std::vector<decltype(Maker::info)> v;
   for (const auto& m : makers) v.push_back(m.info);
   return v;

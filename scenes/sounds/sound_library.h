@@ -5,7 +5,8 @@
 // Cost: synthesising everything takes far longer than a start should (about a second on two
 // cores; docs/performance.md, "Sounds: three hub pieces", has the figures), so make_game_sounds
 // keeps the result in a cache file in a folder the caller names, and later starts load that
-// file instead. The file's name carries kSoundsVersion: bump it whenever a sound changes, or
+// file instead. The file's name carries kSoundsVersion: bump it whenever a sound changes (a
+// change to the tables of clips fails the build until it is bumped; sound_library.cpp), or
 // players keep hearing the old one. A cache that is missing, of another version, damaged, or not
 // the set of clips this build makes is ignored and rewritten.
 //

@@ -69,8 +69,9 @@ void sesDugmesi::update() {
   const float volume = app().audio().global_volume();
   if (sesIkonu && sesIkonu->toggle) sesIkonu->toggle->on = volume > 0.0f;
   // And its slider, without running the switch: the mute button changed what is heard, not
-  // the stored setting.
-  if (sesKaydirici && sesKaydirici->slider && sesKaydirici->slider->value() != volume) {
+  // the stored setting. Only once the settings are open: the switch sets its slider from the
+  // store when it starts, and a knob moved before that would read to it as a change.
+  if (sesKaydirici && sesKaydirici->visible() && sesKaydirici->slider && sesKaydirici->slider->value() != volume) {
     sesKaydirici->slider->show_value(volume);
   }
 }

@@ -170,26 +170,7 @@ void build_dialogs(rt::Object& root, int dil, karakter& k, rt::Object& hub) {
       first.push_back(std::move(a));
     return first;
   };
-  const ui::Box frame{36, 150, 468, 660};
-  rt::Object& card = ui::dialog(ayar, "ayarKart", frame, m::kAyarlar(dil));
-  // Top to bottom: the language, sound and rating, the way back, then apart from them the two
-  // that erase, and the close button.
-  ui::Box body = frame.inset(24, 72, 24, 0);
-  ui::label(card, "dilBaslik", body.cut_top(26, 6), m::kDil(dil), {TextStyle::small, Tone::muted});
-  const auto [tr, en] = body.cut_top(60, 20).split(0.5f, 12);
-  ui::button(card, "ayarTurkce", tr, m::kTurkce, {Action::call(&k, "dilsec", 1)},
-             dil == 1 ? ButtonStyle::primary : ButtonStyle::secondary);
-  ui::button(card, "ayarEnglish", en, m::kEnglish, {Action::call(&k, "dilsec", 2)},
-             dil == 2 ? ButtonStyle::primary : ButtonStyle::secondary);
-  ui::button(card, "ayarSessiz", body.cut_top(60, 10), m::kSesAcik(dil), {Action::call(&k, "susturall")},
-             ButtonStyle::secondary);
-  ui::button(card, "ayarPuanla", body.cut_top(60, 10), m::kPuanla(dil), {Action::call(&k, "rateus")},
-             ButtonStyle::secondary);
-  ui::button(card, "anaMenuButon", body.cut_top(60, 40), m::kAnaMenu(dil), back_to_start({}), ButtonStyle::secondary);
-  ui::button(card, "sifirlaButon", body.cut_top(60, 10), m::kSifirla(dil), {Action::show(kSifirlaOnay)},
-             ButtonStyle::danger);
-  ui::button(card, "silButon", body.cut_top(60, 20), m::kHepsiniSil(dil), {Action::show(kSilOnay)}, ButtonStyle::danger);
-  ui::button(card, "ayarKapat", body.cut_top(60), m::kKapat(dil), {Action::hide(&ayar)}, ButtonStyle::ghost);
+  rt::Object& card = build_settings(ayar, dil, k, hub, back_to_start({}));
 
   // After a reset or a wipe the player is back on the start screen with a fresh creation form; a
   // reset also builds the scene anew, so the new career sees nothing of the old one's screens.
@@ -217,8 +198,8 @@ void build_dialogs(rt::Object& root, int dil, karakter& k, rt::Object& hub) {
       if (rt::Object* b = start_screen ? start_screen->child("sessizButon") : nullptr) buttons.push_back(b);
       if (rt::Object* b = card.child("ayarSessiz")) buttons.push_back(b);
       s->bind_list("dugmeler", buttons);
-      if (rt::Object* icon = hub.find_path("dahasekme/ayarSayfa/SoundButton/Button")) s->bind("sesIkonu", *icon);
-      if (rt::Object* knob = hub.find_path("dahasekme/ayarSayfa/SoundButton/Slider")) s->bind("sesKaydirici", *knob);
+      if (rt::Object* icon = card.find_path("SoundButton/Button")) s->bind("sesIkonu", *icon);
+      if (rt::Object* knob = card.find_path("SoundButton/Slider")) s->bind("sesKaydirici", *knob);
     }
   }
 }

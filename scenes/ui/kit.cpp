@@ -7,6 +7,7 @@
 #include "game/data/girdi_metinleri.h"
 #include "runtime/render/label_spec.h"
 #include "runtime/render/text.h"
+#include "runtime/scene/geometry.h"
 #include "runtime/scene/controller.h"
 #include "runtime/ui/theme.h"
 
@@ -180,6 +181,34 @@ rt::Object& dialog(rt::Object& parent, std::string name, rt::PixelRect card, std
   rt::Object& o = panel(parent, std::move(name), card, rt::PanelStyle::card);
   label(o, o.name() + "Baslik", {card.x + 20, card.y + 18, card.w - 40, 44}, title, {rt::TextStyle::heading, rt::Tone::accent});
   return o;
+}
+
+namespace {
+
+class satirBoyu : public rt::Controller {
+ public:
+  satirBoyu(float line_height, rt::Object* hint) : Controller("satirBoyu"), line_(line_height), hint_(hint) {}
+  void update() override {
+    rt::Object& o = object();
+    if (!o.label) return;
+    if (hint_) hint_->set_shown(o.label->text.empty());
+    const float lines = static_cast<float>(std::count(o.label->text.begin(), o.label->text.end(), '\n') + 1);
+    const float h = std::max(line_, lines * line_ + 8);
+    if (h == o.size.y) return;
+    // Keep the top edge where it is; y grows upward in world units.
+    o.local_position.y -= (h - o.size.y) * 0.5f / rt::kPixelsPerUnit;
+    o.size.y = h;
+  }
+
+ private:
+  float line_;
+  rt::Object* hint_;
+};
+
+}  // namespace
+
+void grow_with_lines(rt::Object& list, float line_height, rt::Object* empty_hint) {
+  list.add_controller<satirBoyu>(line_height, empty_hint);
 }
 
 ScrollList::ScrollList(rt::Object& v, float gap, float padding)

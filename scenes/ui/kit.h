@@ -55,6 +55,11 @@ void one_size_captions(const std::vector<rt::Object*>& buttons);
 // A card with a title on top: the common frame of a dialog.
 rt::Object& dialog(rt::Object& parent, std::string name, rt::PixelRect card, std::string_view title);
 
+// Makes a list label inside a scroll view grow with its lines (`line_height` each, and some air
+// below the last), its top edge kept, so that the view can reach the last line; `empty_hint`,
+// when given, is shown while the list is empty. Only the layout: the text is its owner's.
+void grow_with_lines(rt::Object& list, float line_height, rt::Object* empty_hint);
+
 // A list that scrolls: a clipped view over its box, with rows handed out from its top edge.
 // Rows are placed as children of `view` in the boxes that row() returns.
 class ScrollList {

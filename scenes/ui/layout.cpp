@@ -106,12 +106,6 @@ Box Stack::next(float size) {
 
 void Stack::skip(float size) { used_ += size; }
 
-Box Stack::rest() const {
-  float taken = used_ + (any_ ? gap_ : 0);
-  return dir_ == Direction::down ? Box{area_.x, area_.y + taken, area_.w, at_least_zero(area_.h - taken)}
-                                 : Box{area_.x + taken, area_.y, at_least_zero(area_.w - taken), area_.h};
-}
-
 Box Grid::cell(int index) const {
   const int col = index % cols_, row = index / cols_;
   const float cw = at_least_zero(area_.w - gap_x_ * static_cast<float>(cols_ - 1)) / static_cast<float>(cols_);
@@ -120,15 +114,5 @@ Box Grid::cell(int index) const {
 }
 
 Box Grid::next() { return cell(count_++); }
-
-float Grid::used() const {
-  const int rows = (count_ + cols_ - 1) / cols_;
-  return list_height(rows, cell_h_, gap_y_);
-}
-
-float list_height(int rows, float row_h, float gap, float padding) {
-  if (rows <= 0) return 2 * padding;
-  return 2 * padding + static_cast<float>(rows) * row_h + static_cast<float>(rows - 1) * gap;
-}
 
 }  // namespace ritmora::ui

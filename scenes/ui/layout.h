@@ -71,8 +71,6 @@ class Stack {
   Box next(float size);
   // Leaves an extra space before the next box.
   void skip(float size);
-  // What is left of the area after the boxes handed out so far.
-  Box rest() const;
   // How far the boxes reach from the area's start (their sizes and the gaps between them).
   float used() const { return used_; }
 
@@ -91,8 +89,6 @@ class Grid {
       : area_(area), cols_(cols), cell_h_(cell_h), gap_x_(gap_x), gap_y_(gap_y) {}
   Box next();
   Box cell(int index) const;
-  // The height the cells handed out so far take, with the gaps between their rows.
-  float used() const;
 
  private:
   Box area_;
@@ -100,9 +96,5 @@ class Grid {
   float cell_h_, gap_x_, gap_y_;
   int count_ = 0;
 };
-
-// The height of a list of `rows` rows of `row_h` with `gap` between them, and a padding at top
-// and bottom: the one rule for a scroll list's content height.
-float list_height(int rows, float row_h, float gap, float padding = 0);
 
 }  // namespace ritmora::ui

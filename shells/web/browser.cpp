@@ -21,6 +21,7 @@ EM_JS(void, js_share, (int id, const char* t, int tn, const char* x, int xn, con
 });
 EM_JS(int, js_copy, (const char* s, int n), { return Module.page.copy(UTF8ToString(s, n)) ? 1 : 0; });
 EM_JS(void, js_hide_keyboard, (), { Module.page.hideKeyboard(); });
+EM_JS(void, js_rest_audio, (int rest), { Module.page.restAudio(rest); });
 EM_JS(void, js_log, (int level, const char* s, int n), { Module.page.log(level, UTF8ToString(s, n)); });
 
 // localStorage answers a missing item with null and a full one with an exception.
@@ -83,6 +84,7 @@ void share(int id, const std::string& title, const std::string& text, const std:
 
 bool copy_to_clipboard(const std::string& text) { return js_copy(text.data(), size_of(text)) != 0; }
 void hide_keyboard() { js_hide_keyboard(); }
+void rest_audio(bool rest) { js_rest_audio(rest ? 1 : 0); }
 
 std::optional<std::string> LocalStorage::get(std::string_view name) const {
   int len = 0;

@@ -31,6 +31,8 @@ bool can_share(bool with_file);
 // Hands a share to the browser; the page answers through ritmora_share_done(id, ...).
 void share(int id, const std::string& title, const std::string& text, const std::vector<uint8_t>& png);
 bool copy_to_clipboard(const std::string& text);
+// Lets the page's audio rest (the game dozes and nothing sounds) or play again.
+void rest_audio(bool rest);
 // Hides the on-screen keyboard (it is shown from the page, inside the tap that asks for it).
 void hide_keyboard();
 

@@ -25,6 +25,10 @@ add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${CMAKE_SOURCE_DIR
 # (wasm) never needs: neither is a fault of the code.
 add_compile_options(-Wno-deprecated-experimental-coroutine -Wno-unneeded-internal-declaration)
 
+# Built for size: the page is sent over mobile data, and the game's frames have time to spare.
+set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+
 configure_file(config/build_config.h.in ${CMAKE_BINARY_DIR}/generated/build_config.h @ONLY)
 
 add_subdirectory(runtime)

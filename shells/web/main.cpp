@@ -1,6 +1,9 @@
 // The game in a browser: the same runtime and game as the desktop, driven by the page. The page
 // (page/ritmora-page.js) passes input in design pixels through the exported functions below; the
-// browser's animation frame runs the game and a frame reaches the canvas only when it changed;
+// browser's animation frame runs the game and a frame reaches the canvas only when it changed.
+// While the picture stands still the game dozes: no animation frames, only a slow timer that
+// keeps its clock and timers going, until input or a change wakes it (the audio worklet pulls
+// the mixer by itself, and rests while nothing sounds);
 // the store lives in localStorage and keeps each frame's changes at the end of that frame.
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -35,6 +38,14 @@ namespace {
 using namespace ritmora;
 
 constexpr float kMaxDt = 0.1f;  // after a stall the game takes one long step, not a burst
+// Still frames before the game dozes, the doze's step and the longest step it takes: a still
+// picture has nothing for a long step to jump over.
+constexpr int kStillFramesToDoze = 30;
+// After a change the doze's own step found (a counter ticking over, a timer's popup), the game
+// dozes again sooner: an animation that starts there keeps the frames coming by itself.
+constexpr int kStillFramesAfterDozeChange = 3;
+constexpr double kDozeStepMs = 250;
+constexpr float kMaxDozeDt = 0.5f;
 constexpr const char* kCacheDir = "/cache";
 
 std::vector<uint8_t> read_file(const std::string& path) {
@@ -63,6 +74,12 @@ struct Game {
   float fixed_dt = 0;  // > 0: every animation frame is one step of this many seconds
   bool paused = false;
   bool keyboard = false;
+  int still_frames = 0;
+  int frames_to_doze = kStillFramesToDoze;
+  bool dozing = false;
+  bool audio_resting = false;
+  bool hidden = false;  // the page is not shown: no doze steps, as no animation frames
+  long doze_timer = 0;
 
   explicit Game(uint64_t seed) : random(seed) {}
 };
@@ -82,23 +99,83 @@ void show(const rt::Framebuffer& fb) {
   web::present(g->opaque.data(), fb.width, fb.height);
 }
 
-void step(float dt) {
-  if (const rt::Framebuffer* fb = g->host->frame(dt)) show(*fb);
+// True when the step changed the picture.
+bool step(float dt) {
+  const rt::Framebuffer* fb = g->host->frame(dt);
+  if (fb) show(*fb);
   // The field lost its focus in the game: the on-screen keyboard goes too.
   const bool wants = g->app->focused_input() != nullptr;
   if (g->keyboard && !wants) web::hide_keyboard();
   g->keyboard = wants;
+  return fb != nullptr;
+}
+
+// Only a game on the page's own clock dozes; the tests' held or fixed clock plays every frame.
+bool may_doze() { return g->fixed_dt <= 0 && !g->paused && !g->host->sheet_open(); }
+bool still(bool changed) {
+  g->still_frames = changed ? 0 : g->still_frames + 1;
+  return g->still_frames >= g->frames_to_doze && may_doze();
+}
+// The page's audio rests while the game dozes in silence, and plays again with the first sound.
+void rest_audio_if_silent() {
+  const bool rest = g->dozing && g->mixer.voices() == 0;
+  if (rest == g->audio_resting) return;
+  g->audio_resting = rest;
+  web::rest_audio(rest);
+}
+
+EM_BOOL on_animation_frame(double now_ms, void*);
+
+void on_doze_step(void*) {
+  g->doze_timer = 0;
+  const double now = emscripten_get_now();
+  const float dt = std::clamp(static_cast<float>((now - g->last_ms) / 1000.0), 0.0f, kMaxDozeDt);
+  g->last_ms = now;
+  if (still(step(dt))) {
+    rest_audio_if_silent();
+    if (!g->hidden) g->doze_timer = emscripten_set_timeout(on_doze_step, kDozeStepMs, nullptr);
+    return;
+  }
+  // The picture moved: animation frames again, for as long as it keeps moving.
+  g->dozing = false;
+  g->still_frames = 0;
+  g->frames_to_doze = kStillFramesAfterDozeChange;
+  rest_audio_if_silent();
+  emscripten_request_animation_frame_loop(on_animation_frame, nullptr);
 }
 
 EM_BOOL on_animation_frame(double now_ms, void*) {
   if (!g) return EM_FALSE;
+  if (g->hidden) {
+    // A browser that still runs frames for a hidden page: the game stands until it is shown.
+    g->dozing = true;
+    return EM_FALSE;
+  }
   const double last = g->last_ms;
   g->last_ms = now_ms;
   if (g->paused) return EM_TRUE;
   float dt = g->fixed_dt;
   if (dt <= 0) dt = last < 0 ? 1.0f / 60.0f : std::clamp(static_cast<float>((now_ms - last) / 1000.0), 0.0f, kMaxDt);
-  step(dt);
-  return EM_TRUE;
+  if (!still(step(dt))) return EM_TRUE;
+  g->dozing = true;
+  g->last_ms = emscripten_get_now();  // the doze's steps count from here, on the same clock
+  rest_audio_if_silent();
+  if (!g->hidden) g->doze_timer = emscripten_set_timeout(on_doze_step, kDozeStepMs, nullptr);
+  return EM_FALSE;
+}
+
+// Input, focus, a new size or a sound: back to animation frames at once.
+void wake() {
+  if (!g || !g->dozing) return;
+  // Back from hidden: the doze's clock restarts here, not where it was hidden.
+  if (g->hidden || !g->doze_timer) g->last_ms = emscripten_get_now();
+  if (g->doze_timer) emscripten_clear_timeout(g->doze_timer);
+  g->doze_timer = 0;
+  g->dozing = false;
+  g->still_frames = 0;
+  g->frames_to_doze = kStillFramesToDoze;
+  rest_audio_if_silent();
+  emscripten_request_animation_frame_loop(on_animation_frame, nullptr);
 }
 
 void relayout() {
@@ -152,26 +229,61 @@ EMSCRIPTEN_KEEPALIVE int ritmora_start(double seed, float fixed_dt, int paused) 
 }
 
 EMSCRIPTEN_KEEPALIVE void ritmora_relayout() {
-  if (g) relayout();
+  if (!g) return;
+  relayout();
+  wake();
 }
+EMSCRIPTEN_KEEPALIVE void ritmora_wake() { wake(); }
+// The page was hidden or shown. Hidden, the game's clock stands as it does without animation
+// frames: a dozing game's timer stops too.
+EMSCRIPTEN_KEEPALIVE void ritmora_visible(int visible) {
+  if (!g) return;
+  g->hidden = visible == 0;
+  if (!g->hidden) {
+    wake();
+  } else if (g->doze_timer) {
+    emscripten_clear_timeout(g->doze_timer);
+    g->doze_timer = 0;
+  }
+}
+EMSCRIPTEN_KEEPALIVE int ritmora_dozing() { return g && g->dozing ? 1 : 0; }
 
 // Page pixels (device pixels from the page's corner) to design pixels.
 EMSCRIPTEN_KEEPALIVE float ritmora_design_x(float px, float py) { return desktop::output_to_design(g->box, px, py).x; }
 EMSCRIPTEN_KEEPALIVE float ritmora_design_y(float px, float py) { return desktop::output_to_design(g->box, px, py).y; }
 
 EMSCRIPTEN_KEEPALIVE void ritmora_pointer_down(float x, float y) {
+  wake();
   if (desktop::inside_design({x, y})) g->host->pointer_down({x, y});
 }
-EMSCRIPTEN_KEEPALIVE void ritmora_pointer_move(float x, float y) { g->host->pointer_move({x, y}); }
-EMSCRIPTEN_KEEPALIVE void ritmora_pointer_up(float x, float y) { g->host->pointer_up({x, y}); }
+EMSCRIPTEN_KEEPALIVE void ritmora_pointer_move(float x, float y) {
+  wake();
+  g->host->pointer_move({x, y});
+}
+EMSCRIPTEN_KEEPALIVE void ritmora_pointer_up(float x, float y) {
+  wake();
+  g->host->pointer_up({x, y});
+}
 EMSCRIPTEN_KEEPALIVE void ritmora_wheel(float x, float y, float pixels) {
+  wake();
   if (desktop::inside_design({x, y})) g->host->wheel({x, y}, pixels);
 }
-EMSCRIPTEN_KEEPALIVE void ritmora_text(const char* utf8) { g->host->text_typed(utf8); }
-EMSCRIPTEN_KEEPALIVE void ritmora_backspace() { g->host->backspace(); }
-EMSCRIPTEN_KEEPALIVE int ritmora_back() { return g && g->host->back() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void ritmora_text(const char* utf8) {
+  wake();
+  g->host->text_typed(utf8);
+}
+EMSCRIPTEN_KEEPALIVE void ritmora_backspace() {
+  wake();
+  g->host->backspace();
+}
+EMSCRIPTEN_KEEPALIVE int ritmora_back() {
+  wake();
+  return g && g->host->back() ? 1 : 0;
+}
 EMSCRIPTEN_KEEPALIVE void ritmora_focus(int focused) {
-  if (g) g->host->page_focus(focused != 0);
+  if (!g) return;
+  wake();
+  g->host->page_focus(focused != 0);
 }
 
 // Whether a tap at a design point lands on a text field: the page then shows the keyboard,
@@ -183,6 +295,7 @@ EMSCRIPTEN_KEEPALIVE int ritmora_text_field_at(float x, float y) {
 }
 
 EMSCRIPTEN_KEEPALIVE void ritmora_share_done(int id, const char* result, const char* target) {
+  wake();
   g->host->native_share_done(id, {result, target});
 }
 
@@ -202,6 +315,7 @@ EMSCRIPTEN_KEEPALIVE void ritmora_add_sound(const char* name, int channels, int 
   rt::Pcm16 clip(channels, frames);
   std::memcpy(clip.data(), samples, clip.size() * sizeof(int16_t));
   g->audio.add_clip(name, std::move(clip));
+  wake();  // a looped sound that waited for this clip may start now
 }
 
 // The audio worklet's next block: `frames` stereo frames, interleaved.

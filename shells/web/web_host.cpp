@@ -1,6 +1,32 @@
 #include "shells/web/web_host.h"
 
+#include <string_view>
+#include <vector>
+
 namespace ritmora::web {
+
+namespace {
+bool names_a_close_button(std::string_view name) {
+  for (std::string_view end : {"Kapat", "KapatButon", "Geri", "Vazgec"}) {
+    if (name.size() >= end.size() && name.substr(name.size() - end.size()) == end) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool press_close_on_top(rt::App& app) {
+  std::vector<rt::Object*> found;
+  app.scene().root().walk([&](rt::Object& o) {
+    if (o.button && o.button->interactable && !o.is_template() && !o.in_template() && o.visible() &&
+        names_a_close_button(o.name()))
+      found.push_back(&o);
+  });
+  // Drawn last is on top; App::press refuses one that another panel covers.
+  for (auto it = found.rbegin(); it != found.rend(); ++it) {
+    if (app.press(**it)) return true;
+  }
+  return false;
+}
 
 bool WebDevice::open_address(std::string_view address) {
   if (!rt::is_web_address(address) || !port_.open_tab) return false;

@@ -31,6 +31,11 @@ struct BrowserPort {
   std::function<void(int id, const rt::ShareRequest&)> share;
 };
 
+// Presses the close or back button of whatever is on top, as the player's finger would (a button
+// under another panel is not pressed): the visible, pressable button drawn last whose name is
+// the game's name for one (...Kapat, ...Geri, ...Vazgec). False when there is none.
+bool press_close_on_top(rt::App& app);
+
 class WebDevice : public rt::Device {
  public:
   WebDevice(BrowserPort& port, std::string cache_dir) : port_(port), cache_dir_(std::move(cache_dir)) {}
@@ -54,10 +59,11 @@ class WebDevice : public rt::Device {
 class WebHost : public desktop::SheetHost {
  public:
   WebHost(rt::App& app, WebDevice& device, BrowserPort& port, desktop::ShareSheet& sheet)
-      : SheetHost(app, sheet), device_(device), port_(port) {}
+      : SheetHost(app, sheet), game_(app), device_(device), port_(port) {}
 
-  // The browser's back button: closes the game's sheet; true when it did.
-  bool back() { return dismiss(); }
+  // The browser's back button: closes the game's sheet, else the panel or page on top by its own
+  // close (or back) button; true when something closed.
+  bool back() { return dismiss() || press_close_on_top(game_); }
   // The page gained or lost focus, or was hidden or shown.
   void page_focus(bool focused) { shell_focus(focused); }
 
@@ -70,6 +76,7 @@ class WebHost : public desktop::SheetHost {
   bool covered() const override { return !native_.empty(); }
   bool share_outside(desktop::PendingShare& share) override;
 
+  rt::App& game_;
   WebDevice& device_;
   BrowserPort& port_;
   std::map<int, rt::ShareDone> native_;

@@ -94,7 +94,9 @@ Career instrument(const std::string& rel) {
     if (line.compare(start, 7, "expect ") == 0) continue;
     c.text += line + "\n";
     ++k;
-    if (line.find("silbunuOnayEvet") != std::string::npos) c.starts.push_back(k);
+    // Either question of the whole wipe: the settings' own, or the hub's.
+    if (line.find("silOnayEvet") != std::string::npos || line.find("silbunuOnayEvet") != std::string::npos)
+      c.starts.push_back(k);
     c.text += "set int kill.frame." + std::to_string(k) + " " + std::to_string(k) + "\n";
     c.text += "set int kill.last " + std::to_string(k) + "\nset int kill.round ROUND\nframes 1\nget kill.last\n";
   }

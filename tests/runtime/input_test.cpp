@@ -15,6 +15,13 @@ class Presses : public rt::Controller {
   std::vector<std::string> log;
 };
 
+// A press and its release at one point, and the frame that handles them.
+void click_at(TestGame& g, float x, float y) {
+  g.app.pointer_down(x, y);
+  g.app.pointer_up(x, y);
+  g.frames(1);
+}
+
 struct Screen {
   Presses* p = nullptr;
   TestGame g{[this](rt::Scene& s) {
@@ -35,11 +42,7 @@ struct Screen {
     list.add("satir2").place({300, 700, 200, 60}).add_button().actions = {
         rt::Action::call("presses", "bas", std::string("satir2"))};
   }};
-  void click(float x, float y) {
-    g.app.pointer_down(x, y);
-    g.app.pointer_up(x, y);
-    g.frames(1);
-  }
+  void click(float x, float y) { click_at(g, x, y); }
 };
 
 TEST(Input, AClickPressesTheButtonUnderThePointer) {
@@ -141,6 +144,54 @@ TEST(Input, TypingGoesToTheFocusedInput) {
   g.app.backspace();
   g.frames(1);
   EXPECT_EQ(g.at("isim").input->text, "Çağr");
+}
+
+// A control drawn smaller than a fingertip answers a touch beside it, the gap to a neighbour split
+// half-way, and never through a panel above it.
+struct Row {
+  Presses* p = nullptr;
+  TestGame g{[this](rt::Scene& s) {
+    p = &s.root().add("gm").add_controller<Presses>();
+    rt::Object& screen = s.root().add("ekran");
+    screen.place({0, 0, 540, 960}).add_panel(rt::PanelStyle::screen);
+    // Two small buttons 10 px apart, as a strip of tabs draws them.
+    for (auto [name, x] : {std::pair{"sol", 100.0f}, std::pair{"sag", 150.0f}}) {
+      screen.add(name).place({x, 400, 40, 30}).add_button("•").actions = {
+          rt::Action::call("presses", "bas", std::string(name))};
+    }
+    rt::Object& cover = s.root().add("ortu");
+    cover.place({0, 0, 540, 960}).add_panel(rt::PanelStyle::overlay);
+    cover.hide();
+  }};
+  void touch(float x, float y) { click_at(g, x, y); }
+};
+
+TEST(TouchArea, ATouchBesideASmallButtonPressesIt) {
+  Row r;
+  r.touch(120, 390);  // above the drawing, inside the fingertip's box
+  r.touch(92, 415);   // left of it
+  EXPECT_EQ(r.p->log, (std::vector<std::string>{"sol", "sol"}));
+}
+
+TEST(TouchArea, TheGapBetweenTwoButtonsIsSplitHalfWay) {
+  Row r;
+  r.touch(144, 415);
+  r.touch(146, 415);
+  EXPECT_EQ(r.p->log, (std::vector<std::string>{"sol", "sag"}));
+}
+
+TEST(TouchArea, ATouchOutsideTheFingertipsBoxPressesNothing) {
+  Row r;
+  r.touch(120, 360);
+  r.touch(60, 415);
+  EXPECT_TRUE(r.p->log.empty());
+}
+
+TEST(TouchArea, APanelAboveTakesTheTouchAroundTheButtonsBeneath) {
+  Row r;
+  r.g.at("ortu").show();
+  r.touch(120, 390);
+  EXPECT_TRUE(r.p->log.empty());
 }
 
 }  // namespace

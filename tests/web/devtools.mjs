@@ -72,8 +72,9 @@ export class Browser {
 
   // A tab in a fresh profile of its own (its own storage), seen as a phone: 390 x 844 CSS pixels
   // at three device pixels each, with a touch screen.
-  async newPhonePage({ width = 390, height = 844, scale = 3, mobile = true } = {}) {
-    const { browserContextId } = await this.send("Target.createBrowserContext", {});
+  // ownProfile false: the browser's first profile, which is not incognito (what installing needs).
+  async newPhonePage({ width = 390, height = 844, scale = 3, mobile = true, ownProfile = true } = {}) {
+    const { browserContextId } = ownProfile ? await this.send("Target.createBrowserContext", {}) : {};
     const { targetId } = await this.send("Target.createTarget", { url: "about:blank", browserContextId });
     const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true });
     const page = new Page(this, sessionId, targetId, browserContextId);
@@ -167,6 +168,6 @@ export class Page {
   async close() {
     await this.browser.send("Target.closeTarget", { targetId: this.targetId });
     this.browser.listeners.delete(this.sessionId);
-    await this.browser.send("Target.disposeBrowserContext", { browserContextId: this.contextId }).catch(() => {});
+    if (this.contextId) await this.browser.send("Target.disposeBrowserContext", { browserContextId: this.contextId }).catch(() => {});
   }
 }

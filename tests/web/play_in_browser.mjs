@@ -8,12 +8,13 @@
 // The page runs with the driver's seed and frame time and holds its clock (paused=1), so both
 // play the same frames. The lines the page cannot check itself (expect text, visible, ...) are
 // checked by the driver's run of the same script. Exits 0 when everything held.
-import { execFileSync } from "node:child_process";
-import { createServer } from "node:http";
-import { mkdtempSync, readFileSync, writeFileSync, existsSync } from "node:fs";
+import { execFileSync, spawn } from "node:child_process";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join, extname, resolve, basename } from "node:path";
+import { join, resolve, basename, dirname } from "node:path";
+import { fileURLToPath } from "node:url";
 import { Browser } from "./devtools.mjs";
+import { phoneApp } from "./phone_app.mjs";
 
 const [pageArg, cliArg, ...scripts] = process.argv.slice(2);
 if (!pageArg || !cliArg || scripts.length === 0) {
@@ -25,25 +26,38 @@ const cli = resolve(cliArg);
 const chromiumPath = process.env.RITMORA_CHROMIUM || "/usr/bin/chromium";
 const DT = 1 / 60;
 
-// ---- The page, served from this machine only.
-const types = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript",
-  ".wasm": "application/wasm",
-  ".data": "application/octet-stream",
-};
-function serve(dir) {
-  const server = createServer((req, res) => {
-    const path = decodeURIComponent(new URL(req.url, "http://x").pathname);
-    const file = join(dir, path === "/" ? "index.html" : path);
-    if (!file.startsWith(resolve(dir)) || !existsSync(file)) {
-      res.writeHead(404).end();
-      return;
-    }
-    res.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream" });
-    res.end(readFileSync(file));
+// ---- The page, served from this machine only by the page's own server (scripts/serve_page.py:
+// the build's compressed copies, revalidation), which logs every answer: the bytes it sent.
+const serverScript = resolve(dirname(fileURLToPath(import.meta.url)), "../../scripts/serve_page.py");
+function serve(dir, port = 0) {
+  const proc = spawn("python3", [serverScript, dir, "--port", String(port)], { stdio: ["ignore", "pipe", "inherit"] });
+  const server = { proc, sent: 0, requests: [], close: () => proc.kill() };
+  server.stopped = new Promise((ok) => proc.on("exit", ok));
+  let buffered = "";
+  return new Promise((ok, fail) => {
+    proc.on("exit", (code) => fail(new Error(`the page's server stopped (${code})`)));
+    proc.stdout.on("data", (d) => {
+      buffered += d.toString();
+      let end;
+      while ((end = buffered.indexOf("\n")) >= 0) {
+        const line = buffered.slice(0, end);
+        buffered = buffered.slice(end + 1);
+        const m = /^serving .* on (http:\/\/[^/]+)\//.exec(line);
+        if (m) {
+          server.base = m[1];
+          ok(server);
+          continue;
+        }
+        const [method, path, code, encoding, bytes] = line.split(" ");
+        if (!/^\d+$/.test(bytes || "")) {
+          server.unread = (server.unread || 0) + 1; // counted as a fault: the bytes would be lost
+          continue;
+        }
+        server.requests.push({ method, path, code: Number(code), encoding, bytes: Number(bytes) });
+        server.sent += Number(bytes) || 0;
+      }
+    });
   });
-  return new Promise((ok) => server.listen(0, "127.0.0.1", () => ok(server)));
 }
 
 // ---- The script language, the part the page plays.
@@ -274,8 +288,8 @@ async function frameTimes(browser, base) {
   await page.close();
 }
 
-const server = await serve(pageDir);
-const base = `http://127.0.0.1:${server.address().port}`;
+let server = await serve(pageDir);
+const base = server.base;
 const browser = await Browser.launch(chromiumPath, ["--autoplay-policy=no-user-gesture-required"]);
 let played = 0;
 try {
@@ -289,12 +303,21 @@ try {
     await check(browser, base);
     if (failures === before) ++played;
   }
+  // The touch boxes the scene check finds under a fingertip (44 CSS px on this phone), every
+  // screen of both scenes: printed for the performance page.
+  const report = execFileSync(cli, ["--check-scenes", "--data-dir", mkdtempSync(join(tmpdir(), "ritmora-touch-"))], { encoding: "utf8" });
+  console.log("touch boxes:");
+  for (const line of report.split("\n").filter((l) => l.startsWith("touch boxes"))) console.log("  " + line);
+  // Last: it stops the server to play offline.
+  const before = failures;
+  await phoneApp(browser, server, { fail, started, reload, tapAt, serve, pageDir });
+  if (failures === before) ++played;
 } catch (e) {
   fail("browser", e.stack || String(e));
 } finally {
   await browser.close();
   server.close();
 }
-const total = scripts.length + 3;
+const total = scripts.length + 4;
 console.log(`${played} passed, ${total - played} failed`);
 process.exit(failures === 0 ? 0 : 1);

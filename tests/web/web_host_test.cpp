@@ -246,5 +246,52 @@ TEST(WebAudio, ASourceStartedAgainOnAnotherSoundWaitsForThatOne) {
   EXPECT_TRUE(mixer.source_playing(1));
 }
 
+// The back button on the game itself: the panel on top closes as its own close button closes it,
+// the page under it stays; with nothing to close the back button does nothing and says so.
+class BackButtonTest : public WebHostTest {
+ protected:
+  BackButtonTest() {
+    app.load_scene_now("trAndroid");
+    host->frame(dt);
+    press("dilsecme/turkce");
+    host->frame(dt);
+  }
+  bool shown(const char* path) {
+    const rt::Object* o = app.find_path(path);
+    return o && o->visible();
+  }
+  void press(const char* path) {
+    rt::Object* o = app.find_path(path);
+    ASSERT_TRUE(o) << path;
+    std::string why;
+    ASSERT_TRUE(app.press(*o, &why)) << path << ": " << why;
+    host->frame(dt);
+  }
+};
+
+TEST_F(BackButtonTest, ClosesTheSettingsOverTheStartScreenAndThenHasNothingToClose) {
+  ASSERT_TRUE(shown("karaktersec/ayarlarAc"));
+  press("karaktersec/ayarlarAc");
+  ASSERT_TRUE(shown("ayarlar"));
+  EXPECT_TRUE(host->back());
+  host->frame(dt);
+  EXPECT_FALSE(shown("ayarlar"));
+  EXPECT_TRUE(shown("karaktersec/ayarlarAc")) << "the start screen went with the settings";
+  EXPECT_FALSE(host->back()) << "the start screen has nothing to close";
+  EXPECT_TRUE(shown("karaktersec/ayarlarAc"));
+}
+
+TEST_F(BackButtonTest, TheGamesSheetClosesBeforeThePanelUnderIt) {
+  press("karaktersec/ayarlarAc");
+  rt::ShareRequest request;
+  request.text = "bir metin";
+  device.share(request, [](const rt::ShareResult&) {});
+  host->frame(dt);
+  ASSERT_TRUE(host->sheet_open());
+  EXPECT_TRUE(host->back());
+  EXPECT_FALSE(host->sheet_open());
+  EXPECT_TRUE(shown("ayarlar")) << "one press closed two things";
+}
+
 }  // namespace
 }  // namespace ritmora::web

@@ -1,6 +1,7 @@
-// The page around the game: it loads the game, hands it the canvas, the pointer, the keyboard's
-// text, focus and the back button, plays its mixer through an audio worklet, and makes or loads
-// its sounds in the background. Options in the address, for the tests: seed=N (the game's
+// The page around the game: it loads the game with a progress bar, hands it the canvas, the
+// pointer, the keyboard's text, focus and the back button, plays its mixer through an audio
+// worklet, makes or loads its sounds in the background, and keeps the build for offline play
+// (sw.js). Options in the address, for the tests: seed=N (the game's
 // random numbers), dt=S (each animation frame is one step of S seconds), paused=1 (the game
 // waits for ritmora.step).
 "use strict";
@@ -9,6 +10,8 @@
   const canvas = document.getElementById("game");
   const keys = document.getElementById("keys");
   const status = document.getElementById("status");
+  const safe = document.getElementById("safe");
+  const build = self.ritmoraBuild || { version: "", sizes: {} };
   const ctx2d = canvas.getContext("2d", { alpha: false });
   const params = new URLSearchParams(location.search);
   const started = performance.now();
@@ -29,6 +32,11 @@
   function dpr() {
     return window.devicePixelRatio || 1;
   }
+  // The part of the page clear of the notch and rounded corners, in CSS pixels.
+  function safeBox() {
+    const r = safe.getBoundingClientRect();
+    return r.width > 0 && r.height > 0 ? r : { left: 0, top: 0, width: window.innerWidth, height: window.innerHeight };
+  }
 
   // Called by the game (shells/web/browser.cpp).
   const page = {
@@ -43,17 +51,18 @@
     },
     place(x, y, w, h, nearest) {
       const r = dpr();
-      canvas.style.left = x / r + "px";
-      canvas.style.top = y / r + "px";
+      const s = safeBox();
+      canvas.style.left = s.left + x / r + "px";
+      canvas.style.top = s.top + y / r + "px";
       canvas.style.width = w / r + "px";
       canvas.style.height = h / r + "px";
       canvas.classList.toggle("nearest", !!nearest);
     },
     pageWidth() {
-      return Math.round(window.innerWidth * dpr());
+      return Math.round(safeBox().width * dpr());
     },
     pageHeight() {
-      return Math.round(window.innerHeight * dpr());
+      return Math.round(safeBox().height * dpr());
     },
     openTab(address) {
       const w = window.open(address, "_blank");
@@ -91,6 +100,9 @@
       }
       return copyByHand(text);
     },
+    restAudio(rest) {
+      audio.rest(!!rest);
+    },
     hideKeyboard() {
       if (document.activeElement === keys) keys.blur();
     },
@@ -121,8 +133,9 @@
   let pointerId = null;
   function design(e) {
     const r = dpr();
-    const px = e.clientX * r;
-    const py = e.clientY * r;
+    const s = safeBox();
+    const px = (e.clientX - s.left) * r;
+    const py = (e.clientY - s.top) * r;
     return [game._ritmora_design_x(px, py), game._ritmora_design_y(px, py)];
   }
   function pointerDown(e) {
@@ -221,24 +234,55 @@
     tellFocus();
   });
   document.addEventListener("visibilitychange", () => {
+    if (game) game._ritmora_visible(document.hidden ? 0 : 1);
     tellFocus();
     if (document.hidden) audio.pause();
     else audio.resume();
   });
-  window.addEventListener("resize", () => game && game._ritmora_relayout());
+  window.addEventListener("resize", () => {
+    if (!game) return;
+    turnText();
+    game._ritmora_relayout();
+  });
 
-  // ---- The back button closes the game's own sheet; otherwise it leaves the page as usual.
+  // ---- The back button closes the top sheet, panel or page, as its own close button does. With
+  // nothing to close it stays in the game and says so; a second press within two seconds leaves.
+  const backNotice = document.getElementById("backNotice");
   let backArmed = false;
+  let leaveUntil = 0;
+  let noticeTimer = 0;
   function keepBackButton() {
     if (backArmed) return;
     history.pushState({ ritmora: true }, "");
     backArmed = true;
   }
+  function english() {
+    return game && ritmora.value("dil") === 0; // 1 is Turkish, the default
+  }
   window.addEventListener("popstate", () => {
     backArmed = false;
-    if (game && game._ritmora_back()) keepBackButton();
-    else history.back(); // the entry popped was ours: one press leaves, as without the game
+    ritmora.backPresses = (ritmora.backPresses || 0) + 1;
+    if (game && game._ritmora_back()) {
+      leaveUntil = 0;
+      keepBackButton();
+      return;
+    }
+    if (performance.now() < leaveUntil) {
+      history.back(); // the entry popped was ours: this one leaves, as without the game
+      return;
+    }
+    leaveUntil = performance.now() + 2000;
+    keepBackButton();
+    backNotice.textContent = english() ? "Press back again to leave Ritmora" : "Ritmora'dan çıkmak için bir daha geri bas";
+    backNotice.style.display = "block";
+    clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(() => (backNotice.style.display = "none"), 2000);
   });
+
+  // ---- Held sideways, the page asks for the phone upright (the installed app stays portrait).
+  function turnText() {
+    document.getElementById("turnText").textContent = english() ? "Turn your phone upright" : "Telefonu dik tut";
+  }
 
   // ---- Sound: the mixer fills the worklet's blocks; starts with the first tap (browsers ask it).
   const audio = {
@@ -251,6 +295,7 @@
       }
       const AC = window.AudioContext || window.webkitAudioContext;
       if (!AC) return;
+      this.resting = false;
       try {
         this.ctx = new AC({ sampleRate: 44100, latencyHint: "interactive" });
         await this.ctx.audioWorklet.addModule("audio-worklet.js");
@@ -266,11 +311,18 @@
         page.log(2, "no sound: " + e);
       }
     },
+    resting: false,
     pause() {
       if (this.ctx) this.ctx.suspend();
     },
     resume() {
-      if (this.ctx) this.ctx.resume();
+      if (this.ctx && !this.resting) this.ctx.resume();
+    },
+    rest(on) {
+      this.resting = on;
+      if (!this.ctx) return;
+      if (on) this.ctx.suspend();
+      else if (!document.hidden) this.ctx.resume();
     },
   };
 
@@ -291,6 +343,56 @@
       r.onerror = () => resolve(undefined);
     });
   }
+  // The stored sounds as the reader worker sends them, asked for in order; without workers
+  // (or when the reader fails) each is read here.
+  function readStoredSounds(keys) {
+    const got = new Map();
+    const waiting = new Map();
+    let failed = false;
+    let worker = null;
+    const settle = (key, rec) => {
+      if (waiting.has(key)) {
+        waiting.get(key)(rec);
+        waiting.delete(key);
+      } else {
+        got.set(key, rec);
+      }
+    };
+    const fail = () => {
+      failed = true;
+      for (const [, resolve] of waiting) resolve(null);
+      waiting.clear();
+    };
+    try {
+      worker = new Worker("sound-reader.js");
+      worker.onmessage = (e) => {
+        if (!e.data.done) settle(e.data.key, e.data.rec);
+      };
+      worker.onerror = fail;
+      worker.postMessage(keys);
+    } catch (e) {
+      failed = true;
+    }
+    const direct = (key) =>
+      openSoundStore().then((db) => (db ? request(db.transaction("clips", "readonly").objectStore("clips").get(key)) : null));
+    return {
+      next(key) {
+        if (got.has(key)) {
+          const rec = got.get(key);
+          got.delete(key);
+          return Promise.resolve(rec);
+        }
+        if (failed) return direct(key);
+        return new Promise((resolve) => waiting.set(key, resolve)).then((rec) => (rec === null && failed ? direct(key) : rec));
+      },
+      close() {
+        if (worker) worker.terminate();
+      },
+    };
+  }
+  function nextTask() {
+    return new Promise((ok) => setTimeout(ok, 0));
+  }
   function addSound(rec) {
     const p = game._malloc(rec.samples.byteLength);
     game.HEAP16.set(rec.samples, p >> 1);
@@ -307,16 +409,20 @@
     let missing = names;
     if (db) {
       missing = [];
-      const store = db.transaction("clips", "readonly").objectStore("clips");
-      const stored = await Promise.all(names.map((n) => request(store.get(keyOf(n)))));
-      stored.forEach((rec, i) => {
+      // Read in a worker (sound-reader.js), one sound a task here, the page's other work let in
+      // between, so that no task holds the page for long.
+      const stored = await readStoredSounds(names.map(keyOf));
+      for (let i = 0; i < names.length; ++i) {
+        const rec = await stored.next(keyOf(names[i]));
         if (rec && rec.samples && rec.samples.length === rec.channels * rec.frames) {
           addSound(rec);
           ++ritmora.soundsFrom.cache;
         } else {
           missing.push(names[i]);
         }
-      });
+        await nextTask();
+      }
+      stored.close();
       // Sounds of other versions are never played again.
       const all = await request(db.transaction("clips", "readonly").objectStore("clips").getAllKeys());
       const old = (all || []).filter((k) => !String(k).startsWith("v" + version + "/"));
@@ -398,19 +504,95 @@
     return btoa(s);
   };
 
-  // ---- Start.
-  createRitmora({ page, print: (t) => console.info(t), printErr: (t) => console.warn(t) }).then(
-    (m) => {
+  // ---- Start: the game's code and data arrive with a progress bar (the sizes are the build's
+  // own list, since a compressed answer's length says nothing of what it unpacks to).
+  const bar = document.querySelector("#bar div");
+  const loading = { "ritmora.wasm": 0, "ritmora.data": 0 };
+  function showProgress() {
+    let got = 0;
+    let total = 0;
+    for (const name in loading) {
+      got += loading[name];
+      total += build.sizes[name] || loading[name] || 1;
+    }
+    bar.style.width = Math.max(2, Math.min(100, (100 * got) / total)) + "%";
+  }
+  // A fetch whose body counts into the bar as it arrives. The type is the page's own, so that a
+  // host that calls WebAssembly something else still has it compiled as it streams in.
+  function counted(name, type) {
+    return fetch(name).then((response) => {
+      if (!response.ok) throw new Error(name + ": " + response.status);
+      const reader = response.body.getReader();
+      const body = new ReadableStream({
+        async pull(c) {
+          const { done, value } = await reader.read();
+          if (done) return c.close();
+          loading[name] += value.byteLength;
+          showProgress();
+          c.enqueue(value);
+        },
+      });
+      return new Response(body, { headers: { "Content-Type": type } });
+    });
+  }
+  function script(src) {
+    return new Promise((ok, fail) => {
+      const el = document.createElement("script");
+      el.src = src;
+      el.onload = ok;
+      el.onerror = () => fail(new Error(src));
+      document.head.appendChild(el);
+    });
+  }
+  function failed(e) {
+    status.firstChild.textContent = "Ritmora";
+    document.getElementById("statusText").textContent =
+      "Ritmora could not start in this browser. / Ritmora bu tarayıcıda açılamadı. (" + e + ")";
+  }
+  const wasm = counted("ritmora.wasm", "application/wasm");
+  const data = counted("ritmora.data", "application/octet-stream").then((r) => r.arrayBuffer());
+  Promise.all([data, script("ritmora.js")])
+    .then(([dataBuffer]) =>
+      createRitmora({
+        page,
+        print: (t) => console.info(t),
+        printErr: (t) => console.warn(t),
+        getPreloadedPackage: () => dataBuffer,
+        instantiateWasm(imports, receive) {
+          wasm
+            .then((response) =>
+              WebAssembly.instantiateStreaming
+                ? WebAssembly.instantiateStreaming(response, imports)
+                : response.arrayBuffer().then((b) => WebAssembly.instantiate(b, imports))
+            )
+            .then((r) => receive(r.instance, r.module), failed);
+          return {};
+        },
+      })
+    )
+    .then((m) => {
       game = m;
       ritmora.game = m;
       const seed = Number(params.get("seed") || 0);
       const dt = Number(params.get("dt") || 0);
       m._ritmora_start(seed, dt, params.get("paused") === "1" ? 1 : 0);
       ritmora.started = true;
+      turnText();
       loadSounds().then(() => (ritmora.soundsReady = true));
-    },
-    (e) => {
-      status.textContent = "Ritmora could not start in this browser. / Ritmora bu tarayıcıda açılamadı. (" + e + ")";
-    }
-  );
+      keepOffline();
+    }, failed);
+
+  // After the first picture: the service worker keeps this build for the next visit, offline.
+  function keepOffline() {
+    if (!("serviceWorker" in navigator) || params.get("offline") === "0") return;
+    navigator.serviceWorker.register("sw.js").then(
+      (reg) => {
+        ritmora.serviceWorker = reg;
+        const ready = () => (ritmora.offlineReady = true);
+        if (reg.active && navigator.serviceWorker.controller) ready();
+        navigator.serviceWorker.ready.then(ready);
+      },
+      (e) => page.log(2, "no offline copy: " + e)
+    );
+  }
 })();
