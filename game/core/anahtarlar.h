@@ -119,8 +119,9 @@ inline constexpr std::array<rt::IntKey, 3> freepaket{{{"freepaket1"}, {"freepake
 inline constexpr rt::IntKey bonus{"bonus"};
 inline constexpr rt::IntKey yarisma{"yarisma"};
 
-// ---- The career's history (read by the history page only) ----
-inline constexpr rt::TextKey gecmis{"gecmis"};
+// ---- The career's history (read through game/core/gecmis.h) ----
+inline constexpr rt::TextKey gecmis{"gecmis"};  // an older save's whole record, split at its next week
+inline constexpr rt::IntKey gecmisParca{"gecmisParca"};  // pieces "gecmis.1" .. "gecmis.N" of the record
 
 // ---- Goals, achievements, the year's recap and the retired careers ----
 // The goal the hub's card shows, as its place in the goal list: a higher place is a goal reached.
@@ -232,6 +233,7 @@ inline constexpr auto kAnahtarlar = [] {
       i(yarisma, 1, kYarisma, kalir),
       // the career's history
       t(gecmis, silinir),
+      i(gecmisParca, silinir),  // its pieces go with it (gecmis::sil)
       // goals, achievements, recaps, retired careers
       i(hedefSirasi, silinir),
       i(basarim[0], silinir), i(basarim[1], silinir), i(basarim[2], silinir), i(basarim[3], silinir),

@@ -38,7 +38,7 @@ Kariyer bu_kariyer(const rt::PrefStore& st) {
   k.basarim = basarim::kazanilan_sayisi(st);
   const int32_t simdi = st.has(anahtar::siralama) ? st.get(anahtar::siralama) : 384;
   k.enIyiSira = std::clamp(simdi, 1, 384);
-  for (const gecmis::Hafta& h : gecmis::oku(st.get(anahtar::gecmis))) {
+  for (const gecmis::Hafta& h : gecmis::oku(st)) {
     if (h.sira >= 1) k.enIyiSira = std::min(k.enIyiSira, h.sira);
     if (h.olaylar & gecmis::kKonser) ++k.konser;
   }

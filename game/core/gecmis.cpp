@@ -62,12 +62,11 @@ void ekle(std::string& kayit, const Hafta& h, const Hafta* o) {
   kayit += kBitis;
 }
 
-std::vector<Hafta> oku(std::string_view kayit) {
-  std::vector<Hafta> out;
-  Hafta son{};
+bool oku_ekle(std::string_view kayit, std::vector<Hafta>& out, const Hafta* taban) {
+  Hafta son = taban ? *taban : Hafta{};
   while (!kayit.empty()) {
     const auto end = kayit.find(kBitis);
-    if (end == std::string_view::npos) break;  // a record cut short
+    if (end == std::string_view::npos) return false;  // a record cut short
     std::string_view rec = kayit.substr(0, end);
     kayit.remove_prefix(end + 1);
     int64_t v[8];
@@ -81,17 +80,70 @@ std::vector<Hafta> oku(std::string_view kayit) {
       if (son_alan) break;
       rec.remove_prefix(comma + 1);
     }
-    if (!ok || n != 8 || !son_alan) break;
+    if (!ok || n != 8 || !son_alan) return false;
     Hafta h;
     ok = int32e(son.hafta + v[0], h.hafta) && int32e(son.para + v[1], h.para) && int32e(son.sohret + v[2], h.sohret) &&
          int32e(son.dinleyici + v[3], h.dinleyici) && int32e(son.takipci + v[4], h.takipci) &&
          int32e(son.sira + v[5], h.sira) && int32e(son.gelir + v[6], h.gelir) && v[7] >= 0 && v[7] < (1 << kOlayTuru);
-    if (!ok) break;
+    if (!ok) return false;
     h.olaylar = static_cast<uint16_t>(v[7]);
     out.push_back(h);
     son = h;
   }
+  return true;
+}
+
+std::vector<Hafta> oku(std::string_view kayit) {
+  std::vector<Hafta> out;
+  oku_ekle(kayit, out);
   return out;
+}
+
+std::string parca_adi(int32_t i) { return "gecmis." + std::to_string(i); }
+
+int32_t parca_sayisi(const rt::PrefStore& st) {
+  const int32_t n = st.get(anahtar::gecmisParca);
+  if (n >= 0 && n < INT32_MAX && (n == 0 || st.has(parca_adi(n))) && !st.has(parca_adi(n + 1))) return n;
+  int32_t found = 0;
+  while (st.has(parca_adi(found + 1))) ++found;
+  return found;
+}
+
+std::vector<Hafta> oku(const rt::PrefStore& st) {
+  std::vector<Hafta> out;
+  if (!oku_ekle(st.get(anahtar::gecmis), out)) return out;
+  const int32_t parcalar = parca_sayisi(st);
+  for (int32_t i = 1; i <= parcalar; ++i) {
+    if (!oku_ekle(st.get_string(parca_adi(i)), out)) break;
+  }
+  return out;
+}
+
+std::vector<Hafta> son_haftalar(const rt::PrefStore& st, std::size_t n) {
+  // Pieces from the last one back until they hold n weeks; an older single record last of all.
+  std::vector<std::vector<Hafta>> parcalar;
+  std::size_t toplam = 0;
+  for (int32_t i = parca_sayisi(st); i >= 1 && toplam < n; --i) {
+    parcalar.emplace_back();
+    oku_ekle(st.get_string(parca_adi(i)), parcalar.back());
+    toplam += parcalar.back().size();
+  }
+  if (toplam < n && st.has(anahtar::gecmis)) {
+    parcalar.push_back(oku(st.get(anahtar::gecmis)));
+    toplam += parcalar.back().size();
+  }
+  std::vector<Hafta> out;
+  out.reserve(std::min(n, toplam));
+  for (auto it = parcalar.rbegin(); it != parcalar.rend(); ++it) out.insert(out.end(), it->begin(), it->end());
+  if (out.size() > n) out.erase(out.begin(), out.end() - static_cast<std::ptrdiff_t>(n));
+  return out;
+}
+
+void sil(rt::PrefStore& st) {
+  // Every piece found, whatever the count says.
+  for (int32_t i = 1; st.has(parca_adi(i)); ++i) st.remove(parca_adi(i));
+  st.remove(anahtar::gecmisParca);
+  st.remove(anahtar::gecmis);
 }
 
 gecmisKaydi::gecmisKaydi() : Controller("gecmisKaydi") {}
@@ -139,24 +191,75 @@ void gecmisKaydi::update() {
   // A week counter not yet written reads as week 1, the hub's default.
   son_hafta_ = std::max(son_hafta_, 1);
   if (hafta > son_hafta_) {
-    std::string kayit = st.get(anahtar::gecmis);
-    const std::vector<Hafta> eski = oku(kayit);
-    if (eski.empty() || eski.back().hafta < son_hafta_) {
-      Hafta h;
-      h.hafta = son_hafta_;
-      h.para = st.get(anahtar::para);
-      h.sohret = st.get(anahtar::sohret);
-      h.dinleyici = st.get(anahtar::aylikDin);
-      h.takipci = st.get(anahtar::takipciSayisi);
-      h.sira = st.get(anahtar::siralama);
-      h.gelir = st.get(anahtar::haftalikgelir);
-      h.olaylar = olaylar;
-      ekle(kayit, h, eski.empty() ? nullptr : &eski.back());
-      st.set(anahtar::gecmis, kayit);
-    }
+    Hafta h;
+    h.hafta = son_hafta_;
+    h.para = st.get(anahtar::para);
+    h.sohret = st.get(anahtar::sohret);
+    h.dinleyici = st.get(anahtar::aylikDin);
+    h.takipci = st.get(anahtar::takipciSayisi);
+    h.sira = st.get(anahtar::siralama);
+    h.gelir = st.get(anahtar::haftalikgelir);
+    h.olaylar = olaylar;
+    dosyala(st, h);
     olaylar = 0;
   }
   son_hafta_ = hafta;
+}
+
+bool gecmisKaydi::kopya_gecerli(const rt::PrefStore& st) const {
+  return parca_sayisi_ >= 0 && st.get(anahtar::gecmisParca) == parca_sayisi_ && !st.has(anahtar::gecmis) &&
+         !st.has(parca_adi(parca_sayisi_ + 1)) &&
+         (parca_sayisi_ == 0 || st.get_string(parca_adi(parca_sayisi_)) == parca_);
+}
+
+void gecmisKaydi::kopya_yukle(const rt::PrefStore& st) {
+  parca_sayisi_ = parca_sayisi(st);
+  std::vector<Hafta> haftalar;
+  if (parca_sayisi_ > 0) oku_ekle(st.get_string(parca_adi(parca_sayisi_)), haftalar);
+  // Written again from its whole weeks, so a damaged tail goes at the next week.
+  parca_.clear();
+  for (std::size_t i = 0; i < haftalar.size(); ++i) ekle(parca_, haftalar[i], i ? &haftalar[i - 1] : nullptr);
+  parca_kayit_ = static_cast<int32_t>(haftalar.size());
+  son_var_ = !haftalar.empty();
+  if (son_var_) {
+    son_ = haftalar.back();
+  } else if (parca_sayisi_ > 1) {
+    const std::vector<Hafta> onceki = oku(st.get_string(parca_adi(parca_sayisi_ - 1)));
+    son_var_ = !onceki.empty();
+    if (son_var_) son_ = onceki.back();
+  }
+}
+
+void gecmisKaydi::dosyala(rt::PrefStore& st, const Hafta& h) {
+  if (!kopya_gecerli(st)) {
+    if (st.has(anahtar::gecmis)) {
+      // An older save's single record: read whole once and written again as pieces.
+      const std::vector<Hafta> hepsi = oku(st);
+      sil(st);
+      int32_t parca = 0;
+      std::string yazi;
+      for (std::size_t i = 0; i < hepsi.size(); ++i) {
+        const bool yeni = i % kParcaBoyu == 0;
+        if (yeni) yazi.clear();
+        ekle(yazi, hepsi[i], yeni ? nullptr : &hepsi[i - 1]);
+        if (i + 1 == hepsi.size() || (i + 1) % kParcaBoyu == 0) st.set_string(parca_adi(++parca), yazi);
+      }
+      if (parca > 0) st.set(anahtar::gecmisParca, parca);
+    }
+    kopya_yukle(st);
+  }
+  if (son_var_ && son_.hafta >= h.hafta) return;  // filed already
+  if (parca_sayisi_ == 0 || parca_kayit_ >= kParcaBoyu) {
+    ++parca_sayisi_;
+    parca_.clear();
+    parca_kayit_ = 0;
+  }
+  ekle(parca_, h, parca_kayit_ > 0 ? &son_ : nullptr);
+  ++parca_kayit_;
+  son_ = h;
+  son_var_ = true;
+  st.set_string(parca_adi(parca_sayisi_), parca_);
+  st.set(anahtar::gecmisParca, parca_sayisi_);
 }
 
 }  // namespace ritmora::gecmis

@@ -51,18 +51,50 @@ void gecmisSayfasi::grafikSec(int32_t g) {
 }
 
 void gecmisSayfasi::update() {
-  const rt::PrefStore& st = app().store();
-  const std::string& kayit = st.get(anahtar::gecmis);
-  const int32_t dil = st.get(anahtar::dil);
-  if (kayit.size() == cizilen_boy_ && grafik == cizilen_grafik_ && dil == cizilen_dil_) return;
-  if (kayit.size() != cizilen_boy_) {
-    haftalar_ = gecmis::oku(kayit);
-    if (olayMetni && olayMetni->label) olayMetni->label->text = std::string(metin::kOlayIpucu(dil));
-  }
-  cizilen_boy_ = kayit.size();
+  const int32_t dil = app().store().get(anahtar::dil);
+  const bool yeni = kaydi_oku();
+  if (!yeni && grafik == cizilen_grafik_ && dil == cizilen_dil_) return;
+  if (yeni && olayMetni && olayMetni->label) olayMetni->label->text = std::string(metin::kOlayIpucu(dil));
   cizilen_grafik_ = grafik;
   cizilen_dil_ = dil;
   ciz();
+}
+
+bool gecmisSayfasi::kaydi_oku() {
+  const rt::PrefStore& st = app().store();
+  const std::size_t eski = st.has(anahtar::gecmis) ? st.get(anahtar::gecmis).size() : SIZE_MAX - 1;
+  // The count as stored tells a change cheaply; what is read is the pieces as found.
+  const int32_t sayac = st.get(anahtar::gecmisParca);
+  const std::size_t son = sayac > 0 ? st.get_string(gecmis::parca_adi(sayac)).size() : 0;
+  if (eski == okunan_eski_ && sayac == okunan_parca_ && son == okunan_son_) return false;
+  const int32_t parca = gecmis::parca_sayisi(st);
+  okunan_eski_ = eski;
+  okunan_parca_ = sayac;
+  okunan_son_ = son;
+  // Only the pieces from the last one read on are decoded again; an older single record, a
+  // shorter record or a whole piece that changed (a reset, a split) is read from the start.
+  const bool bastan = st.has(anahtar::gecmis) || parca <= tam_parca_ ||
+                      (tam_parca_ > 0 && st.get_string(gecmis::parca_adi(tam_parca_)) != tam_son_);
+  if (bastan) {
+    haftalar_.clear();
+    tam_parca_ = 0;
+    taban_boy_ = 0;
+    tam_son_.clear();
+    if (!gecmis::oku_ekle(st.get(anahtar::gecmis), haftalar_)) return true;
+  } else {
+    haftalar_.resize(taban_boy_);
+  }
+  for (int32_t i = tam_parca_ + 1; i <= parca; ++i) {
+    const std::string& yazi = st.get_string(gecmis::parca_adi(i));
+    const bool tam = gecmis::oku_ekle(yazi, haftalar_);
+    if (i < parca && tam && !st.has(anahtar::gecmis)) {
+      tam_parca_ = i;
+      taban_boy_ = haftalar_.size();
+      tam_son_ = yazi;
+    }
+    if (!tam) break;  // a damaged piece ends the record there
+  }
+  return true;
 }
 
 void gecmisSayfasi::ciz() {

@@ -49,9 +49,18 @@ class gecmisSayfasi : public rt::Controller {
     std::vector<uint16_t> olaylar;
   };
   void ciz();
+  // Reads what the record gained since the last read; false when nothing changed.
+  bool kaydi_oku();
   std::string olay_yazisi(const Dilim& d, int32_t dil) const;
 
-  std::size_t cizilen_boy_ = SIZE_MAX;  // the record's length when last drawn
+  // What the record looked like when last read: an older single record's length, the pieces, the
+  // last piece's length. The pieces before the last are kept decoded and not read again.
+  std::size_t okunan_eski_ = SIZE_MAX;
+  int32_t okunan_parca_ = -1;
+  std::size_t okunan_son_ = SIZE_MAX;
+  int32_t tam_parca_ = 0;         // pieces read whole into haftalar_, before the last
+  std::size_t taban_boy_ = 0;     // the weeks they hold
+  std::string tam_son_;           // the last of them, to notice a record written anew
   int32_t cizilen_grafik_ = -1;
   int32_t cizilen_dil_ = -1;
   std::vector<gecmis::Hafta> haftalar_;

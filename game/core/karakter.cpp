@@ -4,8 +4,9 @@
 
 #include "build_config.h"
 #include "game/core/anahtarlar.h"
-#include "game/core/tutarlar.h"
+#include "game/core/gecmis.h"
 #include "game/core/sahneAdi.h"
+#include "game/core/tutarlar.h"
 #include "game/core/surec.h"
 #include "game/data/cekirdek_tablolari.h"
 #include "game/data/karakter_metinleri.h"
@@ -195,6 +196,7 @@ void karakter::newkarakter() {
 void karakter::herseyisil() {
   surec(app()).yeniKariyer();
   auto& store = app().store();
+  gecmis::sil(store);  // the history's pieces are not in the key table
   for (const anahtar::Bilgi& b : anahtar::kAnahtarlar) {
     switch (b.sifirlama) {
       case anahtar::Sifirlama::silinir: store.remove(b.ad); break;

@@ -90,7 +90,8 @@ void yilOzeti::update() {
   if (st.get(anahtar::yilOzeti) >= y) return;
   st.set(anahtar::yilOzeti, y);
   gosterilenYil = y;
-  doldur(ozet_cikar(gecmis::oku(st.get(anahtar::gecmis)), y), st.get(anahtar::dil));
+  // The year and the week before it are all the recap reads.
+  doldur(ozet_cikar(gecmis::son_haftalar(st, kYilHafta + 1), y), st.get(anahtar::dil));
   if (panel) panel->show();
 }
 

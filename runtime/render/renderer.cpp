@@ -66,24 +66,164 @@ void Renderer::present(App& app) {
   ++presents_;
   items_.clear();
   if (app.has_loaded_scene()) collect(app, app.scene().root());
-  // What lies under the last opaque panel over the whole frame cannot show: it is neither
-  // drawn nor part of the signature, so a change down there draws nothing.
-  first_item_ = 0;
-  int depth = 0;
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    const Item& it = items_[i];
-    if (it.kind == Item::Kind::push_clip) ++depth;
-    else if (it.kind == Item::Kind::pop_clip) --depth;
-    else if (depth == 0 && covers_frame(it)) first_item_ = i;
-  }
+  // What lies wholly under an opaque panel drawn later cannot show: it is neither drawn nor
+  // part of the signature, so a change down there draws nothing.
+  hide_covered();
   Hasher h;
   h.u64(sprites_->version());
-  for (std::size_t i = first_item_; i < items_.size(); ++i) h.u64(items_[i].hash);
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (!hidden_[i]) h.u64(items_[i].hash);
+  }
   if (valid_ && h.h == last_signature_) return;
   last_signature_ = h.h;
+  PixelRect damage;
+  const bool partial = partial_ && valid_ && sprites_->version() == last_sprites_ && damaged(damage);
   valid_ = true;
-  draw(app);
+  last_sprites_ = sprites_->version();
+  if (partial) {
+    draw_within(app, damage);
+  } else {
+    draw(app);
+  }
   ++draws_;
+  // What the next frame compares with.
+  last_.resize(items_.size());
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    last_[i] = {items_[i].kind, items_[i].object, items_[i].hash, hidden_[i] != 0, ink(items_[i]).intersect(clip_of_[i])};
+  }
+}
+
+bool Renderer::damaged(PixelRect& out) const {
+  // The same items in the same order, some drawn differently: the frame changes only where
+  // those were and are now. Any other change draws the frame whole.
+  if (last_.size() != items_.size()) return false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool any = false;
+  auto add = [&](PixelRect r) {
+    if (r.empty()) return;
+    if (!any) {
+      x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h;
+      any = true;
+      return;
+    }
+    x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+    x1 = std::max(x1, r.x + r.w), y1 = std::max(y1, r.y + r.h);
+  };
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const Item& it = items_[i];
+    const Last& was = last_[i];
+    if (it.kind != was.kind || it.object != was.object) return false;
+    if (it.kind == Item::Kind::push_clip || it.kind == Item::Kind::pop_clip) {
+      if (it.hash != was.hash) return false;  // a clip that moved changes what all inside it show
+      continue;
+    }
+    if (it.hash == was.hash && (hidden_[i] != 0) == was.hidden) continue;
+    if (!was.hidden) add(was.ink);
+    if (!hidden_[i]) add(ink(it).intersect(clip_of_[i]));
+  }
+  if (!any) return false;  // only hidden items changed: drawn whole, as before
+  // Whole pixels; however large, only the items reaching into it are drawn again.
+  const float w = static_cast<float>(fb_.width), h = static_cast<float>(fb_.height);
+  x0 = std::max(0.0f, std::floor(x0)), y0 = std::max(0.0f, std::floor(y0));
+  x1 = std::min(w, std::ceil(x1)), y1 = std::min(h, std::ceil(y1));
+  if (x1 <= x0 || y1 <= y0) return false;
+  out = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
+void Renderer::draw_within(App& app, PixelRect damage) {
+  std::swap(layouts_, last_layouts_);
+  layouts_.clear();
+  while (canvas_.clip_depth() > 0) canvas_.pop_clip();
+  canvas_.push_clip(damage);
+  const float w = static_cast<float>(fb_.width), h = static_cast<float>(fb_.height);
+  if (!frame_covered_) canvas_.fill_rect({0, 0, w, h}, Paint::vertical(theme_.background_top, theme_.background_bottom, 0, h));
+  drawn_items_ = 0;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const Item& it = items_[i];
+    const bool clip = it.kind == Item::Kind::push_clip || it.kind == Item::Kind::pop_clip;
+    if (!clip && (hidden_[i] || ink(it).intersect(clip_of_[i]).intersect(damage).empty())) continue;
+    draw_item(app, it);
+    if (!clip) ++drawn_items_;
+  }
+  while (canvas_.clip_depth() > 0) canvas_.pop_clip();
+  ++partial_draws_;
+}
+
+namespace {
+
+bool inside(PixelRect a, PixelRect b) {
+  return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+}
+
+}  // namespace
+
+PixelRect Renderer::ink(const Item& it) const {
+  // Shadows fall up to 6 pixels below a box, edges blend a pixel out, a slider's knob stands out
+  // of its track, a turned picture sweeps the circle round its box.
+  PixelRect r = it.rect;
+  float out = 8;
+  if (it.kind == Item::Kind::slider) out += r.h;
+  if (it.kind == Item::Kind::plot) out += it.object->plot->thickness;
+  if (it.kind == Item::Kind::image && it.object->rotation() != 0) {
+    const float half = 0.5f * std::sqrt(r.w * r.w + r.h * r.h);
+    r = {r.x + r.w * 0.5f - half, r.y + r.h * 0.5f - half, 2 * half, 2 * half};
+  }
+  return {r.x - out, r.y - out, r.w + 2 * out, r.h + 2 * out};
+}
+
+bool Renderer::opaque_inside(const Item& it, PixelRect& out) const {
+  if (it.kind != Item::Kind::panel) return false;
+  const PanelLook& look = theme_.panel(it.object->panel->style);
+  if (look.top.a != 255 || look.bottom.a != 255) return false;
+  // The rounded corners leave the box's inner rectangle whole, a third of the radius in (where
+  // the corner's arc crosses the diagonal), and a pixel more for the blended edge.
+  const PixelRect r = it.rect;
+  const float rad = std::min(look.radius, std::min(r.w, r.h) * 0.5f);
+  // Of a square box, only the pixels it covers whole.
+  const float in = rad > 0 ? 0.3f * rad + 1 : 0;
+  const float x0 = std::ceil(r.x + in), y0 = std::ceil(r.y + in);
+  const float x1 = std::floor(r.x + r.w - in), y1 = std::floor(r.y + r.h - in);
+  if (x1 <= x0 || y1 <= y0) return false;
+  out = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
+void Renderer::hide_covered() {
+  const std::size_t n = items_.size();
+  hidden_.assign(n, 0);
+  frame_covered_ = false;
+  if (!hide_covered_) return;
+  // Each item's clip, as the canvas will hold it.
+  const PixelRect screen{0, 0, static_cast<float>(fb_.width), static_cast<float>(fb_.height)};
+  clip_of_.resize(n);
+  std::vector<PixelRect> clips{screen};
+  for (std::size_t i = 0; i < n; ++i) {
+    const Item& it = items_[i];
+    if (it.kind == Item::Kind::pop_clip && clips.size() > 1) clips.pop_back();
+    clip_of_[i] = clips.back();
+    if (it.kind == Item::Kind::push_clip) clips.push_back(clips.back().intersect(it.rect));
+  }
+  // From the top down: the opaque insides seen so far hide what lies wholly within one of them.
+  // The clips themselves are always kept, so the canvas's clip stack stays whole.
+  covers_.clear();
+  for (std::size_t i = n; i-- > 0;) {
+    const Item& it = items_[i];
+    if (it.kind == Item::Kind::push_clip || it.kind == Item::Kind::pop_clip) continue;
+    const PixelRect seen = ink(it).intersect(clip_of_[i]);
+    bool covered = seen.empty();
+    for (std::size_t k = 0; !covered && k < covers_.size(); ++k) covered = inside(seen, covers_[k]);
+    if (covered) {
+      hidden_[i] = 1;
+      continue;
+    }
+    PixelRect solid;
+    if (opaque_inside(it, solid)) {
+      solid = solid.intersect(clip_of_[i]);
+      if (!solid.empty() && covers_.size() < kCoversMax) covers_.push_back(solid);
+    }
+    if (covers_frame(it) && inside(screen, clip_of_[i])) frame_covered_ = true;
+  }
 }
 
 bool Renderer::covers_frame(const Item& item) const {
@@ -196,11 +336,11 @@ void Renderer::draw(App& app) {
   layouts_.clear();
   while (canvas_.clip_depth() > 0) canvas_.pop_clip();
   const float w = static_cast<float>(fb_.width), h = static_cast<float>(fb_.height);
-  // The stage, unless the first thing drawn is an opaque panel over all of it anyway.
-  const bool covered = first_item_ < items_.size() && covers_frame(items_[first_item_]);
-  if (!covered) canvas_.fill_rect({0, 0, w, h}, Paint::vertical(theme_.background_top, theme_.background_bottom, 0, h));
+  // The stage, unless an opaque panel over all of it is drawn anyway.
+  if (!frame_covered_) canvas_.fill_rect({0, 0, w, h}, Paint::vertical(theme_.background_top, theme_.background_bottom, 0, h));
   drawn_items_ = 0;
-  for (std::size_t i = first_item_; i < items_.size(); ++i) {
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (hidden_[i]) continue;
     draw_item(app, items_[i]);
     ++drawn_items_;
   }

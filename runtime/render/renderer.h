@@ -40,14 +40,23 @@ class Renderer : public Presenter {
   uint64_t plot_paints() const { return plot_paints_; }
   // The hash of the last presented draw list.
   uint64_t signature() const { return last_signature_; }
-  // Items in the last draw list, and how many of them the last drawn frame drew (those under
-  // an opaque panel over the whole frame are left out).
+  // Items in the last draw list, and how many of them the last drawn frame drew (those wholly
+  // under an opaque panel drawn later are left out).
   std::size_t items() const { return items_.size(); }
   std::size_t drawn_items() const { return drawn_items_; }
   // The next present draws even if nothing changed (the frame's pixels were lost, say). Painted
   // pictures are kept: a painter that draws differently is registered again, which the
   // library's version tells.
   void invalidate() { valid_ = false; }
+  // Frames drawn only where they changed (the items drawn differently, where they were and are).
+  uint64_t partial_draws() const { return partial_draws_; }
+  // Tests: with false, every frame drawn is drawn whole.
+  void set_partial(bool on) { partial_ = on; }
+  // Tests: with false, items under opaque panels are drawn too (the picture must not change).
+  void set_hide_covered(bool on) {
+    hide_covered_ = on;
+    valid_ = false;
+  }
 
   SpriteLibrary& sprites() { return *sprites_; }
   TextEngine& text() { return *text_; }
@@ -64,6 +73,26 @@ class Renderer : public Presenter {
     uint64_t hash = 0;   // of what the item draws
   };
   bool covers_frame(const Item& item) const;
+  // Where an item may put pixels, and the part of an opaque panel no pixel below shows through.
+  PixelRect ink(const Item& item) const;
+  bool opaque_inside(const Item& item, PixelRect& out) const;
+  // Marks the items that lie wholly under a later opaque panel (within their clips).
+  void hide_covered();
+  // The part of the frame this list draws differently from the last one drawn; false when the
+  // whole frame is to be drawn.
+  bool damaged(PixelRect& out) const;
+  void draw_within(App& app, PixelRect damage);
+  struct Last {
+    Item::Kind kind;
+    const Object* object;
+    uint64_t hash;
+    bool hidden;
+    PixelRect ink;
+  };
+  std::vector<Last> last_;  // the last drawn list
+  uint64_t last_sprites_ = 0;
+  uint64_t partial_draws_ = 0;
+  bool partial_ = true;
   void collect(App& app, Object& o);
   void draw(App& app);
   void draw_item(App& app, const Item& item);
@@ -88,7 +117,12 @@ class Renderer : public Presenter {
   Framebuffer fb_;
   Canvas canvas_;
   std::vector<Item> items_;
-  std::size_t first_item_ = 0;  // the first item that can show
+  std::vector<uint8_t> hidden_;     // per item: lies under an opaque panel, not drawn
+  std::vector<PixelRect> clip_of_;  // per item: the clip it is drawn in
+  std::vector<PixelRect> covers_;   // opaque insides, top down (at most kCoversMax)
+  static constexpr std::size_t kCoversMax = 64;
+  bool frame_covered_ = false;      // an opaque panel covers the whole frame
+  bool hide_covered_ = true;
   std::size_t drawn_items_ = 0;
   uint64_t last_signature_ = 0;
   bool valid_ = false;

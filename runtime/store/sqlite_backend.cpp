@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "runtime/services/log.h"
+#include "runtime/store/row_sum.h"
 #include "runtime/store/store_files.h"
 
 namespace rt {
@@ -30,29 +31,11 @@ using namespace store_files;
 
 namespace {
 
+// As many log frames as SQLite's own automatic checkpoint waits for (about 4 MiB).
+constexpr int kCheckpointPages = 1000;
+
 constexpr int kKindInt = 0;
 constexpr int kKindText = 1;
-
-// A row's checksum (FNV-1a over its key, kind and value), stored beside it so damage that SQLite
-// cannot see (a bit flipped inside a value or a key's name) is found at load. Rows written before
-// the column existed hold NULL and are taken as they are until they are next written.
-int64_t row_sum(std::string_view key, int kind, int32_t int_value, std::string_view text) {
-  uint64_t h = 1469598103934665603ull;
-  auto mix = [&](unsigned char b) {
-    h ^= b;
-    h *= 1099511628211ull;
-  };
-  for (char c : key) mix(static_cast<unsigned char>(c));
-  mix(0xff);
-  mix(static_cast<unsigned char>(kind));
-  if (kind == kKindInt) {
-    uint32_t u = static_cast<uint32_t>(int_value);
-    for (int i = 0; i < 4; ++i) mix(static_cast<unsigned char>(u >> (8 * i)));
-  } else {
-    for (char c : text) mix(static_cast<unsigned char>(c));
-  }
-  return static_cast<int64_t>(h);
-}
 
 // Whether the prefs table has its checksum column (stores made before it have not).
 bool has_sum_column(sqlite3* db) {
@@ -284,7 +267,7 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
       std::string_view tv(text ? static_cast<const char*>(text) : "",
                           kind == kKindText ? static_cast<std::size_t>(sqlite3_column_bytes(stmt, 3)) : 0);
       if (v >= INT32_MIN && v <= INT32_MAX &&
-          row_sum(key, kind, static_cast<int32_t>(v), tv) != sqlite3_column_int64(stmt, 4)) {
+          !row_sum::matches(sqlite3_column_int64(stmt, 4), key, kind, static_cast<int32_t>(v), tv)) {
         sqlite3_finalize(stmt);
         reason = "row of " + key + " does not match its checksum";
         return Opened::damaged;
@@ -617,6 +600,8 @@ void SqliteBackend::finalize_statements() {
 }
 
 void SqliteBackend::close_db() {
+  worker_.reset();  // before the file's last connection closes
+  wal_pages_ = 0;
   finalize_statements();
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
@@ -647,6 +632,11 @@ bool SqliteBackend::commit(bool cleared, const std::vector<PrefChange>& changes)
     loaded_.clear();  // the store already holds its own view; this file only receives changes
   }
 
+  if (!worker_) start_worker();
+  if (std::string why = worker_->take_error(); !why.empty() && log_) {
+    log_->warning("store: could not refresh the good copy " + good_path_ + ": " + why);
+  }
+
   auto run = [&](sqlite3_stmt* stmt) {
     int rc = step(stmt);
     sqlite3_reset(stmt);
@@ -668,13 +658,13 @@ bool SqliteBackend::commit(bool cleared, const std::vector<PrefChange>& changes)
       sqlite3_bind_int(upsert_, 2, kKindInt);
       sqlite3_bind_int(upsert_, 3, *v);
       sqlite3_bind_null(upsert_, 4);
-      sqlite3_bind_int64(upsert_, 5, row_sum(c.key, kKindInt, *v, {}));
+      sqlite3_bind_int64(upsert_, 5, row_sum::of(c.key, kKindInt, *v, {}));
     } else {
       const std::string& s = std::get<std::string>(c.value);
       sqlite3_bind_int(upsert_, 2, kKindText);
       sqlite3_bind_null(upsert_, 3);
       sqlite3_bind_text(upsert_, 4, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-      sqlite3_bind_int64(upsert_, 5, row_sum(c.key, kKindText, 0, s));
+      sqlite3_bind_int64(upsert_, 5, row_sum::of(c.key, kKindText, 0, s));
     }
     ok = run(upsert_);
     sqlite3_clear_bindings(upsert_);
@@ -686,6 +676,18 @@ bool SqliteBackend::commit(bool cleared, const std::vector<PrefChange>& changes)
     failing_ = false;
     identity_.seq += 1;
     write_lock_record(lock_fd_, identity_);
+    // Asked once per 1000 more pages, or again after a quarter second while the log stays long:
+    // a checkpoint that has caught up lets the next commit start the log over from its
+    // beginning, and one asked at every commit would only contend with the commits.
+    if (wal_pages_ < asked_at_pages_) asked_at_pages_ = 0;  // the log started over
+    if (wal_pages_ >= kCheckpointPages) {
+      const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+      if (wal_pages_ >= asked_at_pages_ + kCheckpointPages || now - asked_at_ >= 0.25) {
+        worker_->checkpoint();
+        asked_at_pages_ = wal_pages_;
+        asked_at_ = now;
+      }
+    }
     return true;
   }
   std::string reason = sqlite3_errmsg(db_);
@@ -696,27 +698,24 @@ bool SqliteBackend::commit(bool cleared, const std::vector<PrefChange>& changes)
   return false;
 }
 
+int SqliteBackend::on_wal_commit(void* self, sqlite3*, const char*, int pages) {
+  static_cast<SqliteBackend*>(self)->wal_pages_ = pages;
+  return SQLITE_OK;
+}
+
+void SqliteBackend::start_worker() {
+  worker_ = std::make_unique<DiskWorker>(db_path_, good_path_);
+  // Replaces SQLite's automatic checkpoint, which would sync the file inside a frame's commit.
+  sqlite3_wal_hook(db_, &SqliteBackend::on_wal_commit, this);
+}
+
 void SqliteBackend::refresh_good_copy() {
   // Checkpoint first so the copy is made from the main file and the WAL stays short.
   exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)");
-  std::string tmp = good_path_ + ".tmp";
-  std::error_code ec;
-  fs::remove(tmp, ec);
-  sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &stmt, nullptr);
-  if (rc == SQLITE_OK) {
-    sqlite3_bind_text(stmt, 1, tmp.c_str(), -1, SQLITE_TRANSIENT);
-    rc = step(stmt);
+  ++statements_;  // the copy's VACUUM INTO
+  if (std::string why = copy_to_good(db_, good_path_); !why.empty() && log_) {
+    log_->warning("store: could not refresh the good copy " + good_path_ + ": " + why);
   }
-  sqlite3_finalize(stmt);
-  if (rc == SQLITE_DONE) {
-    // Replaced in one rename, so a crash here leaves the previous good copy whole.
-    fs::rename(tmp, good_path_, ec);
-    if (!ec) return;
-  }
-  fs::remove(tmp, ec);
-  if (log_) log_->warning("store: could not refresh the good copy " + good_path_ + ": " +
-                          (ec ? ec.message() : std::string(sqlite3_errmsg(db_))));
 }
 
 void SqliteBackend::quiet_moment() {
@@ -724,12 +723,14 @@ void SqliteBackend::quiet_moment() {
   double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
   if (last_good_copy_ >= 0 && now - last_good_copy_ < good_copy_interval_) return;
   last_good_copy_ = now;
-  refresh_good_copy();
+  if (!worker_) start_worker();
+  worker_->refresh_good_copy();
 }
 
 void SqliteBackend::close() {
   if (closed_) return;
   closed_ = true;
+  worker_.reset();  // its work done; the close checkpoints and copies on this thread
   if (db_ && keep_good_copy_) {
     if (log_) log_->warning("store: kept the good copy " + good_path_ + ", which holds what this store started without");
   } else if (db_ && write_fault_ == WriteFault::none) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/store/disk_worker.h"
 #include "runtime/store/pref_store.h"
 #include "runtime/store/store_identity.h"
 
@@ -34,8 +35,17 @@ class SqliteBackend : public PrefBackend {
   std::unordered_map<std::string, PrefValue> load() override;
   bool commit(bool cleared, const std::vector<PrefChange>& changes) override;
   void close() override;
-  // Refreshes the good copy, at most once per `good_copy_interval` seconds (0: every time).
+  // Refreshes the good copy, at most once per `good_copy_interval` seconds (0: every time), on
+  // the disk worker's thread.
   void quiet_moment() override;
+  // Until the disk worker has done what was asked of it (tests, before reading the good copy).
+  void wait_for_disk_work() {
+    if (worker_) worker_->wait();
+  }
+  // Checkpoints the disk worker made (tests).
+  int checkpoints() const { return worker_ ? worker_->checkpoints() : 0; }
+  // Frames in the write-ahead log after the last commit (tests).
+  int wal_frames() const { return wal_pages_; }
   StartNote start_note() const override { return start_note_; }
   void set_good_copy_interval(double seconds) { good_copy_interval_ = seconds; }
   // Another copy of the game holds the data folder: this one plays from memory, never saving.
@@ -117,6 +127,13 @@ class SqliteBackend : public PrefBackend {
   StoreIdentity lock_record_;  // what ritmora.lock said at the start
   bool wal_set_aside_ = false;
   std::string held_line_;
+  // Checkpoints and the good copy, off the frame thread; made with the first commit.
+  void start_worker();
+  static int on_wal_commit(void* self, sqlite3* db, const char* name, int pages);
+  std::unique_ptr<DiskWorker> worker_;
+  int wal_pages_ = 0;  // frames in the write-ahead log after the last commit
+  int asked_at_pages_ = 0;  // the log's frames when a checkpoint was last asked for
+  double asked_at_ = 0;     // and when (steady-clock seconds)
   double good_copy_interval_ = 60;
   double last_good_copy_ = -1;  // steady-clock seconds of the last refresh
 };

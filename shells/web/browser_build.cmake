@@ -37,7 +37,7 @@ add_subdirectory(scenes)
 
 get_target_property(runtime_sources ritmora_runtime SOURCES)
 # The SQLite store and what only it uses (its id, its WAL reading); the page keeps localStorage.
-list(FILTER runtime_sources EXCLUDE REGEX "/store/(sqlite_backend|sqlite_identity|store_files|store_identity|wal_reader)\\.cpp$")
+list(FILTER runtime_sources EXCLUDE REGEX "/store/(sqlite_backend|sqlite_identity|store_files|store_identity|wal_reader|disk_worker)\\.cpp$")
 set_property(TARGET ritmora_runtime PROPERTY SOURCES ${runtime_sources})
 
 add_subdirectory(shells/web)

@@ -72,7 +72,7 @@ class Recorder : public ::testing::Test {
     game.press(game_testing::kHaftaGec);
     game.wait(2.1f);
   }
-  std::vector<Hafta> record() { return g::oku(game.store().get_string("gecmis")); }
+  std::vector<Hafta> record() { return g::oku(game.store()); }
   Game game;
 };
 
@@ -150,7 +150,7 @@ TEST(HistoryMarks, ALaterDissMarksItsWeek) {
   s.g.frames(1);
   d.dissOlustur();
   s.g.frames(1);
-  const auto r = g::oku(s.g.store().get_string("gecmis"));
+  const auto r = g::oku(s.g.store());
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].olaylar, g::kDiss);
 }
@@ -159,9 +159,10 @@ TEST_F(Recorder, AResetDeletesTheRecordAndANewCareerStartsItsOwn) {
   pass_week();
   ASSERT_EQ(record().size(), 1u);
   game.kar().herseyisil();
-  EXPECT_FALSE(game.store().has("gecmis"));
+  for (const char* key : {"gecmis", "gecmisParca", "gecmis.1"}) EXPECT_FALSE(game.store().has(key)) << key;
   game.frames(2);
-  EXPECT_FALSE(game.store().has("gecmis"));
+  EXPECT_TRUE(record().empty());
+  EXPECT_FALSE(game.store().has("gecmis.1"));
 }
 
 TEST_F(Recorder, TheRecordSurvivesARestartAndGoesOn) {
@@ -174,6 +175,77 @@ TEST_F(Recorder, TheRecordSurvivesARestartAndGoesOn) {
   const auto r = record();
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(r[1].hafta, 2);
+}
+
+// A save from before the pieces holds its whole history under "gecmis": the next week reads it
+// once, splits it into pieces and files itself after it; later weeks touch only the last piece
+// (a value written unchanged is no write in the store).
+TEST_F(Recorder, AnOlderSavesSingleRecordIsSplitOnceAndStillReadsWhole) {
+  std::vector<Hafta> old;
+  for (int w = 1; w <= 250; ++w) old.push_back({w, 7500 + w * 90, w / 2, 500 + w, 1000 + w, 384 - w, 350 + w, 0});
+  rt::PrefStore& st = game.store();
+  st.set_string("gecmis", encode(old));
+  st.set_int("hafta", 251);
+  game.frames(1);
+  EXPECT_EQ(record(), old) << "read whole before the split";
+  pass_week();
+  EXPECT_FALSE(st.has("gecmis"));
+  EXPECT_EQ(st.get_int("gecmisParca"), 3);
+  auto r = record();
+  ASSERT_EQ(r.size(), 251u);
+  EXPECT_EQ(std::vector<Hafta>(r.begin(), r.end() - 1), old);
+  EXPECT_EQ(r.back().hafta, 251);
+  EXPECT_EQ(g::oku(st.get_string("gecmis.1")).size(), 100u);
+  EXPECT_EQ(g::oku(st.get_string("gecmis.3")).size(), 51u);
+
+  const std::string first = st.get_string("gecmis.1"), second = st.get_string("gecmis.2");
+  for (int w = 253; w <= 302; ++w) {
+    st.set_int("hafta", w);  // a week passed as the hub passes it
+    game.frames(1);
+  }
+  EXPECT_EQ(st.get_string("gecmis.1"), first);
+  EXPECT_EQ(st.get_string("gecmis.2"), second);
+  EXPECT_EQ(st.get_int("gecmisParca"), 4);  // the third piece filled at week 300
+  r = record();
+  ASSERT_EQ(r.size(), 301u);
+  for (std::size_t i = 0; i < r.size(); ++i) ASSERT_EQ(r[i].hafta, static_cast<int32_t>(i + 1));
+  // The last weeks come from the last pieces alone, the same as from the whole record.
+  EXPECT_EQ(g::son_haftalar(st, 120), std::vector<Hafta>(r.end() - 120, r.end()));
+  EXPECT_EQ(g::son_haftalar(st, 1000), r);
+}
+
+// The recorder keeps the last piece in memory; a record changed behind its back (a wipe, the
+// driver) is read again, not overwritten with what it remembers.
+TEST_F(Recorder, ARecordChangedBehindTheRecorderIsReadAgain) {
+  pass_week();
+  pass_week();
+  const std::vector<Hafta> other = {{1, 5, 5, 5, 5, 5, 5, 0}, {2, 6, 6, 6, 6, 6, 6, 0}};
+  game.store().set_string("gecmis.1", encode(other));
+  pass_week();
+  const auto r = record();
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(std::vector<Hafta>(r.begin(), r.begin() + 2), other);
+  EXPECT_EQ(r[2].hafta, 3);
+}
+
+// A count of pieces that does not match the pieces (set by hand, say) is not trusted: the record
+// reads as the pieces found, the next week goes after them and a reset finds them all.
+TEST_F(Recorder, ACountOfPiecesThatIsWrongIsNotTrusted) {
+  pass_week();
+  pass_week();
+  for (int32_t bogus : {INT32_MAX, -4, 7}) {
+    game.store().set_int("gecmisParca", bogus);
+    EXPECT_EQ(record().size(), 2u) << bogus;
+    EXPECT_EQ(g::son_haftalar(game.store(), 5).size(), 2u) << bogus;
+  }
+  pass_week();
+  const auto r = record();
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[2].hafta, 3);
+  EXPECT_EQ(game.store().get_int("gecmisParca"), 1);
+  game.store().set_int("gecmisParca", 0);
+  game.kar().herseyisil();
+  EXPECT_FALSE(game.store().has("gecmis.1"));
 }
 
 class Page : public Recorder {
@@ -265,6 +337,28 @@ TEST_F(Page, TheLineChangesOnlyWhenAWeekPassesOrAnotherFigureIsChosen) {
   page().grafikSec(7);  // no such figure
   game.frames(1);
   EXPECT_EQ(plot().version, v + 2);
+}
+
+// With the page open, weeks that cross into a new piece are drawn as they come, the older pieces
+// not read again.
+TEST_F(Page, WeeksFiledWithThePageOpenAreDrawnAcrossPieces) {
+  std::vector<Hafta> old;
+  for (int w = 1; w <= 98; ++w) old.push_back({w, w * 10, w, 0, 0, 384, 0, 0});
+  game.store().set_string("gecmis", encode(old));
+  game.store().set_int("hafta", 99);
+  open();
+  EXPECT_EQ(text("gecmisGrafik/sonHafta"), "Hafta 98");
+  for (int w = 99; w <= 103; ++w) {
+    game.store().set_int("hafta", w + 1);
+    game.frames(2);
+    EXPECT_EQ(text("gecmisGrafik/sonHafta"), "Hafta " + std::to_string(w)) << w;
+  }
+  EXPECT_EQ(game.store().get_int("gecmisParca"), 2);
+  EXPECT_EQ(text("gecmisGrafik/ilkHafta"), "Hafta 1");
+  EXPECT_EQ(plot().points.size(), 103u);
+  page().grafikSec(1);
+  game.frames(1);
+  EXPECT_EQ(text("enIyi"), "En iyi hafta: 98 (98)");
 }
 
 }  // namespace

@@ -250,26 +250,52 @@ TEST(Renderer, NothingUnderAnOpaqueFullScreenPanelIsDrawn) {
   EXPECT_EQ(rig.fb().rgba, plain.fb().rgba);
 }
 
-TEST(Renderer, PanelsThatLetTheFrameShowThroughHideNothing) {
-  const std::vector<std::pair<const char*, std::function<void(Object&)>>> covers = {
-      {"translucent", [](Object& c) { c.panel->style = PanelStyle::dim; }},
-      {"rounded", [](Object& c) { c.panel->style = PanelStyle::card; }},
-      {"short of the frame", [](Object& c) { c.size.y -= 2; }},
-      {"inside a scroll view", [](Object& c) { c.parent()->add_scroll(); }},
+// Any opaque panel hides what lies wholly under its inside (the rounded corners and the blended
+// edge kept out), not only one over the whole frame; a translucent one hides nothing. Hidden or
+// not, every pixel is what drawing everything gives, and a change under the cover draws nothing.
+TEST(Renderer, OpaquePanelsHideOnlyWhatLiesWhollyUnderThem) {
+  struct Case {
+    const char* name;
+    std::function<void(Object&)> change;
+    std::size_t hidden;  // of bg, card, title, ok
+    bool title_hidden;
   };
-  for (const auto& [name, change] : covers) {
+  const std::vector<Case> cases = {
+      {"translucent", [](Object& c) { c.panel->style = PanelStyle::dim; }, 0, false},
+      // The frame's corners show the background; the rest lies under the inside.
+      {"rounded", [](Object& c) { c.panel->style = PanelStyle::card; }, 3, true},
+      {"short of the frame", [](Object& c) { c.place({0, 0, 540, 958}); }, 3, true},
+      {"inside a scroll view", [](Object& c) { c.parent()->add_scroll(); }, 4, true},
+      {"over the top half", [](Object& c) { c.place({0, 0, 540, 450}); }, 2, true},
+      {"its edge through the card", [](Object& c) { c.place({0, 0, 540, 300}); }, 1, true},
+      // The card's own shadow and corners show round it; the title lies inside.
+      {"on the card, rounded", [](Object& c) {
+         c.panel->style = PanelStyle::card;
+         c.place({40, 100, 460, 300});
+       }, 1, true},
+      {"off the title by a pixel", [](Object& c) { c.place({0, 0, 540, 177}); }, 0, false},
+  };
+  for (const Case& k : cases) {
     Rig rig([&](Scene& s) {
       simple_screen(s);
       Object& holder = s.root().add("holder");
       holder.place({0, 0, 540, 960});
       holder.add("cover").place({0, 0, 540, 960}).add_panel(PanelStyle::screen);
     });
-    change(rig.game.at("holder/cover"));
+    k.change(rig.game.at("holder/cover"));
     rig.frame();
-    EXPECT_EQ(rig.renderer.drawn_items(), rig.renderer.items()) << name;
-    rig.game.at("card/title").label->text = "Görünen";
+    EXPECT_EQ(rig.renderer.items() - rig.renderer.drawn_items(), k.hidden) << k.name;
+    const std::vector<uint8_t> drawn = rig.fb().rgba;
+    rig.renderer.set_hide_covered(false);
     rig.frame();
-    EXPECT_EQ(rig.renderer.draws(), 2u) << name;
+    EXPECT_EQ(rig.renderer.drawn_items(), rig.renderer.items()) << k.name;
+    EXPECT_TRUE(rig.fb().rgba == drawn) << k.name << ": hiding changed the picture";
+    rig.renderer.set_hide_covered(true);
+    rig.frame();
+    const uint64_t draws = rig.renderer.draws();
+    rig.game.at("card/title").label->text = "Görünen mi?";
+    rig.frame();
+    EXPECT_EQ(rig.renderer.draws(), draws + (k.title_hidden ? 0u : 1u)) << k.name;
   }
 }
 
@@ -500,6 +526,54 @@ TEST(GoldenRenderer, Showcase) {
   rig.frame(0.1f);
   ASSERT_EQ(rig.game.app.pressed_object(), &rig.game.at("pressed"));
   expect_golden(rig.fb(), "renderer_showcase");
+}
+
+}  // namespace
+
+namespace {
+
+// A frame drawn only where it changed holds the same pixels as the same frame drawn whole.
+TEST(Renderer, AFrameDrawnWhereItChangedEqualsItDrawnWhole) {
+  using testing_support::TestGame;
+  struct Change {
+    const char* name;
+    std::function<void(TestGame&)> make;
+    bool partly;  // a change of the list itself (an item gone) draws the frame whole
+  };
+  const std::vector<Change> changes = {
+      {"a label's text", [](TestGame& g) { g.at("card/title").label->text = "Başka bir yazı"; }, true},
+      {"a button's caption", [](TestGame& g) { g.at("ok").button->caption = "Dur"; }, true},
+      {"a picture turned", [](TestGame& g) { g.at("pic").rotate(17); }, true},
+      {"a picture moved", [](TestGame& g) { g.at("pic").place({323.5f, 600.75f, 120, 120}); }, true},
+      {"under a translucent panel", [](TestGame& g) { g.at("veil/under").label->text = "Değişti"; }, true},
+      {"a label hidden", [](TestGame& g) { g.at("card/title").hide(); }, false},
+  };
+  auto scene = [](Scene& s) {
+    simple_screen(s);
+    s.root().add("pic").place({300.5f, 620.25f, 120, 120}).add_image("ring");
+    Object& veil = s.root().add("veil");
+    veil.place({20, 700, 300, 200}).add_panel(PanelStyle::dim);
+    veil.add("under").place({30, 720, 280, 40}).add_label("Altında");
+  };
+  for (const auto& [name, change, partly] : changes) {
+    Rig rig(scene);
+    rig.renderer.sprites().add_painter("ring", [](Canvas& c, PixelRect r) {
+      c.fill_rounded_rect(r, 10, Color{250, 200, 40, 255});
+      c.fill_circle({r.x + r.w / 2, r.y + r.h / 3}, r.w * 0.25f, Color{20, 120, 220, 160});
+    });
+    rig.frame();
+    change(rig.game);
+    const uint64_t partial = rig.renderer.partial_draws();
+    rig.frame();
+    EXPECT_EQ(rig.renderer.partial_draws(), partial + (partly ? 1 : 0)) << name;
+    if (partly) {
+      EXPECT_LT(rig.renderer.drawn_items(), rig.renderer.items()) << name;
+    }
+    const std::vector<uint8_t> part = rig.fb().rgba;
+    rig.renderer.invalidate();
+    rig.frame();
+    EXPECT_TRUE(rig.fb().rgba == part) << name << ": the partly drawn frame differs";
+  }
 }
 
 }  // namespace

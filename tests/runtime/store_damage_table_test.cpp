@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "runtime/store/row_sum.h"
 #include "tests/runtime/store_support.h"
 
 using namespace store_testing;
@@ -203,6 +204,61 @@ TEST(SqliteStoreDamage, ASaveFromBeforeTheChecksumsStillLoads) {
   EXPECT_EQ(s->get_int("para"), 1600);
   EXPECT_EQ(s->get_int("hafta"), 12);
   EXPECT_EQ(s->get_string("isim"), "Ayşe");
+}
+
+// Rows written while the checksum went a byte at a time load as they are; a value changed under
+// such a sum is still caught.
+TEST(SqliteStoreDamage, RowsWithTheByteAtATimeChecksumStillLoad) {
+  auto older_row = [](const std::string& key, int kind, int32_t v, const std::string& text) {
+    const int64_t sum = rt::row_sum::older(key, kind, v, text);
+    return "('" + key + "', " + std::to_string(kind) + ", " + (kind == 0 ? std::to_string(v) : "NULL") + ", " +
+           (kind == 0 ? "NULL" : "'" + text + "'") + ", " + std::to_string(sum) + ")";
+  };
+  const std::string schema =
+      "PRAGMA application_id = 1381256530; PRAGMA user_version = 1;"
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, int_value INTEGER,"
+      " text_value TEXT, sum INTEGER) WITHOUT ROWID;"
+      "INSERT INTO prefs VALUES" +
+      older_row("para", 0, 1500, "") + ", " + older_row("isim", 1, 0, "Ayşe") + ", " +
+      older_row("gecmis", 1, 0, "1,0,0,0,0,0,0,0;1,0,0,0,0,0,0,0;") + ";";
+  {
+    TempDir dir("older-sums");
+    run_sql(dir / "ritmora.db", schema);
+    rt::RecordingLog log;
+    auto s = rt::open_sqlite_store(dir.str(), &log);
+    EXPECT_TRUE(log.lines().empty()) << log.lines()[0].text;
+    EXPECT_EQ(s->get_int("para"), 1500);
+    EXPECT_EQ(s->get_string("gecmis"), "1,0,0,0,0,0,0,0;1,0,0,0,0,0,0,0;");
+  }
+  TempDir dir("older-sums-changed");
+  run_sql(dir / "ritmora.db", schema + "UPDATE prefs SET text_value = 'Ayşa' WHERE key = 'isim';");
+  rt::RecordingLog log;
+  auto s = rt::open_sqlite_store(dir.str(), &log);
+  ASSERT_EQ(warnings(log).size(), 1u);
+  EXPECT_NE(warnings(log)[0].find("checksum"), std::string::npos) << warnings(log)[0];
+}
+
+// The word-at-a-time sum changes with any one bit of a key or a text, at every length and place
+// (whole words, the tail, the bytes of a 32-bit value), and tells a text from the same one longer.
+TEST(SqliteStoreDamage, TheChecksumSeesEveryFlippedBit) {
+  for (std::size_t n = 0; n <= 19; ++n) {
+    std::string text(n, 'a');
+    for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<char>('a' + i);
+    const int64_t base = rt::row_sum::of("anahtar", 1, 0, text);
+    for (std::size_t i = 0; i < n; ++i) {
+      for (int bit = 0; bit < 8; ++bit) {
+        std::string flipped = text;
+        flipped[i] = static_cast<char>(flipped[i] ^ (1 << bit));
+        ASSERT_NE(rt::row_sum::of("anahtar", 1, 0, flipped), base) << n << " " << i << " " << bit;
+        ASSERT_NE(rt::row_sum::of(flipped + "k", 0, 7, ""), rt::row_sum::of(text + "k", 0, 7, ""));
+      }
+    }
+    EXPECT_NE(rt::row_sum::of("anahtar", 1, 0, text + '\0'), base) << n;
+  }
+  for (int bit = 0; bit < 32; ++bit) {
+    EXPECT_NE(rt::row_sum::of("para", 0, 1500 ^ static_cast<int32_t>(1u << bit), ""), rt::row_sum::of("para", 0, 1500, ""));
+  }
+  EXPECT_NE(rt::row_sum::of("para", 0, 0, ""), rt::row_sum::of("para", 1, 0, ""));
 }
 
 // A value changed behind the store's back, its cell still well formed, is caught by its checksum.

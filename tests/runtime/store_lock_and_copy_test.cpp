@@ -1,6 +1,9 @@
 // Two copies of the game on one data folder, and the good copy refreshed at quiet moments.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "tests/runtime/store_support.h"
 
 using namespace store_testing;
@@ -88,17 +91,20 @@ TEST(SqliteStore, TheGoodCopyIsRefreshedAtAQuietMomentAfterTheFramesCommit) {
   s->quiet_moment();
   EXPECT_EQ(good_copy_int(dir, "hafta"), 1) << "not before the frame is saved";
   ASSERT_TRUE(s->commit());
+  sql->wait_for_disk_work();  // the copy is made on the store's disk thread
   EXPECT_EQ(good_copy_int(dir, "hafta"), 2);
 
   // A second quiet moment within the interval leaves the copy as it is.
   s->set_int("hafta", 3);
   s->quiet_moment();
   ASSERT_TRUE(s->commit());
+  sql->wait_for_disk_work();  // the copy is made on the store's disk thread
   EXPECT_EQ(good_copy_int(dir, "hafta"), 2);
   sql->set_good_copy_interval(0);
   s->set_int("hafta", 4);
   s->quiet_moment();
   ASSERT_TRUE(s->commit());
+  sql->wait_for_disk_work();  // the copy is made on the store's disk thread
   EXPECT_EQ(good_copy_int(dir, "hafta"), 4);
 
   // No refresh while saving fails (the copy must stay a sound save); the quiet moment waits for
@@ -107,13 +113,15 @@ TEST(SqliteStore, TheGoodCopyIsRefreshedAtAQuietMomentAfterTheFramesCommit) {
   s->set_int("hafta", 5);
   s->quiet_moment();
   EXPECT_FALSE(s->commit());
+  sql->wait_for_disk_work();
   EXPECT_EQ(good_copy_int(dir, "hafta"), 4);
   sql->set_write_fault(rt::SqliteBackend::WriteFault::none);
   ASSERT_TRUE(s->commit());
+  sql->wait_for_disk_work();  // the copy is made on the store's disk thread
   EXPECT_EQ(good_copy_int(dir, "hafta"), 5);
   s->set_int("hafta", 6);
   ASSERT_TRUE(s->commit());
-
+  sql->wait_for_disk_work();
   EXPECT_EQ(good_copy_int(dir, "hafta"), 5) << "frames between quiet moments leave the copy";
 
   // Killed now, with the save then found damaged: the restore falls back to the last quiet
@@ -130,3 +138,32 @@ TEST(SqliteStore, TheGoodCopyIsRefreshedAtAQuietMomentAfterTheFramesCommit) {
 }
 
 }  // namespace
+
+// The write-ahead log is copied into the file by the store's disk thread, not inside a frame's
+// commit: once the log passes 1000 pages the commit asks for a checkpoint; when it has caught up
+// (the game idles a moment), the next commit starts the log over; every frame's last value is
+// there after a reopen.
+TEST(SqliteStore, TheLogIsCheckpointedOffTheFrameThreadAndStartsOver) {
+  TempDir dir;
+  auto backend = std::make_unique<rt::SqliteBackend>(dir.str(), nullptr);
+  rt::SqliteBackend* sql = backend.get();
+  auto s = rt::open_sqlite_store(std::move(backend));
+  const std::string page(6000, 'x');  // two pages of the log a frame
+  int frame = 0;
+  // No checkpoint is asked for before 1000 pages, so the log only grows until then.
+  while (sql->wal_frames() < 1000 && frame < 5000) {
+    s->set_string("uzun", page + std::to_string(frame));
+    s->set_int("kare", frame++);
+    ASSERT_TRUE(s->commit());
+  }
+  ASSERT_GE(sql->wal_frames(), 1000) << "the log never grew";
+  sql->wait_for_disk_work();
+  EXPECT_EQ(sql->checkpoints(), 1);
+  s->set_int("kare", frame);
+  ASSERT_TRUE(s->commit());
+  EXPECT_LT(sql->wal_frames(), 10) << "the log did not start over";
+  s->close();
+  auto again = rt::open_sqlite_store(dir.str(), nullptr);
+  EXPECT_EQ(again->get_int("kare"), frame);
+  EXPECT_EQ(again->get_string("uzun"), page + std::to_string(frame - 1));
+}
