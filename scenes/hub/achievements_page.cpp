@@ -23,7 +23,7 @@ rt::Object& build_achievements_page(HubContext& ctx, rt::PixelRect pages) {
   page.hide();
   auto& ctl = page.add_controller<basarim::basarimListesi>();
   ui::Box a = pages;
-  ui::Box head = a.cut_top(40, 8);
+  ui::Box head = a.cut_top(48, 6);
   ui::button(page, "basarimGeri", head.cut_left(120, 10), m::kBasarimGeri(dil), {}, ButtonStyle::ghost);
   rt::Object& count = ui::label(page, "basarimSayac", head.cut_right(150), "",
                                 {TextStyle::small, Tone::gold, Align::right, false});

@@ -17,7 +17,7 @@ class mainScene;
 namespace hub {
 
 // The goal card's place on the home page, between the week card and the next-week button.
-inline constexpr rt::PixelRect kHedefKarti{16, 560, 508, 58};
+inline constexpr rt::PixelRect kHedefKarti{16, 546, 508, 58};
 
 // The goal card, wired to the tabs and pages where goals are reached; after the tabs are built.
 void build_goal_card(rt::Object& hub, mainScene& ms, int dil);

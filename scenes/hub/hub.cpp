@@ -133,7 +133,7 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
 
   // The week card, top to bottom: where the pay stands, the pay, what a video would make of it,
   // and the two ways to take it.
-  const ui::Box frame{16, 314, 508, 238};
+  const ui::Box frame{16, 314, 508, 224};
   rt::Object& card = ui::panel(home, "haftaKarti", frame, PanelStyle::card);
   ui::Box body = frame.inset(20, 14, 20, 20);
   ui::label(card, "bekleyenBaslik", body.cut_top(24), m::kBekleyenKazanc(dil), {TextStyle::small, Tone::muted});
@@ -155,11 +155,11 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
   paying.reklam->hafta_video = &video;
 
   // Under the card: the next week with its hint, the video reward, the snow switch.
-  ui::Box below{16, 560, 508, 260};
+  ui::Box below{16, 546, 508, 274};
   below.cut_top(kHedefKarti.h, 6);  // the goal card, built after the tabs it opens
-  rt::Object& next = ui::button(home, "haftaGec", below.cut_top(62, 4), m::kSonrakiHafta(dil),
+  rt::Object& next = ui::button(home, "haftaGec", below.cut_top(58, 4), m::kSonrakiHafta(dil),
                                 {Action::call(&ms, "haftaGec"), Action::show("oyunMain/haftaSahne"), Action::call(&kilit, "ac")});
-  rt::Object& hint = ui::label(home, "haftaIpucu", below.cut_top(40, 4).inset(8, 0), m::kHaftaIpucu(dil),
+  rt::Object& hint = ui::label(home, "haftaIpucu", below.cut_top(34, 2).inset(8, 0), m::kHaftaIpucu(dil),
                                {TextStyle::caption, Tone::muted});
   paying.reklam->hafta_gec = &next;
   auto& words = home.add_controller<haftaKartiYazisi>(dil);
@@ -167,7 +167,7 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
   words.ipucu = &hint;
   words.gec = &next;
 
-  rt::Object& odul = ui::button(home, "odulAlButon", below.cut_top(44, 6),
+  rt::Object& odul = ui::button(home, "odulAlButon", below.cut_top(50, 12),
                                 std::string(m::kVideoParaBas(dil)) + tutar(tablo::kParaVer, dil) + std::string(m::kVideoParaSon(dil)),
                                 paying.paid({Action::call(&ms, "odulVer")}), ButtonStyle::secondary);
   odul.button->interactable = false;
@@ -176,7 +176,7 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
 
   // One snow switch: the two buttons share a place and only the one that changes the snow
   // now is shown.
-  const ui::Box snow = below.cut_top(36);
+  const ui::Box snow = below.cut_top(50);
   ui::button(home, "karAcButon", snow, m::kKarYagsin(dil), {Action::call(&ms, "karAc")},
                                    ButtonStyle::ghost);
   rt::Object& snow_off = ui::button(home, "karKapatButon", snow, m::kKariDurdur(dil),

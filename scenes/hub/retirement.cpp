@@ -49,7 +49,7 @@ rt::Object& build_retirement_page(HubContext& ctx, rt::PixelRect pages) {
   page.hide();
   auto& ctl = page.add_controller<emeklilik::emeklilik>();
   ui::Box a = pages;
-  ui::Box head = a.cut_top(40, 8);
+  ui::Box head = a.cut_top(48, 6);
   ui::button(page, "emeklilikGeri", head.cut_left(120, 10), m::kBasarimGeri(dil), {}, ButtonStyle::ghost);
   ui::label(page, "emeklilikBaslik", head, m::kEmeklilikDugme(dil),
             {TextStyle::heading, Tone::accent, Align::left, false});
