@@ -1,14 +1,19 @@
 // Sound at start (synthesising every game clip, into memory or straight into the cache, or
 // loading them from the cache),
-// each clip's synthesis on one core, and the mixer's cost per second of output.
+// each clip's synthesis on one core, and the mixer's cost per second of output (also with the
+// hub music as the cache keeps it, Vorbis decoded as it plays).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "runtime/audio/mixer.h"
 #include "runtime/audio/synth.h"
+#include "runtime/audio/vorbis.h"
 #include "scenes/sounds/sound_library.h"
 
 namespace {
@@ -110,5 +115,37 @@ void BM_MixEightVoicesPerSecond(benchmark::State& state) {
   state.counters["voices"] = mixer.voices();
 }
 BENCHMARK(BM_MixEightVoicesPerSecond)->Arg(256)->Arg(1024)->Unit(benchmark::kMicrosecond);
+
+// One second of the hub music's output: its first 30 s as 16-bit samples in memory (0) or as the
+// cache keeps it, a Vorbis stream the mixer decodes as it plays (1).
+void BM_MixTheHubMusicPerSecond(benchmark::State& state) {
+  static const auto music = [] {
+    const rt::Pcm16 hub = scenes::make_game_clip("anases");
+    auto part = std::make_shared<rt::Pcm16>(2, rt::synth::frames_for(30.0));
+    std::copy(hub.data(), hub.data() + part->size(), part->data());
+    rt::VorbisEncoder enc(2, 0.95f);
+    enc.write(part->data(), part->size());
+    return std::make_pair(part, std::make_shared<std::vector<unsigned char>>(enc.finish()));
+  }();
+  if (state.range(0) == 1 && music.second->empty()) {
+    state.SkipWithError("no Vorbis in this build");
+    return;
+  }
+  rt::Mixer mixer;
+  if (state.range(0) == 0) {
+    mixer.clips().add("anases", std::shared_ptr<const rt::Pcm16>(music.first));
+  } else {
+    const auto& bytes = music.second;
+    mixer.clips().add("anases", rt::Pcm16::encoded(2, music.first->frames(), bytes->data(), bytes->size(), bytes));
+  }
+  mixer.start_source(1, "anases", true, "music");
+  constexpr int kBlock = 1024;
+  std::vector<float> out(2 * kBlock);
+  for (auto _ : state) {
+    for (int done = 0; done < rt::kSampleRate; done += kBlock) mixer.mix(out.data(), kBlock);
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_MixTheHubMusicPerSecond)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

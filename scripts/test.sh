@@ -9,7 +9,8 @@ preset=${1:-dev}
 bash scripts/setup.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j"$(nproc)"
-ctest --preset "$preset"
+# As many tests at once as the machine has cores: more would only make each slower.
+ctest --preset "$preset" -j"$(nproc)"
 if [ "$preset" = dev ]; then
   cmake --preset release >/dev/null
   cmake --build --preset release -j"$(nproc)" --target ritmora ritmora-cli

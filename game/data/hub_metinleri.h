@@ -52,6 +52,9 @@ inline constexpr TextPair kYenidenBasladi{"Kayıt okunamadı; kariyer yeniden ba
                                           "The save could not be read; started anew."};
 inline constexpr TextPair kKayitYok{"Oyun şu an kaydedilemiyor; oynamaya devam.",
                                     "The game cannot save right now; play on."};
+// The same notice when another copy of the game holds the data folder.
+inline constexpr TextPair kBaskaKopyaAcik{"Bu kariyer oyunun başka bir kopyasında açık.",
+                                          "Another copy of the game has this career open."};
 inline constexpr TextPair kTeklifBaslik{"Yeni bir teklif var!", "You have a new offer!"};
 inline constexpr TextPair kTeklifMetni{
     "Bir yapımcı seninle çalışmak istiyor. Hayranlar sekmesindeki mesajlarına göz at; teklifler uzun süre beklemez.",

@@ -1,5 +1,7 @@
 #include "runtime/audio/clip.h"
 
+#include "runtime/audio/vorbis.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -15,11 +17,16 @@
 #include <unistd.h>
 #endif
 
+#include <unistd.h>
+
+#include "runtime/services/private_files.h"
+
 namespace rt {
 
 namespace {
 
-constexpr char kMagic[8] = {'R', 'I', 'T', 'C', 'L', 'I', 'P', 'S'};
+constexpr char kMagic[8] = {'R', 'I', 'T', 'C', 'L', 'I', 'P', '2'};
+constexpr uint64_t kFormPcm = 0, kFormVorbis = 1;
 
 inline int16_t to16(float x) {
   return static_cast<int16_t>(std::clamp(std::lrint(x * 32768.0f), -32768L, 32767L));
@@ -43,20 +50,46 @@ Pcm16::Pcm16(int channels, int64_t frames)
 Pcm16::Pcm16(int channels, int64_t frames, const int16_t* samples, std::shared_ptr<const void> owner)
     : channels_(channels), frames_(frames), view_(samples), owner_(std::move(owner)) {}
 
+Pcm16 Pcm16::encoded(int channels, int64_t frames, const unsigned char* bytes, std::size_t size,
+                     std::shared_ptr<const void> owner) {
+  Pcm16 p;
+  p.channels_ = channels;
+  p.frames_ = frames;
+  p.coded_ = bytes;
+  p.coded_size_ = size;
+  p.owner_ = std::move(owner);
+  return p;
+}
+
+Pcm16 Pcm16::decoded() const {
+  Pcm16 p(channels_, frames_);
+  if (coded_) {
+    const std::vector<int16_t> all = vorbis_decode_all(coded_, coded_size_, channels_, frames_);
+    std::copy(all.begin(), all.end(), p.data_.get());
+  } else if (size() > 0) {
+    std::memcpy(p.data_.get(), data(), size() * sizeof(int16_t));
+  }
+  return p;
+}
+
 void Pcm16::will_play() const {
 #ifdef RT_MAP_FILES
-  if (!view_ || size() == 0) return;
+  const void* start = coded_ ? static_cast<const void*>(coded_) : view_;
+  const std::size_t bytes = coded_ ? coded_size_ : size() * sizeof(int16_t);
+  if (!start || bytes == 0) return;
   const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const auto from = reinterpret_cast<uintptr_t>(view_) & ~(page - 1);
-  const auto to = reinterpret_cast<uintptr_t>(view_ + size());
+  const auto from = reinterpret_cast<uintptr_t>(start) & ~(page - 1);
+  const auto to = reinterpret_cast<uintptr_t>(start) + bytes;
   ::madvise(reinterpret_cast<void*>(from), to - from, MADV_WILLNEED);
 #endif
 }
 
 void Pcm16::own() {
-  data_ = std::make_unique_for_overwrite<int16_t[]>(size());
-  std::memcpy(data_.get(), view_, size() * sizeof(int16_t));
+  Pcm16 mine = decoded();
+  data_ = std::move(mine.data_);
   view_ = nullptr;
+  coded_ = nullptr;
+  coded_size_ = 0;
   owner_.reset();
 }
 
@@ -65,6 +98,7 @@ Pcm16::Pcm16(const Clip& clip) : Pcm16(clip.channels, clip.frames()) {
 }
 
 Clip Pcm16::to_clip() const {
+  if (coded_) return decoded().to_clip();
   Clip c(frames_, channels_);
   const int16_t* d = data();
   for (std::size_t i = 0; i < size(); ++i) c.samples[i] = d[i] * kScale;
@@ -93,15 +127,21 @@ std::vector<std::string> ClipLibrary::names() const {
 
 std::size_t ClipLibrary::bytes() const {
   std::size_t total = 0;
-  for (const auto& [name, clip] : clips_) total += clip->size() * sizeof(int16_t);
+  for (const auto& [name, clip] : clips_) total += clip->stored_bytes();
   return total;
 }
 
-ClipBankWriter::ClipBankWriter(const std::string& path, uint32_t version, uint32_t count)
-    : path_(path), tmp_(path + ".tmp"), count_(count) {
-  // Written beside and renamed, so a crash never leaves a half file under the real name.
-  file_ = std::fopen(tmp_.c_str(), "wbe");  // "e": never inherited by a program the game starts
-  if (!file_) return;
+ClipBankWriter::ClipBankWriter(const std::string& path, uint32_t version, uint32_t count) : path_(path), count_(count) {
+  // Written to a fresh file beside and renamed, so a crash never leaves a half file under the
+  // real name and nothing is written through a link planted in the cache.
+  const int fd = rt::fresh_beside(path, tmp_);
+  if (fd < 0) return;
+  file_ = ::fdopen(fd, "wb");
+  if (!file_) {
+    ::close(fd);
+    ::unlink(tmp_.c_str());
+    return;
+  }
   std::vector<unsigned char> head(kMagic, kMagic + sizeof kMagic);
   put(head, version, 4);
   put(head, count, 4);
@@ -116,20 +156,43 @@ ClipBankWriter::~ClipBankWriter() {
   std::filesystem::remove(tmp_, ec);
 }
 
-bool ClipBankWriter::begin(std::string_view name, int channels, int64_t frames) {
+bool ClipBankWriter::start_clip(std::string_view name, int channels, int64_t frames, const std::vector<unsigned char>* stream) {
   ok_ = ok_ && file_ && owed_ == 0 && begun_ < count_ && (channels == 1 || channels == 2) && frames >= 0;
   if (!ok_) return false;
   std::vector<unsigned char> head;
   put(head, name.size(), 2);
   head.insert(head.end(), name.begin(), name.end());
   put(head, static_cast<uint64_t>(channels), 1);
+  put(head, stream ? kFormVorbis : kFormPcm, 1);
   put(head, static_cast<uint64_t>(frames), 8);
+  if (stream) put(head, stream->size(), 8);
   head.resize(head.size() + (16 - (written_ + head.size()) % 16) % 16, 0);
   ok_ = std::fwrite(head.data(), 1, head.size(), file_) == head.size();
   written_ += head.size();
-  owed_ = static_cast<uint64_t>(frames) * static_cast<uint64_t>(channels);
   ++begun_;
   return ok_;
+}
+
+bool ClipBankWriter::begin(std::string_view name, int channels, int64_t frames) {
+  if (!start_clip(name, channels, frames, nullptr)) return false;
+  owed_ = static_cast<uint64_t>(frames) * static_cast<uint64_t>(channels);
+  return true;
+}
+
+bool ClipBankWriter::add_encoded(std::string_view name, int channels, int64_t frames,
+                                 const std::vector<unsigned char>& stream) {
+  if (!start_clip(name, channels, frames, &stream)) return false;
+  ok_ = std::fwrite(stream.data(), 1, stream.size(), file_) == stream.size();
+  written_ += stream.size();
+  return ok_;
+}
+
+bool ClipBankWriter::add(std::string_view name, const Pcm16& clip) {
+  if (clip.is_encoded()) {
+    const std::vector<unsigned char> stream(clip.coded_bytes(), clip.coded_bytes() + clip.coded_size());
+    return add_encoded(name, clip.channels(), clip.frames(), stream);
+  }
+  return begin(name, clip.channels(), clip.frames()) && write(clip.data(), clip.size());
 }
 
 bool ClipBankWriter::write(const int16_t* samples, std::size_t count) {
@@ -219,8 +282,24 @@ bool load_clip_bank(const std::string& path, uint32_t version, std::vector<std::
     if (!ok) break;
     std::string name(reinterpret_cast<const char*>(bytes + at), static_cast<std::size_t>(len));
     at += static_cast<std::size_t>(len);
-    ok = get(1, channels) && get(8, frames) && (channels == 1 || channels == 2);
+    uint64_t form = 0, coded = 0;
+    ok = get(1, channels) && get(1, form) && get(8, frames) && (channels == 1 || channels == 2) &&
+         (form == kFormPcm || (form == kFormVorbis && get(8, coded)));
     const std::size_t pad = (16 - at % 16) % 16;
+    if (ok && form == kFormVorbis) {
+      // A damaged header must not point past the end of the file; a build without Vorbis (or a
+      // stream it cannot open) cannot play the clip, so the bank is not for it.
+      ok = size - at >= pad && coded <= size - at - pad && frames <= (uint64_t{1} << 40);
+      if (!ok) break;
+      at += pad;
+      ok = VorbisStream::open(bytes + at, static_cast<std::size_t>(coded), static_cast<int>(channels),
+                              static_cast<int64_t>(frames)) != nullptr;
+      if (!ok) break;
+      clips.emplace_back(std::move(name), Pcm16::encoded(static_cast<int>(channels), static_cast<int64_t>(frames),
+                                                         bytes + at, static_cast<std::size_t>(coded), owner));
+      at += static_cast<std::size_t>(coded);
+      continue;
+    }
     // A damaged header must not point past the end of the file.
     ok = ok && size - at >= pad && frames <= (size - at - pad) / (2u * channels);
     if (!ok) break;

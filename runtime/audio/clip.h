@@ -45,21 +45,34 @@ class Pcm16 {
   // Samples that live elsewhere (a mapped file), kept there as long as `owner` lives; such a
   // clip takes memory only for the pages that are played.
   Pcm16(int channels, int64_t frames, const int16_t* samples, std::shared_ptr<const void> owner);
+  // A clip kept as a Vorbis stream (in a mapped file, kept as long as `owner` lives). It has no
+  // samples to read: the mixer decodes it as it plays, decoded() gives it whole.
+  static Pcm16 encoded(int channels, int64_t frames, const unsigned char* bytes, std::size_t size,
+                       std::shared_ptr<const void> owner);
 
   int channels() const { return channels_; }
   int64_t frames() const { return frames_; }
   std::size_t size() const { return static_cast<std::size_t>(frames_ * channels_); }
-  // Writable samples; a clip that lives elsewhere is copied into memory of its own first.
+  // Writable samples; a clip that lives elsewhere is copied (an encoded one decoded whole) into
+  // memory of its own first.
   int16_t* data() {
-    if (view_) own();
+    if (view_ || coded_) own();
     return data_.get();
   }
+  // Null for an encoded clip.
   const int16_t* data() const { return view_ ? view_ : data_.get(); }
-  bool borrowed() const { return view_ != nullptr; }
+  bool borrowed() const { return view_ != nullptr || coded_ != nullptr; }
+  bool is_encoded() const { return coded_ != nullptr; }
+  const unsigned char* coded_bytes() const { return coded_; }
+  std::size_t coded_size() const { return coded_size_; }
+  // The bytes it takes where it is kept: its samples, or its stream if encoded.
+  std::size_t stored_bytes() const { return coded_ ? coded_size_ : size() * sizeof(int16_t); }
+  // The clip with samples of its own: a copy, an encoded one decoded whole.
+  Pcm16 decoded() const;
   // About to be played: a clip that lives in a mapped file has its pages read ahead now, on the
   // caller's thread, rather than one by one on the audio thread.
   void will_play() const;
-  float sample(int64_t frame, int channel = 0) const { return data()[frame * channels_ + channel] * kScale; }
+  float sample(int64_t frame, int channel = 0) const { return data()[frame * channels_ + channel] * kScale; }  // not encoded
   Clip to_clip() const;
 
  private:
@@ -68,6 +81,8 @@ class Pcm16 {
   int64_t frames_ = 0;
   std::unique_ptr<int16_t[]> data_;
   const int16_t* view_ = nullptr;
+  const unsigned char* coded_ = nullptr;
+  std::size_t coded_size_ = 0;
   std::shared_ptr<const void> owner_;
 };
 
@@ -82,17 +97,18 @@ class ClipLibrary {
   bool contains(std::string_view name) const { return clips_.find(name) != clips_.end(); }
   std::vector<std::string> names() const;
   std::size_t size() const { return clips_.size(); }
-  std::size_t bytes() const;  // sample memory of all clips
+  std::size_t bytes() const;  // what all clips take where they are kept: samples, or encoded streams
 
  private:
   std::map<std::string, std::shared_ptr<const Pcm16>, std::less<>> clips_;
 };
 
 // A clip bank file: named clips under a version number, for caching clips that are costly to
-// make. Layout, little-endian: "RITCLIPS", u32 version, u32 count, then per clip u16 name
-// length, the name, u8 channels, u64 frames, zero bytes up to the next multiple of 16 from the
-// start of the file, frames*channels int16 samples. The samples are aligned so that the file
-// can be mapped and played where it lies.
+// make. Layout, little-endian: "RITCLIP2", u32 version, u32 count, then per clip u16 name
+// length, the name, u8 channels, u8 form (0: 16-bit samples, 1: Ogg Vorbis), u64 frames, for
+// Vorbis a u64 byte count, zero bytes up to the next multiple of 16 from the start of the file,
+// then frames*channels int16 samples or the Vorbis stream. The samples are aligned so that the
+// file can be mapped and played where it lies.
 bool save_clip_bank(const std::string& path, uint32_t version,
                     const std::vector<std::pair<std::string, std::shared_ptr<const Pcm16>>>& clips);
 
@@ -111,12 +127,13 @@ class ClipBankWriter {
   // The next clip: `frames` frames of `channels` channels, whose samples follow through write().
   bool begin(std::string_view name, int channels, int64_t frames);
   bool write(const int16_t* samples, std::size_t count);
-  bool add(std::string_view name, const Pcm16& clip) {
-    return begin(name, clip.channels(), clip.frames()) && write(clip.data(), clip.size());
-  }
+  bool add(std::string_view name, const Pcm16& clip);
+  // A clip of `frames` frames as a finished Vorbis stream.
+  bool add_encoded(std::string_view name, int channels, int64_t frames, const std::vector<unsigned char>& stream);
   bool finish();
 
  private:
+  bool start_clip(std::string_view name, int channels, int64_t frames, const std::vector<unsigned char>* stream);
   std::string path_, tmp_;
   std::FILE* file_ = nullptr;
   bool ok_ = true;

@@ -28,6 +28,7 @@ float sane_volume(float v) { return std::isfinite(v) ? std::max(v, 0.0f) : 0.0f;
 
 Mixer::Mixer() {
   voices_.reserve(kMaxVoices);
+  retired_.reserve(kMaxVoices);
   player_ids_.emplace("", 0);
   volumes_.push_back(1.0f);
 }
@@ -39,6 +40,22 @@ int Mixer::player_id(std::string_view player) {
   player_ids_.emplace(std::string(player), id);
   volumes_.push_back(1.0f);
   return id;
+}
+
+std::unique_ptr<VorbisStream> Mixer::stream_for(const Pcm16& clip) {
+  if (!clip.is_encoded()) return nullptr;
+  return VorbisStream::open(clip.coded_bytes(), clip.coded_size(), clip.channels(), clip.frames());
+}
+
+void Mixer::close_retired() {
+  std::vector<std::unique_ptr<VorbisStream>> old;
+  {
+    std::lock_guard lock(mu_);
+    if (retired_.empty()) return;
+    old.reserve(retired_.size());
+    for (auto& s : retired_) old.push_back(std::move(s));
+    retired_.clear();
+  }
 }
 
 void Mixer::stop_voice(Voice& v) {
@@ -60,6 +77,8 @@ void Mixer::play_once(std::string_view clip, std::string_view player) {
   auto c = clips_.find(clip);
   if (!c) return;
   c->will_play();
+  close_retired();
+  auto stream = stream_for(*c);
   std::lock_guard lock(mu_);
   int playing = 0;
   for (const Voice& v : voices_) playing += v.one_shot && v.fade_to > 0;
@@ -74,6 +93,7 @@ void Mixer::play_once(std::string_view clip, std::string_view player) {
   make_room();
   Voice v;
   v.clip = std::move(c);
+  v.stream = std::move(stream);
   v.player = player_id(player);
   v.gain = sane_volume(volumes_[v.player]);
   voices_.push_back(std::move(v));
@@ -96,6 +116,8 @@ void Mixer::start_source(SourceId id, std::string_view clip, bool loop, std::str
   std::erase_if(waiting_, [id](const Waiting& w) { return w.id == id; });
   if (!c) waiting_.push_back({id, std::string(clip), std::string(player), loop});
   else c->will_play();
+  close_retired();
+  auto stream = c ? stream_for(*c) : nullptr;
   std::lock_guard lock(mu_);
   for (Voice& v : voices_)
     if (v.source == id && !v.one_shot) stop_voice(v);
@@ -103,6 +125,7 @@ void Mixer::start_source(SourceId id, std::string_view clip, bool loop, std::str
   make_room();
   Voice v;
   v.clip = std::move(c);
+  v.stream = std::move(stream);
   v.loop = loop;
   v.source = id;
   v.one_shot = false;
@@ -114,6 +137,7 @@ void Mixer::start_source(SourceId id, std::string_view clip, bool loop, std::str
 }
 
 void Mixer::stop_source(SourceId id) {
+  close_retired();
   std::erase_if(waiting_, [id](const Waiting& w) { return w.id == id; });
   std::lock_guard lock(mu_);
   for (Voice& v : voices_)
@@ -159,13 +183,25 @@ void Mixer::mix(float* out, int frames) {
     const int64_t n = c.frames();
     const int ch = c.channels();
     const int16_t* s = c.data();
+    if (!s && !v.stream) {  // an encoded clip without a decoder: nothing to play
+      v.done = true;
+      continue;
+    }
+    // The frames from v.pos on (v.pos < n), and how many of them are at hand.
+    auto frames_at = [&](int64_t& avail) -> const int16_t* {
+      if (v.stream) return v.stream->at(v.pos, avail);
+      avail = n - v.pos;
+      return s + v.pos * ch;
+    };
     const float target = sane_volume(volumes_[v.player]);
     for (int i = 0; i < frames; ++i) {
       if (v.gain == target && v.fade == v.fade_to && v.fade_to > 0 && v.pos < n) {
-        // Steady: no ramp to follow, so run to the end of the block or of the clip at one gain.
-        const int run = static_cast<int>(std::min<int64_t>(frames - i, n - v.pos));
+        // Steady: no ramp to follow, so run to the end of the block or of the clip (or of what
+        // is decoded of it) at one gain.
+        int64_t avail = 0;
+        const int16_t* f = frames_at(avail);
+        const int run = static_cast<int>(std::min<int64_t>(frames - i, avail));
         const float g = v.gain * v.fade * Pcm16::kScale;
-        const int16_t* f = s + v.pos * ch;
         float* o = out + 2 * i;
         if (ch == 2) {
           for (int k = 0; k < 2 * run; ++k) o[k] += f[k] * g;
@@ -193,12 +229,15 @@ void Mixer::mix(float* out, int frames) {
         break;
       }
       const float g = v.gain * v.fade * Pcm16::kScale;
-      const int16_t* f = s + v.pos * ch;
+      int64_t avail = 0;
+      const int16_t* f = frames_at(avail);
       out[2 * i] += f[0] * g;
       out[2 * i + 1] += f[ch - 1] * g;
       ++v.pos;
     }
   }
+  for (Voice& v : voices_)
+    if (v.done && v.stream && retired_.size() < retired_.capacity()) retired_.push_back(std::move(v.stream));
   std::erase_if(voices_, [](const Voice& v) { return v.done; });
 
   const float global_target = sane_volume(global_target_);

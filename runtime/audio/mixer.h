@@ -9,6 +9,10 @@
 // The device glue opens a stereo 32-bit float device at kSampleRate (44100 Hz) and calls
 // mix() from its callback with the buffer it is handed.
 //
+// An encoded clip (a Vorbis stream in the sound cache) is decoded by mix() itself, on the device's
+// thread, a block at a time just ahead of where it plays: each of its voices has a decoder of its
+// own, opened by the frame thread when the voice starts and closed there after it ends.
+//
 // No clicks: sources fade in when started and every voice fades out when stopped or dropped
 // (kFadeFrames, about 5 ms); volume changes ramp at the same rate. The sum passes a soft clipper
 // that is exactly linear up to kKnee and bends smoothly to never exceed 1.
@@ -22,6 +26,7 @@
 #include <vector>
 
 #include "runtime/audio/clip.h"
+#include "runtime/audio/vorbis.h"
 #include "runtime/services/audio.h"
 
 namespace rt {
@@ -61,6 +66,7 @@ class Mixer : public Audio {
  private:
   struct Voice {
     std::shared_ptr<const Pcm16> clip;
+    std::unique_ptr<VorbisStream> stream;  // for an encoded clip
     int64_t pos = 0;
     bool loop = false;
     SourceId source = 0;  // 0 for a one-shot or a source that was stopped
@@ -75,6 +81,9 @@ class Mixer : public Audio {
   int player_id(std::string_view player);  // with mu_ held
   void make_room();                         // with mu_ held
   void stop_voice(Voice& v);
+  // A decoder for the clip if it is encoded (frame thread, before taking mu_).
+  static std::unique_ptr<VorbisStream> stream_for(const Pcm16& clip);
+  void close_retired();  // frame thread
 
   ClipLibrary clips_;
   // Sources started with a clip the library does not have yet (frame thread only).
@@ -86,6 +95,8 @@ class Mixer : public Audio {
   std::vector<Waiting> waiting_;
   mutable std::mutex mu_;
   std::vector<Voice> voices_;  // oldest first
+  // Decoders of voices that ended in mix(), closed later by the frame thread (room reserved).
+  std::vector<std::unique_ptr<VorbisStream>> retired_;
   std::map<std::string, int, std::less<>> player_ids_;
   std::vector<float> volumes_;  // by player id
   float global_target_ = 1.0f;

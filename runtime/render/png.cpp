@@ -3,6 +3,8 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include "runtime/services/private_files.h"
+
 namespace rt {
 namespace {
 
@@ -14,25 +16,25 @@ void append_bytes(void* context, void* data, int size) {
 
 }  // namespace
 
+// Encoded in memory and written to a fresh file renamed into place: a link planted where the
+// picture goes (the share image in the cache) is replaced, its target never written.
 bool write_png(const Framebuffer& frame, const std::string& path, bool with_alpha, std::string* error) {
-  int ok = 0;
-  if (frame.width > 0 && frame.height > 0) {
-    if (with_alpha) {
-      ok = stbi_write_png(path.c_str(), frame.width, frame.height, 4, frame.rgba.data(), frame.width * 4);
-    } else {
-      std::vector<uint8_t> rgb = frame.rgb();
-      ok = stbi_write_png(path.c_str(), frame.width, frame.height, 3, rgb.data(), frame.width * 3);
-    }
+  const std::vector<uint8_t> bytes = encode_png(frame, with_alpha);
+  if (bytes.empty()) {
+    if (error) *error = "cannot write " + path;
+    return false;
   }
-  if (!ok && error) *error = "cannot write " + path;
-  return ok != 0;
+  return replace_file(path, bytes.data(), bytes.size(), error);
 }
 
 bool write_png(const Bitmap& image, const std::string& path, std::string* error) {
-  int ok = 0;
-  if (!image.empty()) ok = stbi_write_png(path.c_str(), image.w, image.h, 4, image.rgba.data(), image.w * 4);
-  if (!ok && error) *error = "cannot write " + path;
-  return ok != 0;
+  std::vector<uint8_t> bytes;
+  if (!image.empty()) stbi_write_png_to_func(append_bytes, &bytes, image.w, image.h, 4, image.rgba.data(), image.w * 4);
+  if (bytes.empty()) {
+    if (error) *error = "cannot write " + path;
+    return false;
+  }
+  return replace_file(path, bytes.data(), bytes.size(), error);
 }
 
 std::vector<uint8_t> encode_png(const Framebuffer& frame, bool with_alpha) {

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "runtime/services/private_files.h"
+
 namespace rt {
 
 std::string_view level_name(LogLevel level) {
@@ -14,13 +16,13 @@ std::string_view level_name(LogLevel level) {
   return "?";
 }
 
-// "e": close on exec, so no program the game starts holds the log.
+// Closed on exec, so no program the game starts holds the log; never appended through a link.
 FileLog::FileLog(const std::string& path, LogLevel echo_level) : path_(path), echo_level_(echo_level) {
-  if (!path_.empty()) file_ = std::fopen(path_.c_str(), "ae");
+  if (!path_.empty()) file_ = append_private(path_);
 }
 
 bool FileLog::flush_waiting() {
-  if (!file_) file_ = std::fopen(path_.c_str(), "ae");
+  if (!file_) file_ = append_private(path_);
   if (!file_) return false;
   if (dropped_ > 0) {
     std::fprintf(file_, "[warning] %zu earlier lines were lost while the log could not be written\n", dropped_);

@@ -1,9 +1,14 @@
 #include "runtime/store/disk_worker.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include "runtime/services/private_files.h"
 
 namespace rt {
 
@@ -73,9 +78,15 @@ bool DiskWorker::open() {
 }
 
 std::string copy_to_good(sqlite3* db, const std::string& good_path) {
-  const std::string tmp = good_path + ".tmp";
+  // VACUUM INTO fills a fresh empty file of ours, made beside the copy, so nothing is written
+  // through a link planted where the copy goes.
+  std::string tmp;
+  if (int fd = fresh_beside(good_path, tmp); fd >= 0) {
+    ::close(fd);
+  } else {
+    return std::strerror(errno);
+  }
   std::error_code ec;
-  fs::remove(tmp, ec);
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &stmt, nullptr);
   if (rc == SQLITE_OK) {

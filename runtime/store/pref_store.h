@@ -59,6 +59,8 @@ class PrefBackend {
   virtual StartNote start_note() const { return {}; }
   // A quiet moment of play (a week's advance): a backend may refresh its good copy here.
   virtual void quiet_moment() {}
+  // Another copy of the game holds the data folder, so this one never saves.
+  virtual bool held_elsewhere() const { return false; }
   // SQL statements run so far (0 for backends without SQL); lets tests prove idle frames are free.
   virtual uint64_t statements_executed() const { return 0; }
 };
@@ -109,6 +111,8 @@ class PrefStore {
   // True from a failed save (or a start on a file that cannot be written) until a save works
   // again: the game tells the player it cannot save meanwhile.
   bool saving_fails() const { return warned_failure_; }
+  // Why: another copy of the game has the career open (for the rest of this session).
+  bool held_by_another_copy() const { return backend_->held_elsewhere(); }
   // Commits and tells the backend the application is closing normally.
   void close();
   // The start's note about a damaged save, handed out once: later calls give none.

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <optional>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -15,6 +17,7 @@
 #include <system_error>
 
 #include "runtime/services/log.h"
+#include "runtime/services/private_files.h"
 #include "runtime/store/row_sum.h"
 #include "runtime/store/store_files.h"
 
@@ -49,6 +52,20 @@ bool has_sum_column(sqlite3* db) {
   return found;
 }
 
+// Whether every row of the save has its checksum: true from the first start of a game with
+// checksums on. Before, a row without one is from an older game; after, it is damage. The mark is
+// a view, a line in the schema and no page of its own.
+bool has_whole_sums(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  bool found = false;
+  if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE name = 'sums_whole'", -1, &stmt,
+                         nullptr) == SQLITE_OK) {
+    found = sqlite3_step(stmt) == SQLITE_ROW;
+  }
+  sqlite3_finalize(stmt);
+  return found;
+}
+
 bool is_damage(int rc) {
   int primary = rc & 0xff;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
@@ -67,24 +84,42 @@ SqliteBackend::~SqliteBackend() {
 
 // One copy of the game per data folder: two would mix their saves, the later writer silently
 // taking the other's weeks. A process-wide record lock on ritmora.lock, released by the system
-// whenever the process ends, so a crash never leaves the folder locked.
-bool SqliteBackend::take_folder_lock() {
+// whenever the process ends, so a crash never leaves the folder locked. A lock file that stands
+// there but cannot be opened or locked (a folder or a link in its place, another user's file, a
+// read-only one) counts as held: this copy cannot know that no other has the career open.
+SqliteBackend::Lock SqliteBackend::take_folder_lock(std::string& why) {
   std::error_code ec;
-  fs::create_directories(folder_, ec);
-  std::string path = (fs::path(folder_) / "ritmora.lock").string();
-  lock_fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (lock_fd_ < 0) return true;  // a folder that cannot take the file cannot take saves either
+  make_private_folders(folder_, ec);
+  const std::string path = (fs::path(folder_) / "ritmora.lock").string();
+  struct stat st{};
+  const bool there = ::lstat(path.c_str(), &st) == 0;
+  lock_fd_ = open_private(path, O_RDWR | O_CREAT);
+  if (lock_fd_ < 0) {
+    why = errno == ELOOP ? "a link stands in its place" : std::strerror(errno);
+    // Nothing there and no file can be made: the folder cannot take saves either, and the next
+    // save tries again.
+    return there ? Lock::held : Lock::no_file;
+  }
+  if (::fstat(lock_fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = "not a plain file";
+    ::close(lock_fd_);
+    lock_fd_ = -1;
+    return Lock::held;
+  }
   struct flock lk{};
   lk.l_type = F_WRLCK;
   lk.l_whence = SEEK_SET;
   if (fcntl(lock_fd_, F_SETLK, &lk) == 0) {
+    ::fchmod(lock_fd_, kPrivateFileMode);  // one made before by a looser game or umask
     lock_record_ = read_lock_record(lock_fd_);
-    return true;
+    return Lock::taken;
   }
-  int err = errno;
+  const int err = errno;
+  // Held by another process: nothing more to say. Any other failure says why.
+  if (err != EACCES && err != EAGAIN) why = std::strerror(err);
   ::close(lock_fd_);
   lock_fd_ = -1;
-  return !(err == EACCES || err == EAGAIN);
+  return Lock::held;
 }
 
 int SqliteBackend::exec(sqlite3* db, const char* sql) {
@@ -98,19 +133,24 @@ int SqliteBackend::step(sqlite3_stmt* stmt) {
 }
 
 bool SqliteBackend::start() {
-  if (!take_folder_lock()) {
+  std::string lock_why;
+  const Lock lock = take_folder_lock(lock_why);
+  if (lock == Lock::held) {
     locked_out_ = true;
     std::string read_reason;
     bool read = read_only_fallback(read_reason);
     if (log_) {
-      log_->warning("store: another copy of the game is using " + folder_ + "; this one plays without saving" +
+      log_->warning("store: another copy of the game is using " + folder_ +
+                    (lock_why.empty() ? "" : " (its ritmora.lock cannot be taken: " + lock_why + ")") +
+                    "; this one plays without saving" +
                     (read ? " from the " + std::to_string(loaded_.size()) + " keys read from " + read_reason : ""));
     }
     failing_ = true;
     return false;
   }
   std::string reason;
-  if (open_for_write(reason) == Opened::ok) return true;
+  if (lock == Lock::taken && open_for_write(reason) == Opened::ok) return true;
+  if (lock == Lock::no_file) reason = "cannot make its lock file: " + lock_why;
   std::string read_reason;
   bool read = read_only_fallback(read_reason);
   if (log_) {
@@ -127,58 +167,50 @@ bool SqliteBackend::start() {
   return false;
 }
 
-SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_map<std::string, PrefValue>& rows,
-                                                    std::string& reason, bool& fresh, StoreIdentity* identity) {
-  fresh = false;
-  StoreIdentity unused;
-  if (!identity) identity = &unused;
-  *identity = StoreIdentity{};
-  rows.clear();
-  auto fail = [&](int rc, const std::string& what) {
-    reason = what + ": " + sqlite3_errmsg(db);
-    // A plain error while reading an open file is the file's doing (a header SQLite refuses as
-    // "unsupported file format"), not the disk's: damage, as when reading the rows below. So is
-    // "out of memory" here: a malformed header can claim sizes SQLite cannot allocate, and no
-    // real shortage stops the reading of a save this small (the file would only go aside, kept).
-    const int primary = rc & 0xff;
-    return primary == SQLITE_ERROR || primary == SQLITE_NOMEM || is_damage(rc) ? Opened::damaged : Opened::unavailable;
-  };
-  auto query_int = [&](const char* sql, int64_t& out) -> int {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    if (rc == SQLITE_OK) {
-      rc = step(stmt);
-      if (rc == SQLITE_ROW) {
-        out = sqlite3_column_int64(stmt, 0);
-        rc = SQLITE_OK;
-      }
-    }
-    sqlite3_finalize(stmt);
-    return rc;
-  };
+// A plain error while reading an open file is the file's doing (a header SQLite refuses as
+// "unsupported file format"), not the disk's: damage, as when reading the rows. So is "out of
+// memory" here: a malformed header can claim sizes SQLite cannot allocate, and no real shortage
+// stops the reading of a save this small (the file would only go aside, kept).
+SqliteBackend::Opened SqliteBackend::failed(sqlite3* db, int rc, const std::string& what, std::string& reason) {
+  reason = what + ": " + sqlite3_errmsg(db);
+  const int primary = rc & 0xff;
+  return primary == SQLITE_ERROR || primary == SQLITE_NOMEM || is_damage(rc) ? Opened::damaged : Opened::unavailable;
+}
 
-  auto quick_check = [&]() -> Opened {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, "quick_check");
+// The first column of the first row of `sql`, as a number or as text.
+int SqliteBackend::query(sqlite3* db, const char* sql, int64_t* number, std::string* text) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+  if (rc == SQLITE_OK) {
     rc = step(stmt);
-    std::string verdict;
     if (rc == SQLITE_ROW) {
-      const unsigned char* text = sqlite3_column_text(stmt, 0);
-      verdict = text ? reinterpret_cast<const char*>(text) : "";
+      if (number) *number = sqlite3_column_int64(stmt, 0);
+      if (text) {
+        const unsigned char* t = sqlite3_column_text(stmt, 0);
+        *text = t ? reinterpret_cast<const char*>(t) : "";
+      }
+      rc = SQLITE_OK;
     }
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_ROW) return fail(rc, "quick_check");
-    if (verdict != "ok") {
-      reason = "quick_check: " + verdict;
-      return Opened::damaged;
-    }
-    return Opened::ok;
-  };
+  }
+  sqlite3_finalize(stmt);
+  return rc;
+}
 
+SqliteBackend::Opened SqliteBackend::quick_check(sqlite3* db, std::string& reason) {
+  std::string verdict;
+  if (int rc = query(db, "PRAGMA quick_check", nullptr, &verdict); rc != SQLITE_OK) return failed(db, rc, "quick_check", reason);
+  if (verdict != "ok") {
+    reason = "quick_check: " + verdict;
+    return Opened::damaged;
+  }
+  return Opened::ok;
+}
+
+// Everything before the rows: whether the file is new, ours, of our version and whole.
+SqliteBackend::Opened SqliteBackend::check_header(sqlite3* db, std::string& reason, bool& fresh) {
   int64_t pages = 0, app_id = 0, version = 0, objects = 0;
-  int rc = query_int("PRAGMA page_count", pages);
-  if (rc != SQLITE_OK) return fail(rc, "cannot read it");
+  int rc = query(db, "PRAGMA page_count", &pages);
+  if (rc != SQLITE_OK) return failed(db, rc, "cannot read it", reason);
   if (pages == 0) {
     fresh = true;
     return Opened::ok;
@@ -193,35 +225,25 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
       return Opened::damaged;
     }
   }
-  {
-    // Our files hold UTF-8 text; the keys are read as bytes, so a file in UTF-16 (a foreign one,
-    // or a header with a false encoding that would otherwise be taken for a new store) would
-    // give every key back under another name.
-    sqlite3_stmt* stmt = nullptr;
-    rc = sqlite3_prepare_v2(db, "PRAGMA encoding", -1, &stmt, nullptr);
-    std::string encoding;
-    if (rc == SQLITE_OK && (rc = step(stmt)) == SQLITE_ROW) {
-      const unsigned char* text = sqlite3_column_text(stmt, 0);
-      encoding = text ? reinterpret_cast<const char*>(text) : "";
-      rc = SQLITE_OK;
-    }
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_OK) return fail(rc, "cannot read it");
-    if (encoding != "UTF-8") {
-      reason = "text encoding " + encoding + ", not ours";
-      return Opened::damaged;
-    }
+  // Our files hold UTF-8 text; the keys are read as bytes, so a file in UTF-16 (a foreign one,
+  // or a header with a false encoding that would otherwise be taken for a new store) would
+  // give every key back under another name.
+  std::string encoding;
+  if ((rc = query(db, "PRAGMA encoding", nullptr, &encoding)) != SQLITE_OK) return failed(db, rc, "cannot read it", reason);
+  if (encoding != "UTF-8") {
+    reason = "text encoding " + encoding + ", not ours";
+    return Opened::damaged;
   }
-  if ((rc = query_int("PRAGMA application_id", app_id)) != SQLITE_OK) return fail(rc, "cannot read it");
-  if ((rc = query_int("PRAGMA user_version", version)) != SQLITE_OK) return fail(rc, "cannot read it");
-  if ((rc = query_int("SELECT count(*) FROM sqlite_schema", objects)) != SQLITE_OK) return fail(rc, "cannot read it");
+  if ((rc = query(db, "PRAGMA application_id", &app_id)) != SQLITE_OK) return failed(db, rc, "cannot read it", reason);
+  if ((rc = query(db, "PRAGMA user_version", &version)) != SQLITE_OK) return failed(db, rc, "cannot read it", reason);
+  if ((rc = query(db, "SELECT count(*) FROM sqlite_schema", &objects)) != SQLITE_OK)
+    return failed(db, rc, "cannot read it", reason);
   // Created by us but stopped before the schema was written: nothing to lose. Its structure is
   // checked all the same: a header with a false free list reads as empty, takes the new table
   // and its first saves, and is found damaged only at the next start.
   if (app_id == 0 && version == 0 && objects == 0) {
-    if (Opened checked = quick_check(); checked != Opened::ok) return checked;
     fresh = true;
-    return Opened::ok;
+    return quick_check(db, reason);
   }
   if (app_id != kStoreApplicationId) {
     char buf[64];
@@ -233,70 +255,87 @@ SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_
     reason = "unknown schema version " + std::to_string(version);
     return Opened::damaged;
   }
+  return quick_check(db, reason);
+}
 
-  if (Opened checked = quick_check(); checked != Opened::ok) return checked;
+// One row of prefs into `rows`: of its kind, in range, matching its checksum. A row without a
+// checksum passes only in a save no game with checksums has opened (`null_sums`).
+SqliteBackend::Opened SqliteBackend::read_row(sqlite3_stmt* stmt, bool null_sums,
+                                              std::unordered_map<std::string, PrefValue>& rows, std::string& reason) {
+  const void* key_bytes = sqlite3_column_blob(stmt, 0);
+  std::string key(key_bytes ? static_cast<const char*>(key_bytes) : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
+  const int kind = sqlite3_column_int(stmt, 1);
+  if (kind != kKindInt && kind != kKindText) {
+    reason = "key " + key + " has unknown kind " + std::to_string(kind);
+    return Opened::damaged;
+  }
+  // A cell of the wrong type (text or a real where a number belongs) would read as 0 or cut.
+  const bool typed = sqlite3_column_type(stmt, kind == kKindInt ? 2 : 3) == (kind == kKindInt ? SQLITE_INTEGER : SQLITE_TEXT);
+  const int sum_type = sqlite3_column_type(stmt, 4);
+  if (!typed || (sum_type != SQLITE_NULL && sum_type != SQLITE_INTEGER)) {
+    reason = "value of " + key + " is not of its kind";
+    return Opened::damaged;
+  }
+  if (sum_type == SQLITE_NULL && !null_sums) {
+    reason = "row of " + key + " has lost its checksum";
+    return Opened::damaged;
+  }
+  const int64_t v = kind == kKindInt ? sqlite3_column_int64(stmt, 2) : 0;
+  if (v < INT32_MIN || v > INT32_MAX) {
+    reason = "value of " + key + " is out of range";
+    return Opened::damaged;
+  }
+  const void* text = kind == kKindText ? sqlite3_column_blob(stmt, 3) : nullptr;
+  std::string_view tv(text ? static_cast<const char*>(text) : "",
+                      kind == kKindText ? static_cast<std::size_t>(sqlite3_column_bytes(stmt, 3)) : 0);
+  if (sum_type == SQLITE_INTEGER && !row_sum::matches(sqlite3_column_int64(stmt, 4), key, kind, static_cast<int32_t>(v), tv)) {
+    reason = "row of " + key + " does not match its checksum";
+    return Opened::damaged;
+  }
+  if (kind == kKindInt) rows[std::move(key)] = static_cast<int32_t>(v);
+  else rows[std::move(key)] = std::string(tv);
+  return Opened::ok;
+}
 
+SqliteBackend::Opened SqliteBackend::read_rows(sqlite3* db, std::unordered_map<std::string, PrefValue>& rows,
+                                               std::string& reason) {
+  const bool sums = has_sum_column(db);
   sqlite3_stmt* stmt = nullptr;
-
-  rc = sqlite3_prepare_v2(db,
-                          has_sum_column(db) ? "SELECT key, kind, int_value, text_value, sum FROM prefs"
-                                             : "SELECT key, kind, int_value, text_value, NULL FROM prefs",
-                          -1, &stmt, nullptr);
+  int rc = sqlite3_prepare_v2(db,
+                              sums ? "SELECT key, kind, int_value, text_value, sum FROM prefs"
+                                   : "SELECT key, kind, int_value, text_value, NULL FROM prefs",
+                              -1, &stmt, nullptr);
   if (rc != SQLITE_OK) {
     reason = std::string("no usable prefs table: ") + sqlite3_errmsg(db);
     // Our id but not our table is a damaged file, not a passing trouble.
     return (rc & 0xff) == SQLITE_ERROR || is_damage(rc) ? Opened::damaged : Opened::unavailable;
   }
+  const bool null_sums = !sums || !has_whole_sums(db);
   while ((rc = step(stmt)) == SQLITE_ROW) {
-    const void* key_bytes = sqlite3_column_blob(stmt, 0);
-    std::string key(key_bytes ? static_cast<const char*>(key_bytes) : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
-    int kind = sqlite3_column_int(stmt, 1);
-    // A cell of the wrong type (text or a real where a number belongs) would read as 0 or cut.
-    bool typed = kind == kKindInt    ? sqlite3_column_type(stmt, 2) == SQLITE_INTEGER
-                 : kind == kKindText ? sqlite3_column_type(stmt, 3) == SQLITE_TEXT
-                                     : true;
-    int sum_type = sqlite3_column_type(stmt, 4);
-    if (!typed || (sum_type != SQLITE_NULL && sum_type != SQLITE_INTEGER)) {
+    if (read_row(stmt, null_sums, rows, reason) != Opened::ok) {
       sqlite3_finalize(stmt);
-      reason = "value of " + key + " is not of its kind";
-      return Opened::damaged;
-    }
-    if (sum_type == SQLITE_INTEGER && (kind == kKindInt || kind == kKindText)) {
-      int64_t v = kind == kKindInt ? sqlite3_column_int64(stmt, 2) : 0;
-      const void* text = kind == kKindText ? sqlite3_column_blob(stmt, 3) : nullptr;
-      std::string_view tv(text ? static_cast<const char*>(text) : "",
-                          kind == kKindText ? static_cast<std::size_t>(sqlite3_column_bytes(stmt, 3)) : 0);
-      if (v >= INT32_MIN && v <= INT32_MAX &&
-          !row_sum::matches(sqlite3_column_int64(stmt, 4), key, kind, static_cast<int32_t>(v), tv)) {
-        sqlite3_finalize(stmt);
-        reason = "row of " + key + " does not match its checksum";
-        return Opened::damaged;
-      }
-    }
-    if (kind == kKindInt) {
-      int64_t v = sqlite3_column_int64(stmt, 2);
-      if (v < INT32_MIN || v > INT32_MAX) {
-        sqlite3_finalize(stmt);
-        reason = "value of " + key + " is out of range";
-        return Opened::damaged;
-      }
-      rows[std::move(key)] = static_cast<int32_t>(v);
-    } else if (kind == kKindText) {
-      const void* text = sqlite3_column_blob(stmt, 3);
-      std::string value(text ? static_cast<const char*>(text) : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 3)));
-      rows[std::move(key)] = std::move(value);
-    } else {
-      sqlite3_finalize(stmt);
-      reason = "key " + key + " has unknown kind " + std::to_string(kind);
       return Opened::damaged;
     }
   }
   sqlite3_finalize(stmt);
-  if (rc != SQLITE_DONE) return fail(rc, "reading rows");
+  if (rc != SQLITE_DONE) return failed(db, rc, "reading rows", reason);
+  return Opened::ok;
+}
+
+SqliteBackend::Opened SqliteBackend::check_and_read(sqlite3* db, std::unordered_map<std::string, PrefValue>& rows,
+                                                    std::string& reason, bool& fresh, StoreIdentity* identity) {
+  fresh = false;
+  StoreIdentity unused;
+  if (!identity) identity = &unused;
+  *identity = StoreIdentity{};
+  rows.clear();
+  if (Opened header = check_header(db, reason, fresh); header != Opened::ok || fresh) return header;
+  if (Opened read = read_rows(db, rows, reason); read != Opened::ok) return read;
   std::string why;
+  int rc = SQLITE_OK;
   switch (read_store_identity(db, *identity, why, rc)) {
     case IdentityRead::damaged: reason = why; return Opened::damaged;
-    case IdentityRead::failed: return fail(rc, "reading store_state");
+    case IdentityRead::failed: return failed(db, rc, "reading store_state", reason);
     default: return Opened::ok;
   }
 }
@@ -353,11 +392,9 @@ bool SqliteBackend::set_aside_and_restore(const std::string& damage, bool move_f
   std::size_t keys = 0;
   bool good_ok = have_good && good_copy_keys(keys, &good_reason);
   if (good_ok) {
-    std::string restoring = db_path_ + ".restoring";
-    fs::copy_file(good_path_, restoring, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(restoring, db_path_, ec);
-    if (ec) {
-      fs::remove(restoring, ec);
+    // Copied to a fresh file beside and renamed into place: nothing planted in the folder is
+    // written through.
+    if (!copy_replacing(good_path_, db_path_)) {
       line += "; could not restore the last good copy " + good_path_ + ", starting with an empty store";
       start_note_ = {StartNote::Kind::started_anew, {}};
     } else {
@@ -388,159 +425,192 @@ SqliteBackend::Opened SqliteBackend::open_for_write(std::string& reason) {
     return Opened::unavailable;
   }
   std::error_code ec;
-  fs::create_directories(folder_, ec);
-  if (ec) {
+  if (!make_private_folders(folder_, ec)) {
     reason = "cannot create the folder: " + ec.message();
     return Opened::unavailable;
   }
   // Second round only after a damaged file was set aside and replaced.
   for (int round = 0; round < 2; ++round) {
-    // What lies there before SQLite creates the file on opening.
-    Found found = Found::present;
-    // A folder or a link in the file's place: SQLite would refuse the one and follow the other
-    // wherever it points. Either goes aside like a damaged file.
-    if (std::string odd = not_a_file(db_path_); !odd.empty()) {
-      if (round == 1) {
-        reason = odd;
-        return Opened::unavailable;
-      }
-      std::string line;
-      if (!set_aside_and_restore(odd, true, line)) {
-        reason = line;
-        return Opened::unavailable;
-      }
-      hold_line(line);
-      continue;
-    }
-    if (!fs::exists(db_path_, ec)) found = Found::missing;
-    else if (fs::file_size(db_path_, ec) == 0 && !ec) found = Found::empty;
-    if (round == 0 && found == Found::present) set_aside_foreign_wal();
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(db_path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-      reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-      sqlite3_close(db);
-      return Opened::unavailable;
-    }
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 2000);
-    std::unordered_map<std::string, PrefValue> rows;
-    bool fresh = false;
-    StoreIdentity identity;
-    Opened state = check_and_read(db, rows, reason, fresh, &identity);
-    if (state == Opened::unavailable) {
-      sqlite3_close(db);
-      return state;
-    }
-    // A file that is missing, empty or stopped before its schema, beside a good copy that holds
-    // data, is what a full disk or an interrupted copy leaves: the data is in the good copy.
-    std::size_t good_keys = 0;
-    if (state == Opened::ok && fresh && round == 0 && good_copy_keys(good_keys) && good_keys > 0) {
-      state = Opened::damaged;
-      reason = found == Found::missing ? "is missing" : found == Found::empty ? "is empty" : "is not whole";
-    } else if (state == Opened::damaged) {
-      reason = "is damaged or not ours (" + reason + ")";
-    }
-    if (state == Opened::damaged) {
-      // Closing would checkpoint the file's WAL into it; it goes aside exactly as found.
-      sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-      sqlite3_close(db);
-      if (round == 1) return Opened::unavailable;  // the copy we just put there failed: give up on the file
-      std::string line;
-      if (!set_aside_and_restore(reason, found != Found::missing, line)) {
-        reason = line;
-        return Opened::unavailable;
-      }
-      hold_line(line);
-      continue;
-    }
-    // Started anew beside a good copy that holds data (it could not be restored): that copy is
-    // the only one left of the career and is not replaced at close.
-    if (fresh && good_keys > 0) keep_good_copy_ = true;
-
-    if (fresh) {
-      identity = new_store_identity();
-      char init[512];
-      std::snprintf(init, sizeof init,
-                    "BEGIN IMMEDIATE;"
-                    "PRAGMA application_id = %d;"
-                    "PRAGMA user_version = %d;"
-                    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
-                    " int_value INTEGER, text_value TEXT, sum INTEGER) WITHOUT ROWID;%s"
-                    "COMMIT;",
-                    kStoreApplicationId, kStoreSchemaVersion, store_state_sql(identity).c_str());
-      rc = exec(db, init);
-      if (rc != SQLITE_OK) {
-        reason = std::string("cannot create the table: ") + sqlite3_errmsg(db);
-        const bool damaged = is_damage(rc);
-        if (damaged) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        sqlite3_close(db);
-        if (!damaged || round == 1) return Opened::unavailable;
-        // A file that read as empty but is malformed where the table goes: aside like any
-        // damaged file, or the game would play from memory on a folder it can write.
-        std::string line;
-        if (!set_aside_and_restore("is damaged (" + reason + ")", true, line)) {
-          reason = line;
-          return Opened::unavailable;
-        }
-        hold_line(line);
-        continue;
-      }
-    }
-    // A store from before the checksums gets their column; its rows gain theirs as they are written.
-    if (!fresh && !has_sum_column(db)) {
-      rc = exec(db, "ALTER TABLE prefs ADD COLUMN sum INTEGER");
-      if (rc != SQLITE_OK) {
-        reason = std::string("cannot add the checksum column: ") + sqlite3_errmsg(db);
-        sqlite3_close(db);
-        return is_damage(rc) ? Opened::damaged : Opened::unavailable;
-      }
-    }
-    // A store from before the identity row gets its id at this first write, the same way; the
-    // schema version stays, as the older game reads the file all the same.
-    if (!identity.known) {
-      StoreIdentity made = new_store_identity();
-      rc = exec(db, ("BEGIN IMMEDIATE;" + store_state_sql(made) + "COMMIT;").c_str());
-      if (rc != SQLITE_OK) {
-        reason = std::string("cannot add the store's id: ") + sqlite3_errmsg(db);
-        sqlite3_close(db);
-        return is_damage(rc) ? Opened::damaged : Opened::unavailable;
-      }
-      identity = made;
-    }
-    identity_ = identity;
-    // Commits lost behind the file (its WAL gone or not its own) may still be in the good copy.
-    if (round == 0 && good_copy_is_ahead()) {
-      sqlite3_close(db);
-      std::string line;
-      if (!set_aside_and_restore("is behind its good copy (commit " + std::to_string(identity.seq) + ")", true, line)) {
-        reason = line;
-        return Opened::unavailable;
-      }
-      hold_line(line);
-      continue;
-    }
-    // WAL with synchronous=NORMAL: a commit survives the application dying at any point, and a
-    // frame's save costs no fsync.
-    rc = exec(db, "PRAGMA journal_mode = WAL");
-    if (rc == SQLITE_OK) rc = exec(db, "PRAGMA synchronous = NORMAL");
-    if (rc != SQLITE_OK) {
-      reason = std::string("cannot set the journal mode: ") + sqlite3_errmsg(db);
-      sqlite3_close(db);
-      return Opened::unavailable;
-    }
-    db_ = db;
-    if (!prepare_statements()) {
-      reason = std::string("cannot prepare statements: ") + sqlite3_errmsg(db_);
-      close_db();
-      return Opened::unavailable;
-    }
-    loaded_ = std::move(rows);
-    count_lost_commits();
-    write_lock_record(lock_fd_, identity_);
-    return Opened::ok;
+    if (std::optional<Opened> done = open_round(round, reason)) return *done;
   }
   return Opened::unavailable;
+}
+
+// The file goes aside (and the good copy, if sound, takes its place) for another round: none
+// when that worked, else unavailable with `reason` saying why.
+std::optional<SqliteBackend::Opened> SqliteBackend::aside_for_another_round(const std::string& damage, bool move_file,
+                                                                            std::string& reason) {
+  std::string line;
+  if (!set_aside_and_restore(damage, move_file, line)) {
+    reason = line;
+    return Opened::unavailable;
+  }
+  hold_line(line);
+  return std::nullopt;
+}
+
+// One try at opening the file: a result, or none to try once more with what was set in its place.
+std::optional<SqliteBackend::Opened> SqliteBackend::open_round(int round, std::string& reason) {
+  std::error_code ec;
+  // A folder or a link in the file's place: SQLite would refuse the one and follow the other
+  // wherever it points. Either goes aside like a damaged file.
+  if (std::string odd = not_a_file(db_path_); !odd.empty()) {
+    if (round == 1) {
+      reason = odd;
+      return Opened::unavailable;
+    }
+    return aside_for_another_round(odd, true, reason);
+  }
+  // What lies there before SQLite creates the file on opening.
+  Found found = Found::present;
+  if (!fs::exists(db_path_, ec)) found = Found::missing;
+  else if (fs::file_size(db_path_, ec) == 0 && !ec) found = Found::empty;
+  if (round == 0 && found == Found::present) set_aside_foreign_wal();
+  // SQLite follows a link at its log's or index's name, and gives them the file's mode: links
+  // there go, and a new file is made the player's alone before SQLite sees it.
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    if (fs::is_symlink(fs::symlink_status(db_path_ + suffix, ec))) fs::remove(db_path_ + suffix, ec);
+  }
+  if (found == Found::missing) {
+    if (int fd = open_private(db_path_, O_RDWR | O_CREAT | O_EXCL); fd >= 0) ::close(fd);
+  }
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(db_path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
+    return Opened::unavailable;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, 2000);
+  std::unordered_map<std::string, PrefValue> rows;
+  bool fresh = false;
+  StoreIdentity identity;
+  Opened state = check_and_read(db, rows, reason, fresh, &identity);
+  if (state == Opened::unavailable) {
+    sqlite3_close(db);
+    return state;
+  }
+  // A file that is missing, empty or stopped before its schema, beside a good copy that holds
+  // data, is what a full disk or an interrupted copy leaves: the data is in the good copy.
+  std::size_t good_keys = 0;
+  if (state == Opened::ok && fresh && round == 0 && good_copy_keys(good_keys) && good_keys > 0) {
+    state = Opened::damaged;
+    reason = found == Found::missing ? "is missing" : found == Found::empty ? "is empty" : "is not whole";
+  } else if (state == Opened::damaged) {
+    reason = "is damaged or not ours (" + reason + ")";
+  }
+  if (state == Opened::damaged) {
+    // Closing would checkpoint the file's WAL into it; it goes aside exactly as found.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(db);
+    if (round == 1) return Opened::unavailable;  // the copy we just put there failed: give up on the file
+    return aside_for_another_round(reason, found != Found::missing, reason);
+  }
+  // Started anew beside a good copy that holds data (it could not be restored): that copy is
+  // the only one left of the career and is not replaced at close.
+  if (fresh && good_keys > 0) keep_good_copy_ = true;
+  if (fresh) {
+    rc = create_schema(db, identity);
+    if (rc != SQLITE_OK) {
+      reason = std::string("cannot create the table: ") + sqlite3_errmsg(db);
+      const bool damaged = is_damage(rc);
+      if (damaged) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+      sqlite3_close(db);
+      if (!damaged || round == 1) return Opened::unavailable;
+      // A file that read as empty but is malformed where the table goes: aside like any
+      // damaged file, or the game would play from memory on a folder it can write.
+      return aside_for_another_round("is damaged (" + reason + ")", true, reason);
+    }
+  } else if (Opened up = upgrade(db, rows, identity, reason); up != Opened::ok) {
+    sqlite3_close(db);
+    return up;
+  }
+  identity_ = identity;
+  // Commits lost behind the file (its WAL gone or not its own) may still be in the good copy.
+  if (round == 0 && good_copy_is_ahead()) {
+    sqlite3_close(db);
+    return aside_for_another_round("is behind its good copy (commit " + std::to_string(identity.seq) + ")", true,
+                                   reason);
+  }
+  return go_live(db, std::move(rows), reason);
+}
+
+int SqliteBackend::create_schema(sqlite3* db, StoreIdentity& identity) {
+  identity = new_store_identity();
+  char init[640];
+  std::snprintf(init, sizeof init,
+                "BEGIN IMMEDIATE;"
+                "PRAGMA application_id = %d;"
+                "PRAGMA user_version = %d;"
+                "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+                " int_value INTEGER, text_value TEXT, sum INTEGER) WITHOUT ROWID;"
+                "CREATE VIEW IF NOT EXISTS sums_whole AS SELECT 1;%s"
+                "COMMIT;",
+                kStoreApplicationId, kStoreSchemaVersion, store_state_sql(identity).c_str());
+  return exec(db, init);
+}
+
+// A save from an older game, brought up to this one's at its first write: every row its checksum
+// (the older game reads the file all the same, so the schema version stays), then the store's id.
+SqliteBackend::Opened SqliteBackend::upgrade(sqlite3* db, const std::unordered_map<std::string, PrefValue>& rows,
+                                             StoreIdentity& identity, std::string& reason) {
+  if (!has_whole_sums(db)) {
+    int rc = exec(db, "BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK && !has_sum_column(db)) rc = exec(db, "ALTER TABLE prefs ADD COLUMN sum INTEGER");
+    sqlite3_stmt* stmt = nullptr;
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, "UPDATE prefs SET sum = ?2 WHERE key = ?1", -1, &stmt, nullptr);
+    for (auto it = rows.begin(); rc == SQLITE_OK && it != rows.end(); ++it) {
+      const int32_t* v = std::get_if<int32_t>(&it->second);
+      const int64_t sum = v ? row_sum::of(it->first, kKindInt, *v, {})
+                            : row_sum::of(it->first, kKindText, 0, std::get<std::string>(it->second));
+      sqlite3_bind_text(stmt, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC);
+      sqlite3_bind_int64(stmt, 2, sum);
+      rc = step(stmt) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
+      sqlite3_reset(stmt);
+    }
+    sqlite3_finalize(stmt);
+    if (rc == SQLITE_OK) rc = exec(db, "CREATE VIEW sums_whole AS SELECT 1; COMMIT;");
+    if (rc != SQLITE_OK) {
+      reason = std::string("cannot add the checksums: ") + sqlite3_errmsg(db);
+      if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
+      return is_damage(rc) ? Opened::damaged : Opened::unavailable;
+    }
+  }
+  // A store from before the identity row gets its id at this first write, the same way.
+  if (!identity.known) {
+    StoreIdentity made = new_store_identity();
+    int rc = exec(db, ("BEGIN IMMEDIATE;" + store_state_sql(made) + "COMMIT;").c_str());
+    if (rc != SQLITE_OK) {
+      reason = std::string("cannot add the store's id: ") + sqlite3_errmsg(db);
+      return is_damage(rc) ? Opened::damaged : Opened::unavailable;
+    }
+    identity = made;
+  }
+  return Opened::ok;
+}
+
+// The opened file becomes the store's: WAL with synchronous=NORMAL (a commit survives the
+// application dying at any point, and a frame's save costs no fsync), statements ready.
+SqliteBackend::Opened SqliteBackend::go_live(sqlite3* db, std::unordered_map<std::string, PrefValue> rows,
+                                             std::string& reason) {
+  int rc = exec(db, "PRAGMA journal_mode = WAL");
+  if (rc == SQLITE_OK) rc = exec(db, "PRAGMA synchronous = NORMAL");
+  if (rc != SQLITE_OK) {
+    reason = std::string("cannot set the journal mode: ") + sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return Opened::unavailable;
+  }
+  db_ = db;
+  if (!prepare_statements()) {
+    reason = std::string("cannot prepare statements: ") + sqlite3_errmsg(db_);
+    close_db();
+    return Opened::unavailable;
+  }
+  loaded_ = std::move(rows);
+  count_lost_commits();
+  write_lock_record(lock_fd_, identity_);
+  return Opened::ok;
 }
 
 bool SqliteBackend::read_only_fallback(std::string& from) {
@@ -624,6 +694,22 @@ bool SqliteBackend::commit(bool cleared, const std::vector<PrefChange>& changes)
   }
   if (!db_) {
     std::string reason;
+    // A folder that could not take the lock file at start must take it before any save.
+    if (lock_fd_ < 0) {
+      std::string why;
+      const Lock lock = take_folder_lock(why);
+      if (lock == Lock::held) {
+        locked_out_ = true;
+        if (log_) log_->warning("store: another copy of the game is using " + folder_ + "; this one saves no more");
+        failing_ = true;
+        return false;
+      }
+      if (lock == Lock::no_file) {
+        if (!failing_ && log_) log_->info("store: cannot make the lock file in " + folder_ + ": " + why);
+        failing_ = true;
+        return false;
+      }
+    }
     if (open_for_write(reason) != Opened::ok) {
       if (!failing_ && log_) log_->info("store: cannot open " + db_path_ + " for writing: " + reason);
       failing_ = true;

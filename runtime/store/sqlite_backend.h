@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -50,6 +51,7 @@ class SqliteBackend : public PrefBackend {
   void set_good_copy_interval(double seconds) { good_copy_interval_ = seconds; }
   // Another copy of the game holds the data folder: this one plays from memory, never saving.
   bool locked_out() const { return locked_out_; }
+  bool held_elsewhere() const override { return locked_out_; }
   uint64_t statements_executed() const override { return statements_; }
 
   bool writable() const { return db_ != nullptr; }
@@ -75,8 +77,21 @@ class SqliteBackend : public PrefBackend {
   enum class Found { present, missing, empty };
 
   Opened open_for_write(std::string& reason);
+  std::optional<Opened> open_round(int round, std::string& reason);
+  std::optional<Opened> aside_for_another_round(const std::string& damage, bool move_file, std::string& reason);
+  int create_schema(sqlite3* db, StoreIdentity& identity);
+  Opened upgrade(sqlite3* db, const std::unordered_map<std::string, PrefValue>& rows, StoreIdentity& identity,
+                 std::string& reason);
+  Opened go_live(sqlite3* db, std::unordered_map<std::string, PrefValue> rows, std::string& reason);
   Opened check_and_read(sqlite3* db, std::unordered_map<std::string, PrefValue>& rows, std::string& reason,
                         bool& fresh, StoreIdentity* identity = nullptr);
+  Opened check_header(sqlite3* db, std::string& reason, bool& fresh);
+  Opened quick_check(sqlite3* db, std::string& reason);
+  Opened read_rows(sqlite3* db, std::unordered_map<std::string, PrefValue>& rows, std::string& reason);
+  static Opened read_row(sqlite3_stmt* stmt, bool null_sums, std::unordered_map<std::string, PrefValue>& rows,
+                         std::string& reason);
+  static Opened failed(sqlite3* db, int rc, const std::string& what, std::string& reason);
+  int query(sqlite3* db, const char* sql, int64_t* number, std::string* text = nullptr);
   // Before SQLite sees the file: a WAL with commits, none of them of this file's store, goes aside.
   void set_aside_foreign_wal();
   // After opening: whether the good copy holds later commits of this store than the file.
@@ -119,7 +134,10 @@ class SqliteBackend : public PrefBackend {
   bool closed_ = false;
   bool failing_ = false;  // the last commit failed; the reason was logged once
   bool keep_good_copy_ = false;  // started anew beside a good copy that holds data
-  bool take_folder_lock();
+  // What became of the folder's lock: taken, held by another copy (or standing there and not
+  // to be taken), or no lock file could be made (a folder that cannot take files at all).
+  enum class Lock { taken, held, no_file };
+  Lock take_folder_lock(std::string& why);
   int lock_fd_ = -1;  // ritmora.lock, held with a write lock while this copy owns the folder
   bool locked_out_ = false;
   StartNote start_note_;

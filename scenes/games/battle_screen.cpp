@@ -299,9 +299,9 @@ struct Builder {
     rt::Object& skor = ui::label(g, "skor", score.inset(10, 0, 0, 0), "", {TextStyle::number, Tone::normal, Align::left});
     ui::label(g, "odulBaslik", in.cut_top(20), m::kOdul(dil), {TextStyle::caption, Tone::muted});
     put("odultext", ui::label(g, "odultext", in.cut_top(46, 6), "", {TextStyle::huge, Tone::gold}));
-    collect_button_slot(g, in.cut_top(56, 8), collect);
+    collect_button_slot(g, in.cut_top(56, 12), collect);
     // The video that triples the prize comes with the advertising hooks; until then it says so.
-    rt::Object& video = ui::button(g, "odulVideo", in.cut_top(44, 4), m::kOdulUcKatVideo(dil),
+    rt::Object& video = ui::button(g, "odulVideo", in.cut_top(50, 4), m::kOdulUcKatVideo(dil),
                                    {Action::call(&ctx.hub, "rewardbutontip", 6)}, ButtonStyle::secondary);
     video.button->interactable = false;
     rt::Object& video_note = ui::label(g, "videoYok", in.cut_top(20), m::kSavasVideoNotu(dil), {TextStyle::caption, Tone::muted});

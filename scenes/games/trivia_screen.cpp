@@ -59,7 +59,7 @@ rt::Object& build_trivia_screen(HubContext& ctx) {
     ui::Box a = content.inset(4, 6, 4, 0);
     ui::backdrop(oyun, "soruKart", a.cut_top(132, 10), PanelStyle::accent);
     put("soru", ui::label(oyun, "soru", ui::box(*oyun.children().back()).inset(14, 8), "", {TextStyle::heading, Tone::normal}));
-    ui::Box back = a.cut_bottom(44, 8);
+    ui::Box back = a.cut_bottom(50, 12);
     const auto answers = a.rows(4, 8);
     const char* labels[4] = {"cevap1", "cevap2", "cevap3", "cevap4"};
     const char* ops[4] = {"b1", "b2", "b3", "b4"};
@@ -71,7 +71,7 @@ rt::Object& build_trivia_screen(HubContext& ctx) {
       ui::label(b, std::string(ops[i]) + "Harf", in.cut_left(30, 8), marks[i], {TextStyle::heading, Tone::accent});
       put(labels[i], ui::label(b, labels[i], in, "", {TextStyle::body, Tone::normal, Align::left}));
     }
-    ui::button(oyun, "oyunGeri", back.centred(220, 44), m::kGeriDon(dil), {Action::hide(&oyun), Action::show(&giris)},
+    ui::button(oyun, "oyunGeri", back.centred(220, 50), m::kGeriDon(dil), {Action::hide(&oyun), Action::show(&giris)},
                ButtonStyle::ghost);
   }
   // The entry view's button opens the question.

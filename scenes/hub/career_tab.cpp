@@ -143,7 +143,7 @@ void build_rankings(HubContext& ctx, rt::Object& page, ui::Box a) {
 void build_career_tab(HubContext& ctx) {
   const int dil = ctx.dil;
   ui::Box area = ui::Box(ctx.area).inset(12, 8, 12, 8);
-  const std::vector<ui::Box> cells = area.cut_top(42, 8).columns(3, 8);
+  const std::vector<ui::Box> cells = area.cut_top(50, 12).columns(3, 8);
 
   // Three pages behind a switch at the top: the summary, the rankings, the history.
   struct Page {

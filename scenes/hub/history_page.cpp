@@ -23,7 +23,7 @@ void build_history_page(HubContext& ctx, rt::Object& page, rt::PixelRect area) {
   ui::Box a = area;
 
   // The figure switch.
-  ui::Box switches = a.cut_top(40, 10);
+  ui::Box switches = a.cut_top(50, 10);
   const auto cells = switches.columns(4, 8);
   for (int i = 0; i < 4; ++i) {
     ui::button(page, "gecmisSecim" + std::to_string(i + 1), cells[i], m::kGecmisGrafikleri[i](dil),
@@ -31,7 +31,7 @@ void build_history_page(HubContext& ctx, rt::Object& page, rt::PixelRect area) {
   }
 
   // The chart: the axis on the left, the line, the weeks under it and the markers' strip.
-  ui::Box card = a.cut_top(268, 10);
+  ui::Box card = a.cut_top(258, 10);
   rt::Object& chart = ui::backdrop(page, "gecmisGrafik", card, PanelStyle::card);
   ui::Box in = card.inset(10, 12, 14, 8);
   ui::Box axis = in.cut_left(64, 8);

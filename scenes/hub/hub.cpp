@@ -263,7 +263,9 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
   // A small notice when offline; the game needs no network, so it never blocks.
   ms.bind("internetUyari", notice("internetUyari", "internetMetni", m::kInternetYok(dil)));
   // The same kind of notice while saving fails; it goes once a save works again.
-  ms.bind("kayitUyari", notice("kayitUyari", "kayitMetni", m::kKayitYok(dil)));
+  // A second copy of the game, whose saves would go over the first one's, says whose career it is.
+  const bool elsewhere = ms.app().store().held_by_another_copy();
+  ms.bind("kayitUyari", notice("kayitUyari", "kayitMetni", elsewhere ? m::kBaskaKopyaAcik(dil) : m::kKayitYok(dil)));
   // Once after a damaged save: restored from the copy of a date, started anew, or its last moves
   // lost with a write-ahead log after a crash.
   rt::Object& restored = notice("kurtarmaUyari", "kurtarmaMetni", "");

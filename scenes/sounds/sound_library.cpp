@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <shared_mutex>
 #include <span>
@@ -14,7 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include "runtime/audio/vorbis.h"
 #include "scenes/sounds/clips_internal.h"
+#include "runtime/services/private_files.h"
 
 namespace scenes {
 
@@ -178,7 +181,8 @@ constexpr uint64_t tables_fingerprint() {
 // counted). A cache of an older version is never read, so a clip added, renamed, retimed or
 // reordered needs the next version: add its fingerprint here and raise kSoundsVersion. The
 // compiler shows the new fingerprint where the second check fails.
-constexpr uint64_t kTablesByVersion[] = {0, 0, 0xf02295cece26fef0ull};
+// Version 4 changed how the cache keeps the music (Vorbis), not the tables.
+constexpr uint64_t kTablesByVersion[] = {0, 0, 0xf02295cece26fef0ull, 0xf02295cece26fef0ull};
 static_assert(std::size(kTablesByVersion) == kSoundsVersion, "one fingerprint for each version of the sounds");
 static_assert(tables_fingerprint() == kTablesByVersion[kSoundsVersion - 1],
               "the sound tables changed: raise kSoundsVersion and add the tables' fingerprint to kTablesByVersion");
@@ -258,16 +262,36 @@ std::vector<rt::Pcm16> synthesise_all() {
   return clips;
 }
 
-// A float clip into the bank, turned to 16 bits a stretch at a time.
+// Clips longer than this are kept in the cache as Vorbis (the music: nearly all of the bytes);
+// shorter ones stay 16-bit samples, played with no decoder at all.
+constexpr double kEncodeSeconds = 4.0;
+// libvorbis's quality scale. Below about 0.9 its coding takes a few tenths of a dB off the bands
+// above 1 kHz (the hats and claps go duller); at 0.95 every band stays within 0.15 dB of the
+// synthesised clip and the cache within 24 MiB (the sound tests check both).
+constexpr float kVorbisQuality = 0.95f;
+
+bool worth_encoding(int64_t frames) { return rt::vorbis_available() && frames > rt::synth::frames_for(kEncodeSeconds); }
+
+// A float clip into the bank: turned to 16 bits a stretch at a time, stored as mono when its two
+// channels are the same throughout (the mixer plays mono on both at full level: no loss), and
+// encoded if it is long.
 void write_clip(rt::ClipBankWriter& bank, std::string_view name, const Clip& c) {
-  if (!bank.begin(name, c.channels, c.frames())) return;
+  bool twin = c.channels == 2;
+  for (std::size_t i = 0; twin && i + 1 < c.samples.size(); i += 2) twin = to16(c.samples[i]) == to16(c.samples[i + 1]);
+  const int channels = twin ? 1 : c.channels;
+  const std::size_t step = twin ? 2 : 1;  // float samples per stored sample
+  std::optional<rt::VorbisEncoder> enc;
+  if (worth_encoding(c.frames())) enc.emplace(channels, kVorbisQuality);
+  if (!enc && !bank.begin(name, channels, c.frames())) return;
   std::vector<int16_t> chunk;
   constexpr std::size_t kChunk = 1 << 16;
-  for (std::size_t at = 0; at < c.samples.size(); at += kChunk) {
-    chunk.resize(std::min(kChunk, c.samples.size() - at));
-    for (std::size_t i = 0; i < chunk.size(); ++i) chunk[i] = to16(c.samples[at + i]);
-    if (!bank.write(chunk.data(), chunk.size())) return;
+  const std::size_t stored = c.samples.size() / step;
+  for (std::size_t at = 0; at < stored; at += kChunk) {
+    chunk.resize(std::min(kChunk, stored - at));
+    for (std::size_t i = 0; i < chunk.size(); ++i) chunk[i] = to16(c.samples[(at + i) * step]);
+    if (!(enc ? enc->write(chunk.data(), chunk.size()) : bank.write(chunk.data(), chunk.size()))) return;
   }
+  if (enc) bank.add_encoded(name, channels, c.frames(), enc->finish());
 }
 
 // Every clip made straight into the cache file, each written as soon as it is made and then let
@@ -282,8 +306,15 @@ bool synthesise_into_cache(const std::string& path) {
   on_makers([&](std::size_t i) {
     if (names[i] == kHubMusic) {
       std::scoped_lock lock(alone, writing);
-      if (bank.begin(names[i], 2, hub_music_frames()))
-        stream_pieces(all_pieces(), [&bank](const int16_t* s, std::size_t n) { return bank.write(s, n); });
+      if (!worth_encoding(hub_music_frames())) {
+        if (bank.begin(names[i], 2, hub_music_frames()))
+          stream_pieces(all_pieces(), [&bank](const int16_t* s, std::size_t n) { return bank.write(s, n); });
+        return;
+      }
+      // Encoded as it is made: only the compressed stream grows in memory.
+      rt::VorbisEncoder enc(2, kVorbisQuality);
+      if (stream_pieces(all_pieces(), [&enc](const int16_t* s, std::size_t n) { return enc.write(s, n); }))
+        bank.add_encoded(names[i], 2, hub_music_frames(), enc.finish());
       return;
     }
     std::shared_lock beside(alone);
@@ -334,7 +365,7 @@ SoundOrigin make_game_sounds(rt::ClipLibrary& library, const std::string& cache_
   if (load_game_sounds(library, cache_dir)) return SoundOrigin::cache;
   if (!cache_dir.empty()) {
     std::error_code ec;
-    std::filesystem::create_directories(cache_dir, ec);
+    rt::make_private_folders(cache_dir, ec);
     // Files of older versions are dead weight once this one is written.
     for (const auto& entry : std::filesystem::directory_iterator(cache_dir, ec)) {
       const std::string file = entry.path().filename().string();

@@ -10,9 +10,11 @@
 // players keep hearing the old one. A cache that is missing, of another version, damaged, or not
 // the set of clips this build makes is ignored and rewritten.
 //
-// The library holds 16-bit clips and the cache stores exactly those samples, so a clip loaded
-// from the cache is the clip synthesis makes; synthesis is deterministic. Clips from the cache
-// stay in the mapped file and take memory only while they are played. A first start makes the
+// The library holds 16-bit clips. The cache stores the short ones as those samples, a clip whose
+// two channels are the same as mono, and the long ones (the music) as Vorbis at a quality where
+// every figure of tools/sound_report holds: the mixer decodes those as they play, a block at a
+// time. Synthesis is deterministic. Clips from the cache stay in the mapped file and take memory
+// only while they are played. A first start makes the
 // clips on at most two threads straight into the file, each let go once written, so that its
 // memory holds a clip or two in the making rather than the whole set.
 #pragma once
@@ -55,7 +57,7 @@ rt::Clip make_game_sound(std::string_view name);
 // The same in 16 bits, as the library keeps it (the long hub music made without a float copy).
 rt::Pcm16 make_game_clip(std::string_view name);
 
-constexpr uint32_t kSoundsVersion = 3;
+constexpr uint32_t kSoundsVersion = 4;
 
 enum class SoundOrigin { cache, synthesised, synthesised_and_cached };
 

@@ -38,7 +38,7 @@ rt::Object& album_sayfasi(Sekme& s) {
   secici(menu, c, in.cut_top(46, 6), m::kSeviye, "text2", "text6", "l2", "r2", dil);
   secici(menu, c, in.cut_top(46, 6), m::kProduksiyon, "text4", "text8", "l4", "r4", dil);
 
-  rt::Object& secButon = feat_satiri(page, menu, c, in.cut_top(46, 6), "albumFeat", "text3", "", dil);
+  rt::Object& secButon = feat_satiri(page, menu, c, in.cut_top(46, 8), "albumFeat", "text3", "", dil);
 
   const ui::Box field = in.cut_top(46, 2);
   rt::Object& name = girdi(menu, "albumAdiGirdi", field, in.cut_top(18, 4), m::kAlbumAdi, dil);

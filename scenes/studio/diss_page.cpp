@@ -27,8 +27,8 @@ rt::Object& diss_sayfasi(Sekme& s) {
   rt::Object& page = sayfa(s, "disssayfa", m::kDissSayfasi, in);
   auto& c = page.add_controller<diss>();
 
-  secici(page, c, in.cut_top(46, 6), m::kSiddet, "siddet", "siddetText", "l1", "r1", dil);
-  secici(page, c, in.cut_top(46, 6), m::kTur, "type", "typeText", "l2", "r2", dil);
+  secici(page, c, in.cut_top(ui::kPressRow, ui::kRowGap), m::kSiddet, "siddet", "siddetText", "l1", "r1", dil);
+  secici(page, c, in.cut_top(ui::kPressRow, ui::kRowGap), m::kTur, "type", "typeText", "l2", "r2", dil);
 
   // The picked target and the free first diss.
   auto& hedef = page.add_controller<dissHedefi>();
@@ -38,11 +38,11 @@ rt::Object& diss_sayfasi(Sekme& s) {
   hedef.bind("hedef", ui::label(page, "dissHedef", line, "", {TextStyle::small, Tone::accent, Align::left, false}));
 
   ui::Box bottom = in.cut_bottom(58, 8);
-  ui::ScrollList list = ui::scroll_list(page, "dissHedefListesi", in, 6, 4);
+  ui::ScrollList list = ui::scroll_list(page, "dissHedefListesi", in, ui::kRowGap, 4);
   for (std::size_t i = 0; i < mc::kDissHedefleri.size(); ++i) {
     const mc::DissHedefi& h = mc::kDissHedefleri[i];
     const std::string n = std::to_string(i + 1);
-    ui::Box r = list.row(42);
+    ui::Box r = list.row(ui::kPressRow);
     rt::Object& b = ui::button(list.view, "dissHedef" + n, r, "", {Action::call(&c, "isim", std::string(h.ad()))},
                                ButtonStyle::ghost);
     ui::Box row = r.inset(12, 0);

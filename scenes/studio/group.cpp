@@ -41,10 +41,10 @@ rt::Object& grup_sayfasi(Sekme& s) {
   ui::wrapped_list(giris, "ilkisimler", mb, {TextStyle::small, Tone::accent, Align::left});
 
   // Two member buttons a row; the same MC may be picked twice.
-  ui::ScrollList list = ui::scroll_list(giris, "grupUyeListesi", form, 6, 4);
+  ui::ScrollList list = ui::scroll_list(giris, "grupUyeListesi", form, ui::kRowGap, 4);
   const auto& uyeler = mc::kGrupUyeleri;
   for (std::size_t i = 0; i < uyeler.size(); i += 2) {
-    const auto cells = list.row(40).columns(2, 6);
+    const auto cells = list.row(ui::kPressRow).columns(2, 6);
     for (std::size_t j = 0; j < 2 && i + j < uyeler.size(); ++j) {
       const int n = uyeler[i + j];
       const std::string isim(mc::isim(n));

@@ -38,7 +38,7 @@ rt::Object& sarki_sayfasi(Sekme& s) {
   secici(page, c, in.cut_top(46, 6), m::kEkstra, "text3", "text6", "l3", "r3", dil);
 
   // The feat: the button opens the picker and shows the name passed; the recognised MC beside it.
-  rt::Object& secButon = feat_satiri(page, page, c, in.cut_top(46, 6), "feat", "text8", muzik::kSecmekIcin(dil), dil);
+  rt::Object& secButon = feat_satiri(page, page, c, in.cut_top(46, 8), "feat", "text8", muzik::kSecmekIcin(dil), dil);
 
   const ui::Box field = in.cut_top(46, 2);
   rt::Object& name = girdi(page, "sarkiAdiGirdi", field, in.cut_top(18, 4), m::kSarkiAdi, dil);

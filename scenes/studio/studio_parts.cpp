@@ -68,15 +68,15 @@ rt::Object& mc_secici(rt::Object& page, rt::Controller& c, std::string name, ui:
   picker.hide();
   ui::Box in = box.inset(12);
   ui::label(picker, name + "Baslik", in.cut_top(34, 6), m::kMcSec(dil), {TextStyle::heading, Tone::accent});
-  auto [none, close] = in.cut_bottom(50, 8).split(0.5f, 10);
+  auto [none, close] = in.cut_bottom(ui::kPressRow, 12).split(0.5f, 10);
   ui::button(picker, name + "Yok", none, m::kFeatYokButon(dil),
              {Action::call(&c, "featAt", std::string(muzik::kFeatYok)), Action::hide(&picker)}, ButtonStyle::secondary);
   ui::button(picker, name + "Kapat", close, m::kStudyoKapat(dil), {Action::hide(&picker)}, ButtonStyle::ghost);
-  ui::ScrollList list = ui::scroll_list(picker, name + "Liste", in, 6, 4);
+  ui::ScrollList list = ui::scroll_list(picker, name + "Liste", in, ui::kRowGap, 4);
   for (const mc::Feat& f : feats) {
     const std::string n = std::to_string(f.mc);
     const std::string isim(mc::isim(f.mc));
-    ui::Box r = list.row(42);
+    ui::Box r = list.row(ui::kPressRow);
     rt::Object& b = ui::button(list.view, name + "Mc" + n, r, "",
                                {Action::call(&c, "featAt", isim), Action::hide(&picker)}, ButtonStyle::ghost);
     ui::Box row = r.inset(12, 0);

@@ -76,4 +76,8 @@ class ScrollList {
 };
 ScrollList scroll_list(rt::Object& parent, std::string name, Box r, float gap = 8, float padding = 8);
 
+// A pressable list row on a 6-pixel gap: with half the gap each side it is over a fingertip tall.
+inline constexpr float kRowGap = 6;
+inline constexpr float kPressRow = 56;
+
 }  // namespace ritmora::ui

@@ -1,5 +1,6 @@
 #include "shells/cli/driver.h"
 
+#include "runtime/services/private_files.h"
 #include "shells/cli/monkey.h"
 
 #include <CLI/CLI.hpp>
@@ -9,6 +10,29 @@
 #include <iostream>
 
 namespace ritmora::cli {
+
+namespace {
+
+// The data folder made if it is not there; what stands in its way when it cannot be, naming the
+// folder (empty when it is a folder now).
+std::string data_folder_problem(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (rt::make_private_folders(folder, ec)) return "";
+  std::error_code e;
+  const fs::file_status link = fs::symlink_status(folder, e);
+  if (fs::is_symlink(link)) {
+    const fs::path target = fs::read_symlink(folder, e);
+    if (!fs::exists(fs::status(folder, e))) {
+      return "the data folder " + folder + " is a link to " + target.string() + ", which does not exist";
+    }
+    return "the data folder " + folder + " is a link to " + target.string() + ", which is not a folder";
+  }
+  if (fs::exists(link)) return "the data folder " + folder + " is a file, not a folder";
+  return "cannot make the data folder " + folder + ": " + ec.message();
+}
+
+}  // namespace
 
 int run_main(int argc, char** argv) {
   CLI::App cli{"ritmora-cli: plays Ritmora headless, scripted from a file or standard input"};
@@ -35,6 +59,12 @@ int run_main(int argc, char** argv) {
   } catch (const std::exception& e) {
     std::cerr << "--dt: " << e.what() << "\n";
     return 2;
+  }
+  if (!options.data_dir.empty()) {
+    if (std::string problem = data_folder_problem(options.data_dir); !problem.empty()) {
+      std::cerr << "ritmora-cli: " << problem << "\n";
+      return 2;
+    }
   }
   try {
     Session session(options);

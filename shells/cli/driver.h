@@ -34,11 +34,14 @@ class LineRunner {
 // A text as a script writes it: in double quotes, with \n, \", \\ and \xHH for other controls.
 std::string quote_text(const std::string& text);
 
-// Loads each game scene and names every action, binding or sprite that does not resolve; 0 when
-// there is none, 1 otherwise.
+// Loads each game scene and names every action, binding or sprite that does not resolve and
+// every control whose touch box is under a fingertip's size; 0 when there is none, 1 otherwise.
 int check_scenes(Session& session, std::ostream& err);
 // What does not resolve in the loaded scene: its own problems and the sprites it lacks.
 std::vector<std::string> scene_problems(rt::App& app);
+// Every control of the loaded scene, shown or not, whose touch box is under 61x61 design pixels,
+// with its drawn and touched sizes.
+std::vector<std::string> small_touch_boxes(rt::App& app);
 
 // A frame time the driver can run: between a microsecond and ten seconds (throws ScriptError).
 float checked_frame_time(double seconds);

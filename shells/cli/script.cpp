@@ -408,6 +408,27 @@ class Runner {
   }
 
   void cmd_expect();
+  void expect_int();
+  void expect_str();
+  void expect_missing();
+  void expect_shown();
+  void expect_visible();
+  void expect_pressable();
+  void expect_text();
+  void expect_value();
+  void expect_count();
+  void expect_pos();
+  void expect_rect();
+  void expect_rotation();
+  void expect_anim();
+  void expect_toggle();
+  void expect_slider();
+  void expect_played();
+  void expect_volume();
+  void expect_scene();
+  void expect_opened();
+  void expect_log();
+  void expect_ad();
 
   Session& s_;
   std::ostream& out_;
@@ -416,149 +437,212 @@ class Runner {
   int64_t frames_watched_ = 0;
 };
 
+// An expectation that fails says what it wanted and what it found.
+void check(bool ok, std::string expected, std::string found) {
+  if (!ok) throw ExpectationFailed(std::move(expected), std::move(found));
+}
+
+// `expect WHAT ...`: one handler a kind of expectation.
 void Runner::cmd_expect() {
-  const std::string& what = arg(1).text;
-  auto check = [](bool ok, std::string expected, std::string found) {
-    if (!ok) throw ExpectationFailed(std::move(expected), std::move(found));
+  static const std::map<std::string, Command> kinds = {
+      {"int", &Runner::expect_int},         {"str", &Runner::expect_str},
+      {"missing", &Runner::expect_missing}, {"shown", &Runner::expect_shown},
+      {"hidden", &Runner::expect_shown},    {"visible", &Runner::expect_visible},
+      {"invisible", &Runner::expect_visible}, {"pressable", &Runner::expect_pressable},
+      {"text", &Runner::expect_text},       {"value", &Runner::expect_value},
+      {"count", &Runner::expect_count},     {"pos", &Runner::expect_pos},
+      {"rect", &Runner::expect_rect},       {"rotation", &Runner::expect_rotation},
+      {"anim", &Runner::expect_anim},       {"toggle", &Runner::expect_toggle},
+      {"slider", &Runner::expect_slider},   {"played", &Runner::expect_played},
+      {"volume", &Runner::expect_volume},   {"scene", &Runner::expect_scene},
+      {"opened", &Runner::expect_opened},   {"log", &Runner::expect_log},
+      {"ad", &Runner::expect_ad},
   };
-  if (what == "int") {
-    arity(3);
-    std::string found = store_entry(arg(2).text);
-    check(found == "int " + std::to_string(parse_int(arg(3).text)), "int " + arg(3).text, found);
-  } else if (what == "str") {
-    arity(3);
-    std::string found = store_entry(arg(2).text);
-    std::string want = "str " + quote(text_arg(3));
-    check(found == want, want, found);
-  } else if (what == "missing") {
-    arity(2);
-    std::string found = store_entry(arg(2).text);
-    check(found == "missing", "missing", found);
-  } else if (what == "shown" || what == "hidden") {
-    arity(2);
-    bool shown = object(arg(2).text).shown();
-    check(shown == (what == "shown"), what, shown ? "shown" : "hidden");
-  } else if (what == "visible" || what == "invisible") {
-    arity(2);
-    bool vis = object(arg(2).text).visible();
-    check(vis == (what == "visible"), what, vis ? "visible" : "invisible");
-  } else if (what == "pressable") {
-    arity(2);
-    rt::Object& o = object(arg(2).text);
-    std::string why;
-    rt::PixelRect r = app().screen_rect(o);
-    bool ok = o.button && o.visible() && o.button->interactable && !r.empty() &&
-              app().hit_test(r.x + r.w * 0.5f, r.y + r.h * 0.5f) == &o;
-    if (!ok) {
-      if (!o.button) why = "not a button";
-      else if (!o.visible()) why = "not visible";
-      else if (!o.button->interactable) why = "not pressable";
-      else if (r.empty()) why = "scrolled out of view";
-      else {
-        rt::Object* top = app().hit_test(r.x + r.w * 0.5f, r.y + r.h * 0.5f);
-        why = "covered by " + (top ? top->path() : std::string("nothing"));
-      }
+  const std::string& what = arg(1).text;
+  auto it = kinds.find(what);
+  if (it == kinds.end()) throw ScriptError("unknown expectation " + what);
+  (this->*(it->second))();
+}
+
+void Runner::expect_int() {
+  arity(3);
+  std::string found = store_entry(arg(2).text);
+  check(found == "int " + std::to_string(parse_int(arg(3).text)), "int " + arg(3).text, found);
+}
+
+void Runner::expect_str() {
+  arity(3);
+  std::string found = store_entry(arg(2).text);
+  std::string want = "str " + quote(text_arg(3));
+  check(found == want, want, found);
+}
+
+void Runner::expect_missing() {
+  arity(2);
+  std::string found = store_entry(arg(2).text);
+  check(found == "missing", "missing", found);
+}
+
+// shown or hidden
+void Runner::expect_shown() {
+  const std::string& what = arg(1).text;
+  arity(2);
+  bool shown = object(arg(2).text).shown();
+  check(shown == (what == "shown"), what, shown ? "shown" : "hidden");
+}
+
+// visible or invisible
+void Runner::expect_visible() {
+  const std::string& what = arg(1).text;
+  arity(2);
+  bool vis = object(arg(2).text).visible();
+  check(vis == (what == "visible"), what, vis ? "visible" : "invisible");
+}
+
+void Runner::expect_pressable() {
+  arity(2);
+  rt::Object& o = object(arg(2).text);
+  std::string why;
+  rt::PixelRect r = app().screen_rect(o);
+  bool ok = o.button && o.visible() && o.button->interactable && !r.empty() &&
+            app().hit_test(r.x + r.w * 0.5f, r.y + r.h * 0.5f) == &o;
+  if (!ok) {
+    if (!o.button) why = "not a button";
+    else if (!o.visible()) why = "not visible";
+    else if (!o.button->interactable) why = "not pressable";
+    else if (r.empty()) why = "scrolled out of view";
+    else {
+      rt::Object* top = app().hit_test(r.x + r.w * 0.5f, r.y + r.h * 0.5f);
+      why = "covered by " + (top ? top->path() : std::string("nothing"));
     }
-    check(ok, "pressable", why);
-  } else if (what == "text") {
-    arity(3);
-    rt::Object& o = object(arg(2).text);
-    std::string found;
-    if (o.label) found = o.label->text;
-    else if (o.input) found = o.input->text;
-    else if (o.button) {
-      // A button without a caption of its own shows its child label's.
-      found = o.button->caption;
-      if (found.empty()) {
-        for (const auto& c : o.children()) {
-          if (c->label) {
-            found = c->label->text;
-            break;
-          }
+  }
+  check(ok, "pressable", why);
+}
+
+void Runner::expect_text() {
+  arity(3);
+  rt::Object& o = object(arg(2).text);
+  std::string found;
+  if (o.label) found = o.label->text;
+  else if (o.input) found = o.input->text;
+  else if (o.button) {
+    // A button without a caption of its own shows its child label's.
+    found = o.button->caption;
+    if (found.empty()) {
+      for (const auto& c : o.children()) {
+        if (c->label) {
+          found = c->label->text;
+          break;
         }
       }
-    } else throw ScriptError(arg(2).text + " has no text");
-    check(found == text_arg(3), quote(text_arg(3)), quote(found));
-  } else if (what == "value") {
-    arity(3);
-    const rt::ValueRef* v = value(arg(2).text);
-    if (!v) throw ScriptError("no value " + arg(2).text);
-    check(value_equals(*v, arg(3)), arg(3).text, show_value(*v));
-  } else if (what == "count") {
-    arity(3);
-    std::size_t n = app().find_tag(arg(2).text).size();
-    check(static_cast<int64_t>(n) == parse_int(arg(3).text), arg(3).text, std::to_string(n));
-  } else if (what == "pos") {
-    arity(4);
-    rt::Vec3 p = object(arg(2).text).position();
-    double x = parse_number(arg(3).text), y = parse_number(arg(4).text);
-    check(std::abs(p.x - x) <= 0.001 && std::abs(p.y - y) <= 0.001, format_float(x) + " " + format_float(y),
-          format_float(p.x) + " " + format_float(p.y));
-  } else if (what == "rect") {
-    arity(6);
-    const rt::PixelRect r = object(arg(2).text).pixel_rect();
-    const double want[4] = {parse_number(arg(3).text), parse_number(arg(4).text), parse_number(arg(5).text),
-                            parse_number(arg(6).text)};
-    const double have[4] = {r.x, r.y, r.w, r.h};
-    bool same = true;
-    for (int i = 0; i < 4; ++i) same = same && std::abs(want[i] - have[i]) <= 0.5;
-    auto show = [](const double* v) {
-      return format_float(v[0]) + " " + format_float(v[1]) + " " + format_float(v[2]) + " " + format_float(v[3]);
-    };
-    check(same, show(want), show(have));
-  } else if (what == "rotation") {
-    arity(3);
-    double r = object(arg(2).text).rotation(), want = parse_number(arg(3).text);
-    check(std::abs(r - want) <= 0.001, format_float(want), format_float(r));
-  } else if (what == "anim") {
-    arity(4);
-    rt::Object& o = object(arg(2).text);
-    if (!o.animator) throw ScriptError(arg(2).text + " has no animator");
-    bool v = o.animator->get_bool(arg(3).text);
-    check(v == parse_flag(arg(4).text), arg(4).text, v ? "true" : "false");
-  } else if (what == "toggle") {
-    arity(3);
-    rt::Object& o = object(arg(2).text);
-    if (!o.toggle) throw ScriptError(arg(2).text + " is not a toggle");
-    if (arg(3).text != "on" && arg(3).text != "off") throw ScriptError("expect toggle takes on or off");
-    check(o.toggle->on == (arg(3).text == "on"), arg(3).text, o.toggle->on ? "on" : "off");
-  } else if (what == "slider") {
-    arity(3);
-    rt::Object& o = object(arg(2).text);
-    if (!o.slider) throw ScriptError(arg(2).text + " is not a slider");
-    const double want = parse_number(arg(3).text);
-    check(std::abs(o.slider->value() - want) <= 0.001, format_float(want), format_float(o.slider->value()));
-  } else if (what == "played") {
-    arity(3);
-    int n = s_.audio().plays(arg(2).text);
-    check(n == parse_int(arg(3).text), arg(3).text, std::to_string(n));
-  } else if (what == "volume") {
-    arity(3);
-    double want = parse_number(arg(3).text);
-    double v = arg(2).text == "global" ? s_.audio().global_volume() : s_.audio().player_volume(arg(2).text);
-    check(std::abs(v - want) <= 0.001, format_float(want), format_float(v));
-  } else if (what == "scene") {
-    arity(2);
-    check(app().scene_name() == arg(2).text, arg(2).text, app().scene_name());
-  } else if (what == "opened") {
-    arity(2);
-    const auto& opened = s_.device().opened();
-    std::string last = opened.empty() ? "nothing" : quote(opened.back());
-    check(!opened.empty() && opened.back() == text_arg(2), quote(text_arg(2)), last);
-  } else if (what == "log") {
-    arity(2);
-    check(s_.log().contains(text_arg(2)), "a log line containing " + quote(text_arg(2)),
-          s_.log().lines().empty() ? "no log lines" : "last line " + quote(s_.log().lines().back().text));
-  } else if (what == "ad") {
-    arity(2);
-    const std::string& want = arg(2).text;
-    if (want != "none" && want != "interstitial" && want != "rewarded")
-      throw ScriptError("expect ad takes none, interstitial or rewarded");
-    std::string found = ad_name(ads().showing());
-    check(found == want, want, found);
-  } else {
-    throw ScriptError("unknown expectation " + what);
-  }
+    }
+  } else throw ScriptError(arg(2).text + " has no text");
+  check(found == text_arg(3), quote(text_arg(3)), quote(found));
+}
+
+void Runner::expect_value() {
+  arity(3);
+  const rt::ValueRef* v = value(arg(2).text);
+  if (!v) throw ScriptError("no value " + arg(2).text);
+  check(value_equals(*v, arg(3)), arg(3).text, show_value(*v));
+}
+
+void Runner::expect_count() {
+  arity(3);
+  std::size_t n = app().find_tag(arg(2).text).size();
+  check(static_cast<int64_t>(n) == parse_int(arg(3).text), arg(3).text, std::to_string(n));
+}
+
+void Runner::expect_pos() {
+  arity(4);
+  rt::Vec3 p = object(arg(2).text).position();
+  double x = parse_number(arg(3).text), y = parse_number(arg(4).text);
+  check(std::abs(p.x - x) <= 0.001 && std::abs(p.y - y) <= 0.001, format_float(x) + " " + format_float(y),
+        format_float(p.x) + " " + format_float(p.y));
+}
+
+void Runner::expect_rect() {
+  arity(6);
+  const rt::PixelRect r = object(arg(2).text).pixel_rect();
+  const double want[4] = {parse_number(arg(3).text), parse_number(arg(4).text), parse_number(arg(5).text),
+                          parse_number(arg(6).text)};
+  const double have[4] = {r.x, r.y, r.w, r.h};
+  bool same = true;
+  for (int i = 0; i < 4; ++i) same = same && std::abs(want[i] - have[i]) <= 0.5;
+  auto show = [](const double* v) {
+    return format_float(v[0]) + " " + format_float(v[1]) + " " + format_float(v[2]) + " " + format_float(v[3]);
+  };
+  check(same, show(want), show(have));
+}
+
+void Runner::expect_rotation() {
+  arity(3);
+  double r = object(arg(2).text).rotation(), want = parse_number(arg(3).text);
+  check(std::abs(r - want) <= 0.001, format_float(want), format_float(r));
+}
+
+void Runner::expect_anim() {
+  arity(4);
+  rt::Object& o = object(arg(2).text);
+  if (!o.animator) throw ScriptError(arg(2).text + " has no animator");
+  bool v = o.animator->get_bool(arg(3).text);
+  check(v == parse_flag(arg(4).text), arg(4).text, v ? "true" : "false");
+}
+
+void Runner::expect_toggle() {
+  arity(3);
+  rt::Object& o = object(arg(2).text);
+  if (!o.toggle) throw ScriptError(arg(2).text + " is not a toggle");
+  if (arg(3).text != "on" && arg(3).text != "off") throw ScriptError("expect toggle takes on or off");
+  check(o.toggle->on == (arg(3).text == "on"), arg(3).text, o.toggle->on ? "on" : "off");
+}
+
+void Runner::expect_slider() {
+  arity(3);
+  rt::Object& o = object(arg(2).text);
+  if (!o.slider) throw ScriptError(arg(2).text + " is not a slider");
+  const double want = parse_number(arg(3).text);
+  check(std::abs(o.slider->value() - want) <= 0.001, format_float(want), format_float(o.slider->value()));
+}
+
+void Runner::expect_played() {
+  arity(3);
+  int n = s_.audio().plays(arg(2).text);
+  check(n == parse_int(arg(3).text), arg(3).text, std::to_string(n));
+}
+
+void Runner::expect_volume() {
+  arity(3);
+  double want = parse_number(arg(3).text);
+  double v = arg(2).text == "global" ? s_.audio().global_volume() : s_.audio().player_volume(arg(2).text);
+  check(std::abs(v - want) <= 0.001, format_float(want), format_float(v));
+}
+
+void Runner::expect_scene() {
+  arity(2);
+  check(app().scene_name() == arg(2).text, arg(2).text, app().scene_name());
+}
+
+void Runner::expect_opened() {
+  arity(2);
+  const auto& opened = s_.device().opened();
+  std::string last = opened.empty() ? "nothing" : quote(opened.back());
+  check(!opened.empty() && opened.back() == text_arg(2), quote(text_arg(2)), last);
+}
+
+void Runner::expect_log() {
+  arity(2);
+  check(s_.log().contains(text_arg(2)), "a log line containing " + quote(text_arg(2)),
+        s_.log().lines().empty() ? "no log lines" : "last line " + quote(s_.log().lines().back().text));
+}
+
+void Runner::expect_ad() {
+  arity(2);
+  const std::string& want = arg(2).text;
+  if (want != "none" && want != "interstitial" && want != "rewarded")
+    throw ScriptError("expect ad takes none, interstitial or rewarded");
+  std::string found = ad_name(ads().showing());
+  check(found == want, want, found);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "runtime/services/private_files.h"
 #include "scenes/registry.h"
 
 namespace ritmora::cli {
@@ -25,8 +26,10 @@ Session::Session(Options options) : options_(std::move(options)) {
   if (options_.data_dir.empty()) {
     options_.data_dir = (std::filesystem::temp_directory_path() / "ritmora-cli").string();
   }
-  std::filesystem::create_directories(options_.data_dir);
-  std::filesystem::create_directories(std::filesystem::path(options_.data_dir) / "cache");
+  // Made for the player alone; run_main has already refused a data folder that is not one.
+  std::error_code ec;
+  rt::make_private_folders(options_.data_dir, ec);
+  rt::make_private_folders((std::filesystem::path(options_.data_dir) / "cache").string(), ec);
   file_log_ = std::make_unique<rt::FileLog>((std::filesystem::path(options_.data_dir) / "ritmora.log").string(),
                                             rt::LogLevel::warning);
   log_.forward_to(file_log_.get());

@@ -13,6 +13,7 @@
 #include "runtime/services/log.h"
 #include "shells/desktop/folders.h"
 #include "shells/desktop/window.h"
+#include "runtime/services/private_files.h"
 
 int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
   options.started = started;
 
   std::error_code ec;
-  std::filesystem::create_directories(options.folders.data, ec);
+  rt::make_private_folders(options.folders.data, ec);
   // A folder that cannot be made is not fatal: the store plays on from memory and says so.
   rt::FileLog log((std::filesystem::path(options.folders.data) / "ritmora.log").string(), rt::LogLevel::warning);
   return ritmora::desktop::run_window(options, log);

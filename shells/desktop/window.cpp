@@ -11,9 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
-#include <future>
 #include <string_view>
-#include <thread>
 
 #include "runtime/app/app.h"
 #include "runtime/audio/mixer.h"
@@ -29,7 +27,9 @@
 #include "shells/desktop/game_host.h"
 #include "shells/desktop/letterbox.h"
 #include "shells/desktop/share_sheet.h"
+#include "shells/desktop/sound_loader.h"
 #include "shells/desktop/window_picture.h"
+#include "runtime/services/private_files.h"
 
 namespace ritmora::desktop {
 
@@ -139,64 +139,6 @@ class PointerMap {
   int ow_ = 0, oh_ = 0;
 };
 
-// The game's sounds, on a thread of their own from the moment the game starts: all of them from
-// the cache file, or, on a first start, the first screen's clips at once and the rest (written
-// to the cache) once the first picture shows, while the game already runs.
-class SoundLoader {
- public:
-  explicit SoundLoader(std::string cache) : worker_([this, cache = std::move(cache)] { run(cache); }) {}
-  ~SoundLoader() {
-    if (!released_) go_.set_value(false);  // closed before the first picture: the rest is not needed
-    if (worker_.joinable()) worker_.join();
-  }
-  SoundLoader(const SoundLoader&) = delete;
-  SoundLoader& operator=(const SoundLoader&) = delete;
-
-  // Waits for the clips the game starts with; true when they are all of them.
-  bool take_first(rt::ClipLibrary& library) {
-    auto [clips, all] = first_future_.get();
-    library = std::move(clips);
-    return all;
-  }
-  // The first picture is on the screen: the rest may take the machine's cores now.
-  void first_frame_shown() {
-    if (released_) return;
-    released_ = true;
-    go_.set_value(true);
-  }
-  // The rest, once made (without waiting); true when they were handed to the mixer.
-  bool take_rest(rt::Mixer& mixer) {
-    if (rest_future_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    const rt::ClipLibrary rest = rest_future_.get();
-    for (const std::string& name : rest.names()) mixer.add_clip(name, rest.find(name));
-    return true;
-  }
-
- private:
-  void run(const std::string& cache) {
-    rt::ClipLibrary clips;
-    if (scenes::load_game_sounds(clips, cache)) {
-      first_.set_value({std::move(clips), true});
-      return;
-    }
-    for (std::string_view name : scenes::first_screen_sounds()) clips.add(std::string(name), scenes::make_game_sound(name));
-    first_.set_value({std::move(clips), false});
-    if (!go_future_.get()) return;
-    rt::ClipLibrary all;
-    scenes::make_game_sounds(all, cache);
-    rest_.set_value(std::move(all));
-  }
-
-  std::promise<std::pair<rt::ClipLibrary, bool>> first_;
-  std::promise<rt::ClipLibrary> rest_;
-  std::future<std::pair<rt::ClipLibrary, bool>> first_future_ = first_.get_future();
-  std::future<rt::ClipLibrary> rest_future_ = rest_.get_future();
-  std::promise<bool> go_;
-  std::future<bool> go_future_ = go_.get_future();
-  bool released_ = false;
-  std::thread worker_;  // last: it starts once the promises exist
-};
-
 constexpr float kWheelStep = 48;  // design pixels a notch of the wheel scrolls
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr float kMaxDt = 0.1f;  // the longest step the game is given, after a stall
@@ -207,82 +149,357 @@ constexpr uint64_t kCalmAfterFrames = 30;
 constexpr uint64_t kLivelyGap = 12;
 constexpr uint64_t kCalmBatch = 6;  // also the most frames run at one wake
 
-}  // namespace
+// With --timings, how far the start has come at each step, on standard error.
+void mark(const RunOptions& options, const char* step) {
+  if (!options.print_timings) return;
+  const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - options.started);
+  std::fprintf(stderr, "start: %s at %.1f ms\n", step, ms.count());
+}
 
-int run_window(const RunOptions& options, rt::Log& log) {
-  // The sounds are read (or made) while the display starts up.
-  std::error_code ec;
-  std::filesystem::create_directories(options.folders.cache, ec);
-  SoundLoader sounds(options.folders.cache);
-  // With --timings, how far the start has come at each step, on standard error.
-  auto mark = [&options](const char* step) {
-    if (!options.print_timings) return;
-    const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - options.started);
-    std::fprintf(stderr, "start: %s at %.1f ms\n", step, ms.count());
-  };
+// SDL with a window, its renderer and the texture the game's picture goes to. SDL_Quit frees
+// windows, renderers and textures itself: ours go first.
+struct Display {
+  SdlPtr<SDL_Window> window;
+  SdlPtr<SDL_Renderer> renderer;
+  SdlPtr<SDL_Texture> texture;
+  SDL_RendererInfo info{};
+  Display() = default;
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+  ~Display() {
+    texture.reset();
+    renderer.reset();
+    window.reset();
+    SDL_Quit();
+  }
+};
 
+// Starts SDL and opens the (still hidden) window; null with `rc` set when there is no display or
+// nothing to draw with.
+std::unique_ptr<Display> open_display(const RunOptions& options, rt::Log& log, int& rc) {
   install_stop_handlers();
   g_stop = 0;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours close the game cleanly instead
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   choose_video_drivers();
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display(log, SDL_GetError());
-  mark("video");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    rc = no_display(log, SDL_GetError());
+    return nullptr;
+  }
+  auto display = std::make_unique<Display>();
+  mark(options, "video");
   if (!shows_on_a_screen(SDL_GetCurrentVideoDriver())) {
     const std::string why = std::string("only the ") + SDL_GetCurrentVideoDriver() + " video driver is available";
-    SDL_Quit();
-    return no_display(log, why.c_str());
+    rc = no_display(log, why.c_str());
+    return nullptr;
   }
-
   int ww = 0, wh = 0;
   initial_window_size(&ww, &wh);
-  SdlPtr<SDL_Window> window(SDL_CreateWindow("Ritmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
-                                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
-  mark("window");
-  if (!window) {
-    const int rc = no_display(log, SDL_GetError());
-    SDL_Quit();
-    return rc;
+  display->window.reset(SDL_CreateWindow("Ritmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
+                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+  mark(options, "window");
+  if (!display->window) {
+    rc = no_display(log, SDL_GetError());
+    return nullptr;
   }
-  SDL_SetWindowMinimumSize(window.get(), rt::kDesignWidth / 4, rt::kDesignHeight / 4);
+  SDL_SetWindowMinimumSize(display->window.get(), rt::kDesignWidth / 4, rt::kDesignHeight / 4);
   std::string renderer_why;
-  SdlPtr<SDL_Renderer> renderer(make_renderer(window.get(), renderer_why));
-  SdlPtr<SDL_Texture> texture(renderer ? make_texture(renderer.get()) : nullptr);
-  mark("renderer");
-  // SDL_Quit frees windows, renderers and textures itself: ours must go first.
-  auto close_sdl = [&] {
-    texture.reset();
-    renderer.reset();
-    window.reset();
-    SDL_Quit();
-  };
-  if (!renderer || !texture) {
+  display->renderer.reset(make_renderer(display->window.get(), renderer_why));
+  if (display->renderer) display->texture.reset(make_texture(display->renderer.get()));
+  mark(options, "renderer");
+  if (!display->renderer || !display->texture) {
     std::fprintf(stderr, "ritmora: cannot draw in the window: %s\n", SDL_GetError());
-    close_sdl();
-    return 1;
+    rc = 1;
+    return nullptr;
   }
-  SDL_RendererInfo renderer_info{};
-  if (SDL_GetRendererInfo(renderer.get(), &renderer_info) == 0) {
-    log.info(std::string("window: ") + SDL_GetCurrentVideoDriver() + ", renderer " + renderer_info.name +
-             ((renderer_info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : " without vsync") + " (" +
-             renderer_why + ")");
+  if (SDL_GetRendererInfo(display->renderer.get(), &display->info) == 0) {
+    const SDL_RendererInfo& info = display->info;
+    log.info(std::string("window: ") + SDL_GetCurrentVideoDriver() + ", renderer " + info.name +
+             ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : " without vsync") + " (" + renderer_why +
+             ")");
+  }
+  return display;
+}
+
+// The window's loop: events in, frames run at their pace, pictures out.
+class WindowLoop {
+ public:
+  WindowLoop(Display& display, GameHost& host, SoundLoader& sounds, rt::Mixer& mixer, bool all_sounds,
+             std::unique_ptr<AudioOutput>& audio, const RunOptions& options, rt::Log& log)
+      : d_(display), host_(host), sounds_(sounds), mixer_(mixer), all_sounds_(all_sounds), audio_(audio),
+        options_(options), log_(log), pointer_(display.window.get(), display.renderer.get()) {
+    keeps_surface_ = d_.info.name && SDL_strcasecmp(d_.info.name, "software") == 0;
+    refresh_box();
   }
 
+  // Plays until the window is closed or the process is asked to stop.
+  void run() {
+    while (running_) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) handle(e);
+      if (g_stop) running_ = false;
+      if (!running_) break;
+      if (!all_sounds_) all_sounds_ = sounds_.take_rest(mixer_);
+      const uint64_t now = SDL_GetPerformanceCounter();
+      if (!frames_due(now)) continue;
+      run_frames(now);
+      if (show_again_) present();
+    }
+    log_.info("window: " + std::to_string(presents_) + " frames shown");
+    if (options_.print_timings)
+      std::fprintf(stderr, "window: %llu frames run, %llu woken for, %llu pictures shown\n",
+                   static_cast<unsigned long long>(frame_no_), static_cast<unsigned long long>(wakes_),
+                   static_cast<unsigned long long>(presents_));
+  }
+
+ private:
+  void refresh_box() {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(d_.renderer.get(), &ow, &oh);
+    box_ = fit_letterbox(ow, oh);
+    pointer_.refresh(box_);
+    if (!have_scale_mode_ || box_.nearest != nearest_) {
+      nearest_ = box_.nearest;
+      have_scale_mode_ = true;
+      SDL_SetTextureScaleMode(d_.texture.get(), nearest_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
+  }
+
+  // The picture is to be shown whole again (lost, or the bars changed).
+  void show_all_again() { show_again_ = show_all_ = true; }
+
+  void handle(const SDL_Event& e) {
+    // Keys, text, pointer, touch and the window's own events; not SDL's bookkeeping ones.
+    if (e.type == SDL_WINDOWEVENT || (e.type >= SDL_KEYDOWN && e.type < SDL_CLIPBOARDUPDATE)) last_input_ = frame_no_;
+    switch (e.type) {
+      case SDL_QUIT: running_ = false; break;
+      case SDL_WINDOWEVENT: window_event(e.window); break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEMOTION:
+      case SDL_MOUSEBUTTONUP: mouse(e); break;
+      case SDL_MOUSEWHEEL: wheel(e.wheel); break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: finger(e.type, e.tfinger); break;
+      case SDL_TEXTINPUT: host_.text_typed(e.text.text); break;
+      case SDL_KEYDOWN: key(e.key); break;
+      case SDL_RENDER_DEVICE_RESET:
+        d_.texture.reset(make_texture(d_.renderer.get()));
+        have_scale_mode_ = false;
+        refresh_box();
+        host_.invalidate();
+        sent_.clear();
+        show_all_again();
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+        host_.invalidate();
+        sent_.clear();
+        show_all_again();
+        break;
+      default: break;
+    }
+  }
+
+  void window_event(const SDL_WindowEvent& w) {
+    switch (w.event) {
+      case SDL_WINDOWEVENT_FOCUS_GAINED: host_.window_focus(true); break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: host_.window_focus(false); break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        refresh_box();
+        show_all_again();
+        break;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_RESTORED: show_all_again(); break;
+      case SDL_WINDOWEVENT_CLOSE: running_ = false; break;
+      default: break;
+    }
+  }
+
+  void mouse(const SDL_Event& e) {
+    if (e.type == SDL_MOUSEMOTION) {
+      if (e.motion.which != SDL_TOUCH_MOUSEID && mouse_down_)
+        host_.pointer_move(pointer_.from_window(e.motion.x, e.motion.y));
+      return;
+    }
+    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+    if (e.type == SDL_MOUSEBUTTONDOWN) {
+      if (touching_) return;
+      if (rt::Vec2 p = pointer_.from_window(e.button.x, e.button.y); inside_design(p)) {
+        mouse_down_ = true;
+        host_.pointer_down(p);
+      }
+    } else if (mouse_down_) {
+      mouse_down_ = false;
+      host_.pointer_up(pointer_.from_window(e.button.x, e.button.y));
+    }
+  }
+
+  void wheel(const SDL_MouseWheelEvent& w) {
+    if (w.which == SDL_TOUCH_MOUSEID) return;
+    int mx = 0, my = 0;
+    SDL_GetMouseState(&mx, &my);
+    const rt::Vec2 p = pointer_.from_window(static_cast<float>(mx), static_cast<float>(my));
+    float notches = w.preciseY;
+    if (w.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+    // Wheel up shows what is above: the list's offset goes down.
+    if (inside_design(p) && notches != 0) host_.wheel(p, -notches * kWheelStep);
+  }
+
+  void finger(uint32_t type, const SDL_TouchFingerEvent& f) {
+    if (type == SDL_FINGERDOWN) {
+      if (touching_ || mouse_down_) return;  // one pointer at a time, as the game expects
+      if (rt::Vec2 p = pointer_.from_touch(f.x, f.y); inside_design(p)) {
+        touching_ = true;
+        finger_ = f.fingerId;
+        host_.pointer_down(p);
+      }
+      return;
+    }
+    if (!touching_ || finger_ != f.fingerId) return;
+    if (type == SDL_FINGERMOTION) {
+      host_.pointer_move(pointer_.from_touch(f.x, f.y));
+    } else {
+      touching_ = false;
+      host_.pointer_up(pointer_.from_touch(f.x, f.y));
+    }
+  }
+
+  void key(const SDL_KeyboardEvent& k) {
+    switch (k.keysym.sym) {
+      case SDLK_BACKSPACE: host_.backspace(); break;
+      case SDLK_ESCAPE: host_.escape(); break;  // closes the share sheet; never quits
+      case SDLK_F11:
+        if (!k.repeat) {
+          const bool full = SDL_GetWindowFlags(d_.window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+          SDL_SetWindowFullscreen(d_.window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        break;
+      default: break;
+    }
+  }
+
+  // True when frames are due now; otherwise sleeps until an event arrives or they are (the event
+  // stays queued).
+  bool frames_due(uint64_t now) {
+    // A calm screen (no input for a while, nothing moving) is woken for its frames a few at a
+    // time; the game still gets every frame, each its share of the time.
+    const bool calm = frame_no_ - last_input_ > kCalmAfterFrames &&
+                      (frame_no_ - last_picture_ > kCalmAfterFrames || last_picture_ - earlier_picture_ > kLivelyGap);
+    const uint64_t due = calm ? next_frame_ + (kCalmBatch - 1) * period_ : next_frame_;
+    if (now >= due) return true;
+    // Rounded up, so the loop wakes once and not again for the last fraction of a millisecond.
+    const auto ticks = static_cast<uint64_t>(freq_);
+    const auto ms = static_cast<int>(((due - now) * 1000 + ticks - 1) / ticks);
+    SDL_WaitEventTimeout(nullptr, std::max(ms, 1));
+    return false;
+  }
+
+  // The frames since the last ones (one at a wake a frame; more after a calm spell that input
+  // ended early), at most a batch: after a stall the game takes a few long steps.
+  void run_frames(uint64_t now) {
+    const uint64_t count = std::clamp<uint64_t>((now - last_ + period_ / 2) / period_, 1, kCalmBatch);
+    next_frame_ += count * period_;
+    // After a stall the next frame is a frame from now, not a burst to catch up.
+    if (next_frame_ <= now) next_frame_ = now + period_;
+    const float dt = std::clamp(static_cast<float>((now - last_) / freq_ / static_cast<double>(count)), 0.0f, kMaxDt);
+    last_ = now;
+    ++wakes_;
+    for (uint64_t i = 0; i < count; ++i) {
+      ++frame_no_;
+      if (const rt::Framebuffer* fb = host_.frame(dt); fb && d_.texture) {
+        const RowBand band = changed_rows(*fb, sent_);
+        upload(d_.texture.get(), *fb, band);
+        changed_ = changed_.joined(band);
+        if (!band.empty()) show_again_ = true;
+        earlier_picture_ = previous_picture_;
+        previous_picture_ = last_picture_;
+        last_picture_ = frame_no_;
+      }
+    }
+  }
+
+  void present() {
+    show_again_ = false;
+    ++presents_;
+    present_picture(d_.renderer.get(), d_.texture.get(), box_, keeps_surface_ && !show_all_, changed_);
+    show_all_ = false;
+    changed_ = {};
+    if (presents_ == 1 && options_.print_timings) {
+      const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - options_.started);
+      std::printf("first frame shown after %.1f ms\n", ms.count());
+      std::fflush(stdout);
+    }
+    if (!audio_) audio_ = std::make_unique<AudioOutput>(mixer_, log_);
+    sounds_.first_frame_shown();
+  }
+
+  Display& d_;
+  GameHost& host_;
+  SoundLoader& sounds_;
+  rt::Mixer& mixer_;
+  bool all_sounds_;
+  std::unique_ptr<AudioOutput>& audio_;
+  const RunOptions& options_;
+  rt::Log& log_;
+
+  PointerMap pointer_;
+  Letterbox box_;
+  bool nearest_ = false;
+  bool have_scale_mode_ = false;
+  bool mouse_down_ = false;
+  bool touching_ = false;  // a finger holds the pointer
+  SDL_FingerID finger_ = 0;
+  bool running_ = true;
+
+  // The window shows a picture again only when the game drew a new one, or when the old one was
+  // lost (an expose, a resize, a reset device); between frames the loop sleeps until an event
+  // comes or the next frame is due, so a screen that stands still costs almost nothing.
+  bool show_again_ = true;
+  // What the window's picture needs: everything (it was lost, or the bars changed), or only the
+  // rows that changed since the last present. SDL's software renderer keeps the window's surface
+  // between presents, so there the rest need not be copied again; GL's back buffer is not kept.
+  bool show_all_ = true;
+  bool keeps_surface_ = false;
+  RowBand changed_;
+  std::vector<uint8_t> sent_;  // the pixels in the texture
+
+  const double freq_ = static_cast<double>(SDL_GetPerformanceFrequency());
+  uint64_t last_ = SDL_GetPerformanceCounter();
+  uint64_t next_frame_ = last_;
+  const uint64_t period_ = static_cast<uint64_t>(freq_ * kFrameSeconds);
+  // Frames run, the last frame at which input came and the last three at which a new picture
+  // was made.
+  uint64_t frame_no_ = 0, last_input_ = 0, wakes_ = 0, presents_ = 0;
+  uint64_t last_picture_ = 0, previous_picture_ = 0, earlier_picture_ = 0;
+};
+
+}  // namespace
+
+int run_window(const RunOptions& options, rt::Log& log) {
+  // The sounds are read (or made) while the display starts up.
+  std::error_code ec;
+  rt::make_private_folders(options.folders.cache, ec);
+  SoundLoader sounds(options.folders.cache);
+  int rc = 0;
+  std::unique_ptr<Display> display = open_display(options, log, rc);
+  if (!display) return rc;
+
   auto store = rt::open_sqlite_store(options.folders.data, &log);
-  mark("store");
+  mark(options, "store");
 
   const uint64_t seed = options.seed ? *options.seed : fresh_seed();
   log.info("seed " + std::to_string(seed));
   rt::SeededRandom random(seed);
 
   rt::Mixer mixer;
-  bool all_sounds = sounds.take_first(mixer.clips());
-  mark("sounds");
+  const bool all_sounds = sounds.take_first(mixer.clips());
+  mark(options, "sounds");
   DesktopDevice device(options.folders.cache);
   rt::Services services{&random, &mixer, &device, &log};
   auto app = std::make_unique<rt::App>(*store, services);
   std::unique_ptr<rt::Presenter> presenter = make_presenter();
-  mark("fonts");
+  mark(options, "fonts");
   if (!presenter) presenter = std::make_unique<rt::Renderer>();
   app->set_presenter(presenter.get());
   // Every press answers with a click, whatever the button does.
@@ -292,8 +509,7 @@ int run_window(const RunOptions& options, rt::Log& log) {
   if (!app->has_scene(scene)) {
     std::fprintf(stderr, "ritmora: no scene named \"%s\"\n", scene.c_str());
     app->shutdown();
-    app.reset();
-    close_sdl();
+    app.reset();  // before the presenter it draws with
     return 2;
   }
 
@@ -308,216 +524,13 @@ int run_window(const RunOptions& options, rt::Log& log) {
   std::unique_ptr<AudioOutput> audio;
 
   app->load_scene_now(scene);
-  mark("scene");
+  mark(options, "scene");
   // Shown once the sounds are made and the scene is built, so it never stands there empty.
-  SDL_ShowWindow(window.get());
-  mark("shown");
+  SDL_ShowWindow(display->window.get());
+  mark(options, "shown");
   SDL_StartTextInput();
 
-  PointerMap pointer(window.get(), renderer.get());
-  Letterbox box;
-  bool nearest = false;
-  bool have_scale_mode = false;
-  bool mouse_down = false;
-  bool touching = false;  // a finger holds the pointer
-  SDL_FingerID finger = 0;
-  bool running = true;
-  uint64_t presents = 0;
-
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  uint64_t last = SDL_GetPerformanceCounter();
-
-  auto refresh_box = [&] {
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer.get(), &ow, &oh);
-    box = fit_letterbox(ow, oh);
-    pointer.refresh(box);
-    if (!have_scale_mode || box.nearest != nearest) {
-      nearest = box.nearest;
-      have_scale_mode = true;
-      SDL_SetTextureScaleMode(texture.get(), nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    }
-  };
-  refresh_box();
-
-  // The window shows a picture again only when the game drew a new one, or when the old one was
-  // lost (an expose, a resize, a reset device); between frames the loop sleeps until an event
-  // comes or the next frame is due, so a screen that stands still costs almost nothing.
-  bool show_again = true;
-  // What the window's picture needs: everything (it was lost, or the bars changed), or only the
-  // rows that changed since the last present. SDL's software renderer keeps the window's surface
-  // between presents, so there the rest need not be copied again; GL's back buffer is not kept.
-  bool show_all = true;
-  RowBand changed;
-  std::vector<uint8_t> sent;  // the pixels in the texture
-  const bool keeps_surface = renderer_info.name && SDL_strcasecmp(renderer_info.name, "software") == 0;
-  uint64_t next_frame = last;
-  const auto period = static_cast<uint64_t>(freq * kFrameSeconds);
-
-  // Frames run, the last frame at which input came and the last three at which a new picture
-  // was made.
-  uint64_t frame_no = 0, last_input = 0, wakes = 0;
-  uint64_t last_picture = 0, previous_picture = 0, earlier_picture = 0;
-
-  while (running) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      // Keys, text, pointer, touch and the window's own events; not SDL's bookkeeping ones.
-      if (e.type == SDL_WINDOWEVENT || (e.type >= SDL_KEYDOWN && e.type < SDL_CLIPBOARDUPDATE)) last_input = frame_no;
-      switch (e.type) {
-        case SDL_QUIT:
-          running = false;
-          break;
-        case SDL_WINDOWEVENT:
-          switch (e.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_GAINED: host.window_focus(true); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: host.window_focus(false); break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-              refresh_box();
-              show_again = show_all = true;
-              break;
-            case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_RESTORED: show_again = show_all = true; break;
-            case SDL_WINDOWEVENT_CLOSE: running = false; break;
-            default: break;
-          }
-          break;
-        case SDL_MOUSEBUTTONDOWN:
-          if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || touching) break;
-          if (rt::Vec2 p = pointer.from_window(e.button.x, e.button.y); inside_design(p)) {
-            mouse_down = true;
-            host.pointer_down(p);
-          }
-          break;
-        case SDL_MOUSEMOTION:
-          if (e.motion.which != SDL_TOUCH_MOUSEID && mouse_down)
-            host.pointer_move(pointer.from_window(e.motion.x, e.motion.y));
-          break;
-        case SDL_MOUSEBUTTONUP:
-          if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouse_down) break;
-          mouse_down = false;
-          host.pointer_up(pointer.from_window(e.button.x, e.button.y));
-          break;
-        case SDL_MOUSEWHEEL: {
-          if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-          int mx = 0, my = 0;
-          SDL_GetMouseState(&mx, &my);
-          const rt::Vec2 p = pointer.from_window(static_cast<float>(mx), static_cast<float>(my));
-          float notches = e.wheel.preciseY;
-          if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
-          // Wheel up shows what is above: the list's offset goes down.
-          if (inside_design(p) && notches != 0) host.wheel(p, -notches * kWheelStep);
-          break;
-        }
-        case SDL_FINGERDOWN:
-          if (touching || mouse_down) break;  // one pointer at a time, as the game expects
-          if (rt::Vec2 p = pointer.from_touch(e.tfinger.x, e.tfinger.y); inside_design(p)) {
-            touching = true;
-            finger = e.tfinger.fingerId;
-            host.pointer_down(p);
-          }
-          break;
-        case SDL_FINGERMOTION:
-          if (touching && finger == e.tfinger.fingerId) host.pointer_move(pointer.from_touch(e.tfinger.x, e.tfinger.y));
-          break;
-        case SDL_FINGERUP:
-          if (touching && finger == e.tfinger.fingerId) {
-            touching = false;
-            host.pointer_up(pointer.from_touch(e.tfinger.x, e.tfinger.y));
-          }
-          break;
-        case SDL_TEXTINPUT:
-          host.text_typed(e.text.text);
-          break;
-        case SDL_KEYDOWN:
-          switch (e.key.keysym.sym) {
-            case SDLK_BACKSPACE: host.backspace(); break;
-            case SDLK_ESCAPE: host.escape(); break;  // closes the share sheet; never quits
-            case SDLK_F11:
-              if (!e.key.repeat) {
-                const bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-              }
-              break;
-            default: break;
-          }
-          break;
-        case SDL_RENDER_DEVICE_RESET:
-          texture.reset(make_texture(renderer.get()));
-          have_scale_mode = false;
-          refresh_box();
-          host.invalidate();
-          sent.clear();
-          show_again = show_all = true;
-          break;
-        case SDL_RENDER_TARGETS_RESET:
-          host.invalidate();
-          sent.clear();
-          show_again = show_all = true;
-          break;
-        default:
-          break;
-      }
-    }
-    if (g_stop) running = false;
-    if (!running) break;
-
-    if (!all_sounds) all_sounds = sounds.take_rest(mixer);
-    const uint64_t now = SDL_GetPerformanceCounter();
-    // A calm screen (no input for a while, nothing moving) is woken for its frames a few at a
-    // time; the game still gets every frame, each its share of the time.
-    const bool calm = frame_no - last_input > kCalmAfterFrames &&
-                      (frame_no - last_picture > kCalmAfterFrames || last_picture - earlier_picture > kLivelyGap);
-    const uint64_t due = calm ? next_frame + (kCalmBatch - 1) * period : next_frame;
-    if (now < due) {
-      // Asleep until an event arrives or the frames are due; the event stays queued.
-      // Rounded up, so the loop wakes once and not again for the last fraction of a millisecond.
-      const auto ticks = static_cast<uint64_t>(freq);
-      const auto ms = static_cast<int>(((due - now) * 1000 + ticks - 1) / ticks);
-      SDL_WaitEventTimeout(nullptr, std::max(ms, 1));
-      continue;
-    }
-    // The frames since the last ones run (one at a wake a frame; more after a calm spell that
-    // input ended early), at most a batch: after a stall the game takes a few long steps.
-    const uint64_t frames_due = std::clamp<uint64_t>((now - last + period / 2) / period, 1, kCalmBatch);
-    next_frame += frames_due * period;
-    // After a stall the next frame is a frame from now, not a burst to catch up.
-    if (next_frame <= now) next_frame = now + period;
-    const float dt = std::clamp(static_cast<float>((now - last) / freq / static_cast<double>(frames_due)), 0.0f, kMaxDt);
-    last = now;
-    ++wakes;
-    for (uint64_t i = 0; i < frames_due; ++i) {
-      ++frame_no;
-      if (const rt::Framebuffer* fb = host.frame(dt); fb && texture) {
-        const RowBand band = changed_rows(*fb, sent);
-        upload(texture.get(), *fb, band);
-        changed = changed.joined(band);
-        if (!band.empty()) show_again = true;
-        earlier_picture = previous_picture;
-        previous_picture = last_picture;
-        last_picture = frame_no;
-      }
-    }
-    if (!show_again) continue;
-    show_again = false;
-    ++presents;
-    present_picture(renderer.get(), texture.get(), box, keeps_surface && !show_all, changed);
-    show_all = false;
-    changed = {};
-    if (presents == 1 && options.print_timings) {
-      const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - options.started);
-      std::printf("first frame shown after %.1f ms\n", ms.count());
-      std::fflush(stdout);
-    }
-    if (!audio) audio = std::make_unique<AudioOutput>(mixer, log);
-    sounds.first_frame_shown();
-  }
-  log.info("window: " + std::to_string(presents) + " frames shown");
-  if (options.print_timings)
-    std::fprintf(stderr, "window: %llu frames run, %llu woken for, %llu pictures shown\n",
-                 static_cast<unsigned long long>(frame_no), static_cast<unsigned long long>(wakes),
-                 static_cast<unsigned long long>(presents));
+  WindowLoop(*display, host, sounds, mixer, all_sounds, audio, options, log).run();
 
   // A sheet still open gets its answer before the store's last commit.
   host.escape();
@@ -527,7 +540,6 @@ int run_window(const RunOptions& options, rt::Log& log) {
   app.reset();
   presenter.reset();
   store.reset();
-  close_sdl();
   return 0;
 }
 

@@ -8,7 +8,7 @@ rm -rf "$work"
 mkdir -p "$work"
 
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
-  timeout 30 "$game" --data-dir "$work/data" >"$work/out.txt" 2>"$work/err.txt"
+  timeout 120 "$game" --data-dir "$work/data" >"$work/out.txt" 2>"$work/err.txt"
 rc=$?
 fail() {
   echo "no_display: $*"

@@ -4,6 +4,8 @@
 # (aimed through the letterbox, worked out here independently of the game) changes the counter
 # label above it on screen and nothing else; SIGTERM closes the game cleanly: exit 0, the store
 # closed with its good copy written.
+# Every wait below only bounds a hang: it ends as soon as the window answers, and a slow or busy
+# machine gets minutes before it counts as one.
 set -uo pipefail
 game=$1
 work=$2
@@ -57,8 +59,8 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 "$game" --data-dir "$work/data" --scene testbed >"$work/out.txt" 2>"$work/err.txt" &
 game_pid=$!
-wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Ritmora$' 2>/dev/null | head -n1)
-[ -n "$wid" ] || fail "no window named Ritmora within 60 s"
+wid=$(timeout 180 xdotool search --sync --onlyvisible --name '^Ritmora$' 2>/dev/null | head -n1)
+[ -n "$wid" ] || fail "no window named Ritmora within 180 s"
 
 # Not the design's shape, so the picture has bars on the left and right.
 win_w=720
@@ -97,7 +99,7 @@ whole="${win_w}x${win_h}+0+0"
 
 # Wait for a steady frame at the new size: the counter drawn, the bars black.
 ready=""
-for i in $(seq 150); do
+for i in $(seq 600); do
   if shot "$work/before.png"; then
     colours=$(identify -format '%k' "$work/before.png[$label]" 2>/dev/null || echo 0)
     bar=$(identify -format '%[max]' "$work/before.png[$left_bar]" 2>/dev/null || echo 1)
@@ -125,7 +127,7 @@ shot "$work/beside.png" || fail "screenshot failed"
 read -r x y < <(at 270 155)
 xdotool mousemove --window "$wid" "$x" "$y" click 1
 changed=0
-for i in $(seq 100); do
+for i in $(seq 600); do
   if shot "$work/after.png"; then
     changed=$(differ "$work/before.png" "$work/after.png" "$label")
     [ "${changed:-0}" -gt 0 ] && break
@@ -139,11 +141,11 @@ echo "window_smoke: the counter changed in $changed pixels after the click; noth
 # A clean close on SIGTERM.
 [ ! -e "$work/data/ritmora.db.good" ] || fail "the good copy exists before the close (the check below proves nothing)"
 kill -TERM "$game_pid"
-for i in $(seq 150); do
+for i in $(seq 600); do
   kill -0 "$game_pid" 2>/dev/null || break
   sleep 0.1
 done
-kill -0 "$game_pid" 2>/dev/null && fail "the game was still running 15 s after SIGTERM"
+kill -0 "$game_pid" 2>/dev/null && fail "the game was still running 60 s after SIGTERM"
 wait "$game_pid"
 rc=$?
 game_pid=""

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "runtime/scene/object.h"
 #include "shells/cli/driver.h"
 #include "tests/support/temp_folder.h"
 
@@ -139,12 +140,21 @@ TEST(Driver, TheCommandLineRefusesABadFrameTimeAndAFolderAsScript) {
   }
 }
 
+// The testbed scene on a data folder of its own, for the scene check's tests.
+struct TestbedSession {
+  testing_support::TempFolder dir{"scene-check"};
+  ritmora::cli::Session s{options(dir)};
+  static ritmora::cli::Options options(const testing_support::TempFolder& d) {
+    ritmora::cli::Options o;
+    o.data_dir = d.str();
+    o.scene = "testbed";
+    return o;
+  }
+};
+
 TEST(SceneCheck, NamesASpriteTheLibraryLacksAndPassesTheGameScenes) {
-  testing_support::TempFolder dir("scene-check");
-  ritmora::cli::Options o;
-  o.data_dir = dir.str();
-  o.scene = "testbed";
-  ritmora::cli::Session s(o);
+  TestbedSession t;
+  ritmora::cli::Session& s = t.s;
   EXPECT_TRUE(ritmora::cli::scene_problems(s.app()).empty());
   s.app().scene().root().add("bozuk").place({0, 0, 10, 10}).add_image("boyle_bir_resim_yok");
   const auto problems = ritmora::cli::scene_problems(s.app());
@@ -153,6 +163,39 @@ TEST(SceneCheck, NamesASpriteTheLibraryLacksAndPassesTheGameScenes) {
 
   std::ostringstream err;
   EXPECT_EQ(ritmora::cli::check_scenes(s, err), 0) << err.str();
+}
+
+// Two 40-pixel buttons 4 pixels apart, one over the other: each touch box grows freely away from
+// the other and stops half-way towards it, 40 + 10.5 + 2 pixels tall.
+TEST(SceneCheck, NamesControlsTooCloseToGrowAndNotPagesThatTakeTurns) {
+  TestbedSession t;
+  ritmora::cli::Session& s = t.s;
+  EXPECT_TRUE(ritmora::cli::small_touch_boxes(s.app()).empty());
+  rt::Object& panel = s.app().scene().root().add("kutu").place({0, 0, 540, 960});
+  panel.add_panel();
+  rt::Object& first = panel.add("sayfaBir").place({0, 0, 540, 960});
+  rt::Object& second = panel.add("sayfaIki").place({0, 0, 540, 960});
+  first.add("ust").place({100, 100, 40, 40}).add_button("A");
+  second.add("alt").place({100, 144, 40, 40}).add_button("B");
+  struct Case {
+    const char* what;
+    bool second_hidden, swapped;
+    std::size_t small;
+  };
+  for (const Case& c : {Case{"both shown", false, false, 2}, Case{"one hidden, shown beside", true, false, 2},
+                        Case{"a press swaps them", true, true, 0}}) {
+    if (c.second_hidden) second.hide();
+    if (c.swapped) second.child("alt")->button->actions = {rt::Action::hide(&second), rt::Action::show(&first)};
+    const auto small = ritmora::cli::small_touch_boxes(s.app());
+    ASSERT_EQ(small.size(), c.small) << c.what;
+    if (c.small) {
+      EXPECT_NE(small[0].find("kutu/sayfaBir/ust: drawn 40x40, touched 61x52.5"), std::string::npos) << small[0];
+    }
+  }
+  // Both pages hidden at the start take turns too.
+  second.child("alt")->button->actions.clear();
+  first.hide();
+  EXPECT_TRUE(ritmora::cli::small_touch_boxes(s.app()).empty());
 }
 
 TEST(Driver, GetPrintsKindAndValue) {

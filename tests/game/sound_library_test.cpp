@@ -1,6 +1,6 @@
 // The game's clip library: every clip the screens ask for exists and sounds, loops are whole bars
 // that repeat without a click, synthesis repeats itself exactly, and the cache gives back the
-// same clips.
+// same clips (the music as it sounds, kept compressed).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -43,6 +43,22 @@ double window_rms(const rt::Pcm16& c, int64_t from, int64_t frames) {
 
 bool same(const rt::Pcm16& a, const rt::Pcm16& b) {
   return a.channels() == b.channels() && a.frames() == b.frames() && std::equal(a.data(), a.data() + a.size(), b.data());
+}
+
+// A clip as the cache gives it back: the same samples (a clip whose channels are the same may come
+// back mono), or for music kept compressed the same length and loudness (the cache figures test
+// holds the rest of what a listener hears).
+bool cached_as_made(const rt::Pcm16& made, const rt::Pcm16& cached) {
+  if (cached.frames() != made.frames()) return false;
+  const rt::Pcm16 back = cached.decoded();
+  if (cached.is_encoded())
+    return back.channels() == made.channels() && std::fabs(20 * std::log10(window_rms(back, 0, back.frames()) /
+                                                                            window_rms(made, 0, made.frames()))) < 0.1;
+  if (back.channels() == made.channels()) return same(made, back);
+  for (int64_t i = 0; i < made.frames(); ++i)
+    for (int ch = 0; ch < made.channels(); ++ch)
+      if (made.data()[i * made.channels() + ch] != back.data()[i]) return false;
+  return true;
 }
 
 const scenes::LoopInfo* loop_info(std::string_view name) {
@@ -170,7 +186,7 @@ class SoundCache : public SoundLibrary {
     for (const auto& name : kGameClips) {
       auto a = lib().find(name), b = got.find(name);
       ASSERT_TRUE(a && b) << name;
-      EXPECT_TRUE(same(*a, *b)) << name;
+      EXPECT_TRUE(cached_as_made(*a, *b)) << name;
     }
   }
 

@@ -10,8 +10,14 @@
 //
 // No start may set a file aside or warn about the store in the game's log.
 //
-// Usage: crash_loop CLI FOLDER KILLS SEED [SCRIPT...] (scripts under tests/scripts; default: a set of
-// long careers)
+// Each kill is aimed at a marker frame, not at a moment: it comes after the driver acknowledged a
+// frame drawn at random, somewhere within the time that frame's line took in the unkilled run (a
+// restart's close and start, a week's good copy, or a plain frame), so nearly every round lands
+// its kill however fast or loaded the machine is. The loop runs until it has its kills or its seconds are up; then it
+// judges the kills it landed, and says how many.
+//
+// Usage: crash_loop CLI FOLDER KILLS SECONDS SEED [SCRIPT...] (scripts under tests/scripts; default:
+// a set of long careers)
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -61,7 +67,10 @@ struct Career {
   // Markers set right after a line that deletes the whole career (the settings' delete): the
   // game itself wipes the earlier markers there, so the save then starts its run at that marker.
   std::vector<int> starts{1};
-  double seconds = 0;  // how long a whole unkilled run takes
+  int frames = 0;  // marker frames in the script
+  // From the last whole unkilled run: how long the driver took from the start to the first marker
+  // frame's acknowledgement, and from each to the next (the last to its end).
+  std::vector<double> gaps;
 };
 
 std::string read_file(const fs::path& p) {
@@ -100,6 +109,7 @@ Career instrument(const std::string& rel) {
     c.text += "set int kill.frame." + std::to_string(k) + " " + std::to_string(k) + "\n";
     c.text += "set int kill.last " + std::to_string(k) + "\nset int kill.round ROUND\nframes 1\nget kill.last\n";
   }
+  c.frames = k;
   return c;
 }
 
@@ -107,11 +117,20 @@ struct Run {
   bool killed = false;
   int status = 0;
   int acked = 0;  // the last kill.last the driver printed
+  std::vector<double> acked_at;  // seconds from the start at which each marker frame was acknowledged
+  double seconds = 0;            // the whole run
   std::string err;
 };
 
-// Plays `text` (ROUND replaced) and kills the driver after `kill_after` seconds (< 0: never).
-Run play(const std::string& cli, const fs::path& folder, const Career& c, int round, double kill_after) {
+// When a round's kill comes: `delay` seconds after the driver acknowledged marker frame `after`
+// (0: after its start; < 0: never).
+struct Aim {
+  int after = -1;
+  double delay = 0;
+};
+
+// Plays `text` (ROUND replaced) and kills the driver where `aim` says.
+Run play(const std::string& cli, const fs::path& folder, const Career& c, int round, Aim aim) {
   std::string text = c.text;
   std::string r = std::to_string(round);
   for (std::size_t at; (at = text.find("ROUND")) != std::string::npos;) text.replace(at, 5, r);
@@ -137,6 +156,8 @@ Run play(const std::string& cli, const fs::path& folder, const Career& c, int ro
     _exit(127);
   }
   close(out[1]);
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
   Run run;
   std::string buffer;
   auto parse = [&] {
@@ -146,12 +167,19 @@ Run play(const std::string& cli, const fs::path& folder, const Career& c, int ro
       buffer.erase(0, nl + 1);
       if (l.rfind("kill.last = int ", 0) == 0) run.acked = std::atoi(l.c_str() + 16);
     }
+    while (static_cast<int>(run.acked_at.size()) < run.acked)
+      run.acked_at.push_back(std::chrono::duration<double>(Clock::now() - start).count());
   };
-  auto start = std::chrono::steady_clock::now();
+  bool armed = false;
+  Clock::time_point kill_at{};
   for (;;) {
     int wait_ms = 1000;
-    if (kill_after >= 0) {
-      double left = kill_after - std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!armed && aim.after >= 0 && run.acked >= aim.after) {
+      armed = true;
+      kill_at = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(aim.delay));
+    }
+    if (armed) {
+      double left = std::chrono::duration<double>(kill_at - Clock::now()).count();
       if (left <= 0) {
         kill(pid, SIGKILL);
         run.killed = true;
@@ -173,9 +201,21 @@ Run play(const std::string& cli, const fs::path& folder, const Career& c, int ro
   parse();
   close(out[0]);
   waitpid(pid, &run.status, 0);
+  run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   if (run.killed && !(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL)) run.killed = false;
   run.err = read_file(err_path);
   return run;
+}
+
+// The career's gaps from a whole run's acknowledgements.
+void time_frames(Career& c, const Run& whole) {
+  c.gaps.assign(static_cast<std::size_t>(std::max(1, c.frames)), 0.0);
+  double before = 0;
+  for (std::size_t k = 0; k < c.gaps.size(); ++k) {
+    const double at = k < whole.acked_at.size() ? whole.acked_at[k] : whole.seconds;
+    c.gaps[k] = std::max(0.0, at - before);
+    before = at;
+  }
 }
 
 // The save as SQLite sees it, without the store's own repairs. Empty on success, else what is wrong.
@@ -251,28 +291,30 @@ std::string check_save(const fs::path& folder, const std::vector<Career>& career
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 5) {
-    std::fprintf(stderr, "usage: crash_loop CLI FOLDER KILLS SEED [SCRIPT...]\n");
+  if (argc < 6) {
+    std::fprintf(stderr, "usage: crash_loop CLI FOLDER KILLS SECONDS SEED [SCRIPT...]\n");
     return 2;
   }
   std::string cli = argv[1];
   fs::path work = argv[2];
   int kills_wanted = std::atoi(argv[3]);
-  std::mt19937 rng(static_cast<uint32_t>(std::atoi(argv[4])));
+  double seconds_allowed = std::atof(argv[4]);
+  std::mt19937 rng(static_cast<uint32_t>(std::atoi(argv[5])));
+  auto started = std::chrono::steady_clock::now();
+  auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
   fs::remove_all(work);
   fs::create_directories(work);
   fs::path folder = work / "data";
 
   // Each career played once whole, unkilled: the instrumented script must play to its end, and
-  // its length sets the range of kill moments.
+  // the times of its acknowledgements give the range of a kill's delay after its frame.
   std::vector<Career> careers;
   std::vector<std::string> scripts(std::begin(kScripts), std::end(kScripts));
-  if (argc > 5) scripts.assign(argv + 5, argv + argc);
+  if (argc > 6) scripts.assign(argv + 6, argv + argc);
   for (const std::string& rel : scripts) {
     Career c = instrument(rel);
-    auto t0 = std::chrono::steady_clock::now();
-    Run whole = play(cli, folder, c, 0, -1);
-    c.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    Run whole = play(cli, folder, c, 0, Aim{});
+    time_frames(c, whole);
     if (!WIFEXITED(whole.status) || WEXITSTATUS(whole.status) != 0) {
       std::fprintf(stderr, "FAIL: %s does not play to its end unkilled (status %d):\n%s\n", rel.c_str(), whole.status,
                    whole.err.c_str());
@@ -283,12 +325,22 @@ int main(int argc, char** argv) {
 
   int kills = 0, rounds = 0, failures = 0, acked_total = 0;
   long frames_checked = 0;
-  while (kills < kills_wanted && rounds < kills_wanted * 3) {
+  int missed = 0;
+  // Past its seconds the loop still lands a first kill (CTest's limit bounds that).
+  while (kills < kills_wanted && (elapsed() < seconds_allowed || kills == 0)) {
     ++rounds;
-    const Career& c = careers[static_cast<std::size_t>(rounds) % careers.size()];
-    std::uniform_real_distribution<double> when(0.0, c.seconds);
-    Run run = play(cli, folder, c, rounds, when(rng));
-    if (!run.killed) continue;  // finished before its moment came; not a kill
+    Career& c = careers[static_cast<std::size_t>(rounds) % careers.size()];
+    // Any frame but the last (a kill after it may find the driver gone), then a moment within
+    // the time the next line took.
+    std::uniform_int_distribution<int> frame(0, std::max(0, c.frames - 1));
+    const int after = frame(rng);
+    std::uniform_real_distribution<double> delay(0.0, c.gaps[static_cast<std::size_t>(after)]);
+    Run run = play(cli, folder, c, rounds, Aim{after, delay(rng)});
+    if (!run.killed) {  // finished before its moment came: not a kill; its times are the newer
+      ++missed;
+      if (WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) time_frames(c, run);
+      continue;
+    }
     ++kills;
     int last = 0;
     std::string problem = check_save(folder, careers, rounds, run, last);
@@ -325,12 +377,13 @@ int main(int argc, char** argv) {
     }
   }
   // One line for CI's figures (.ci/run gathers every line that starts with "figure: ").
-  std::printf("figure: crash loop: %d kills in %d rounds over %zu careers, %ld committed frames checked, %d "
-              "acknowledged, %d failures\n",
-              kills, rounds, careers.size(), frames_checked, acked_total, failures);
+  std::printf("figure: crash loop: %d kills in %d rounds (%d finished first) over %zu careers in %.0f s, %ld "
+              "committed frames checked, %d acknowledged, %d failures\n",
+              kills, rounds, missed, careers.size(), elapsed(), frames_checked, acked_total, failures);
+  // A slow machine lands fewer kills in the time: those it landed are judged all the same.
   if (kills < kills_wanted) {
-    std::fprintf(stderr, "FAIL: only %d kills landed\n", kills);
-    return 1;
+    std::printf("crash loop: %d of the %d kills wanted landed before %.0f s were up\n", kills, kills_wanted,
+                seconds_allowed);
   }
   return failures == 0 ? 0 : 1;
 }

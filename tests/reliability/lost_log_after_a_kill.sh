@@ -7,38 +7,11 @@ set -uo pipefail
 cli=$1
 work=$2
 language=${3:-turkce}
-case "$language" in
-  turkce) note="Son oynadıkların kayboldu; kariyer önceki kayıttan sürüyor." ;;
-  english) note="Your last moves were lost; the career went back." ;;
-  *) echo "lost_log_after_a_kill: unknown language $language"; exit 2 ;;
-esac
-data=$work/data
-rm -rf "$work"
-mkdir -p "$data"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-fail() {
-  echo "lost_log_after_a_kill: $*"
-  for f in "$work"/*.err; do [ -s "$f" ] && { echo "--- $f:"; cat "$f"; }; done
-  exit 1
-}
+note="Son oynadıkların kayboldu; kariyer önceki kayıttan sürüyor.|Your last moves were lost; the career went back."
+source "$(dirname "$0")/career_support.sh"
 
 # A career made and closed as a player closes the game.
-cat >"$work/make.rit" <<RIT
-frames 1
-press dilsecme/$language
-frames 2
-press karaktersec/baslat
-frames 1
-type karaktersecim/karakterkurulum/inputField "Deniz"
-frames 1
-press karaktersecim/karakterkurulum/olustur
-frames 3
-press oyunMain/hikaye/hikayeKart/hikayeBitir
-frames 1
-press oyunMain/rehber/rehberSayfa1/rehberGec
-frames 1
-expect hidden oyunMain/kurtarmaUyari
-RIT
+{ new_career_script "$language"; echo "expect hidden oyunMain/kurtarmaUyari"; } >"$work/make.rit"
 "$cli" --data-dir "$data" "$work/make.rit" >"$work/make.out" 2>"$work/make.err" || fail "the career could not be made"
 
 # Played on through a pipe; each marker is printed only after its frame's commit.
@@ -47,7 +20,7 @@ cli_pid=$CLI_PID
 printf 'frames 2\npress karaktersec/devam\nframes 3\n' >&"${CLI[1]}"
 for i in 1 2 3 4 5; do
   printf 'set int kayip.%d %d\nframes 1\nget kayip.%d\n' "$i" "$i" "$i" >&"${CLI[1]}"
-  IFS= read -r -t 30 line <&"${CLI[0]}" || fail "no answer for frame $i"
+  IFS= read -r -t 120 line <&"${CLI[0]}" || fail "no answer for frame $i"
   [ "$line" = "kayip.$i = int $i" ] || fail "unexpected answer: $line"
 done
 kill -KILL "$cli_pid"

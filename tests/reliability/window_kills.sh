@@ -48,8 +48,8 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 start_game() {
   "$game" --data-dir "$work/data" >"$work/out.txt" 2>"$work/err.txt" &
   game_pid=$!
-  wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Ritmora$' 2>/dev/null | head -n1)
-  [ -n "$wid" ] || fail "no window named Ritmora within 60 s"
+  wid=$(timeout 180 xdotool search --sync --onlyvisible --name '^Ritmora$' 2>/dev/null | head -n1)
+  [ -n "$wid" ] || fail "no window named Ritmora within 180 s"
   xdotool windowmove "$wid" 0 0 2>/dev/null
 }
 

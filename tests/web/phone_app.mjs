@@ -84,6 +84,12 @@ export async function phoneApp(browser, server, t) {
   await tap("karaktersecim/karakterkurulum/olustur");
   await tap("oyunMain/hikaye/hikayeKart/hikayeBitir");
   await tap("oyunMain/rehber/rehberSayfa1/rehberGec");
+  // No full-screen ads between the weeks: one coming up on a slow machine's clock would cover the
+  // next tap, and the ads have tests of their own.
+  await tap("oyunMain/ustBilgi/hubAyarlar");
+  await tap("ayarlar/ayarKart/AdsButton/Button");
+  await tap("ayarlar/ayarKart/ayarKapat");
+  await page.waitFor(`window.ritmora.value("gecisReklami") === 0`, 10000, "the ads switched off");
   await tap("oyunMain/anaSayfa/haftaGec");
   await page.waitFor(`window.ritmora.value("hafta") === 2`, 10000, "the second week");
   // The week's pay can be collected once its count has run up.

@@ -86,9 +86,10 @@ function fail(where, message) {
   console.error(`FAIL ${where}: ${message}`);
 }
 
-// The page has started the game (and is not the one before a reload).
+// The page has started the game (and is not the one before a reload). The waits only bound a
+// hang: a slow or busy machine gets minutes, never a failure for being slow.
 async function started(page) {
-  await page.waitFor("window.ritmora && window.ritmora.started === true && !window.leaving", 30000, "the game to start");
+  await page.waitFor("window.ritmora && window.ritmora.started === true && !window.leaving", 180000, "the game to start");
 }
 
 async function reload(page) {
@@ -210,7 +211,7 @@ async function soundsKept(browser, base) {
   await page.goto(`${base}/index.html?seed=1`);
   await started(page);
   const visit = async () => {
-    await page.waitFor("window.ritmora.soundsReady === true", 60000, "the sounds");
+    await page.waitFor("window.ritmora.soundsReady === true", 300000, "the sounds");
     return page.evaluate(`({ ...window.ritmora.soundsFrom, ms: window.ritmora.soundsMs,
       first: window.ritmora.firstFrameMs, clips: window.ritmora.soundNames.length })`);
   };
