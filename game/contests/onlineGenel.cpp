@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/core/anahtarlar.h"
+#include "game/core/basarimlar.h"
 #include "game/core/tutarlar.h"
 #include "game/core/gecmis.h"
 #include "game/data/savas_sozleri.h"
@@ -256,6 +257,7 @@ void onlineGenel::odulver() {
 void onlineGenel::oduluVer() {
   rt::PrefStore& st = app().store();
   if (puan1 > puan2) gecmis::isaretle(app(), gecmis::kSavas);
+  if (puan1 > puan2) basarim::isaretle(app(), basarim::kSavasKazandi);
   anahtar::ekle(st, key::para, savas_sureci(app()).odul);
 }
 

@@ -123,6 +123,21 @@ inline constexpr rt::IntKey yarisma{"yarisma"};
 inline constexpr rt::TextKey gecmis{"gecmis"};  // an older save's whole record, split at its next week
 inline constexpr rt::IntKey gecmisParca{"gecmisParca"};  // pieces "gecmis.1" .. "gecmis.N" of the record
 
+// ---- Goals, achievements, the year's recap and the retired careers ----
+// The goal the hub's card shows, as its place in the goal list: a higher place is a goal reached.
+inline constexpr rt::IntKey hedefSirasi{"hedefSirasi"};
+// basarim[0] is "basarim1" ... basarim[29] is "basarim30": the week the achievement was earned.
+inline constexpr std::array<rt::IntKey, 30> basarim{{
+    {"basarim1"},  {"basarim2"},  {"basarim3"},  {"basarim4"},  {"basarim5"},  {"basarim6"},
+    {"basarim7"},  {"basarim8"},  {"basarim9"},  {"basarim10"}, {"basarim11"}, {"basarim12"},
+    {"basarim13"}, {"basarim14"}, {"basarim15"}, {"basarim16"}, {"basarim17"}, {"basarim18"},
+    {"basarim19"}, {"basarim20"}, {"basarim21"}, {"basarim22"}, {"basarim23"}, {"basarim24"},
+    {"basarim25"}, {"basarim26"}, {"basarim27"}, {"basarim28"}, {"basarim29"}, {"basarim30"}}};
+// The last year whose recap was shown (1 after week 52, 2 after week 104, ...).
+inline constexpr rt::IntKey yilOzeti{"yilOzeti"};
+// The careers that retired, one line each; outlives every reset.
+inline constexpr rt::TextKey onurListesi{"onurListesi"};
+
 // Who writes the defaults.
 inline constexpr std::string_view kKarakter = "karakter";
 inline constexpr std::string_view kMainScene = "mainScene";
@@ -219,6 +234,18 @@ inline constexpr auto kAnahtarlar = [] {
       // the career's history
       t(gecmis, silinir),
       i(gecmisParca, silinir),  // its pieces go with it (gecmis::sil)
+      // goals, achievements, recaps, retired careers
+      i(hedefSirasi, silinir),
+      i(basarim[0], silinir), i(basarim[1], silinir), i(basarim[2], silinir), i(basarim[3], silinir),
+      i(basarim[4], silinir), i(basarim[5], silinir), i(basarim[6], silinir), i(basarim[7], silinir),
+      i(basarim[8], silinir), i(basarim[9], silinir), i(basarim[10], silinir), i(basarim[11], silinir),
+      i(basarim[12], silinir), i(basarim[13], silinir), i(basarim[14], silinir), i(basarim[15], silinir),
+      i(basarim[16], silinir), i(basarim[17], silinir), i(basarim[18], silinir), i(basarim[19], silinir),
+      i(basarim[20], silinir), i(basarim[21], silinir), i(basarim[22], silinir), i(basarim[23], silinir),
+      i(basarim[24], silinir), i(basarim[25], silinir), i(basarim[26], silinir), i(basarim[27], silinir),
+      i(basarim[28], silinir), i(basarim[29], silinir),
+      i(yilOzeti, silinir),
+      t(onurListesi, kalir),
   });
 }();
 

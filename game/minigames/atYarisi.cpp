@@ -1,6 +1,7 @@
 #include "game/minigames/atYarisi.h"
 
 #include "game/core/anahtarlar.h"
+#include "game/core/basarimlar.h"
 #include "game/core/tutarlar.h"
 #include "game/data/bahis.h"
 #include "game/data/kumar_tablosu.h"
@@ -50,6 +51,7 @@ void atYarisiSonucu(rt::Context& app) {
     yaz(s.sonuc, dil, std::to_string(kazanc) + std::string(m::kAtKazandin.tr),
         std::to_string(kazanc) + std::string(m::kAtKazandin.en));
     anahtar::ekle(st, anahtar::para, kazanc);
+    basarim::isaretle(app, basarim::kAtKazandi);
   } else {
     yaz(s.sonuc, dil, std::string(m::kAtKaybettin.tr), std::string(m::kAtKaybettin.en));
   }

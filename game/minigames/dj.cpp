@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/anahtarlar.h"
+#include "game/core/basarimlar.h"
 #include "game/data/tutar.h"
 #include "game/minigames/kirmizibuton.h"
 #include "game/minigames/konserSureci.h"
@@ -120,11 +121,17 @@ void dj::arabuton() {
   if (muziksayi >= 1 && muziksayi <= static_cast<int32_t>(sesler.size())) set_shown(sesler[muziksayi - 1], true);
 }
 
-void dj::randomkazan() { djSureci(app()).kazanc = konserKazanci(app(), true); }
+void dj::randomkazan() {
+  basarim::isaretle(app(), basarim::kDjKazandi);
+  djSureci(app()).kazanc = konserKazanci(app(), true);
+}
 
 void dj::randomkazanlose() { djSureci(app()).kazanc = konserKazanci(app(), false); }
 
-void dj::sonuc() { konserSonucu(app(), djSureci(app()).kazanc); }
+void dj::sonuc() {
+  basarim::isaretle(app(), basarim::kDjKonser);
+  konserSonucu(app(), djSureci(app()).kazanc);
+}
 
 void dj::magazinac() {
   const rt::PrefStore& st = app().store();

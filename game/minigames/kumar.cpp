@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/core/anahtarlar.h"
+#include "game/core/basarimlar.h"
 #include "game/core/tutarlar.h"
 #include "game/data/bahis.h"
 #include "game/data/kumar_tablosu.h"
@@ -172,6 +173,7 @@ void kumar::sonuclandir() {
   if (kazanan == renk) {
     const int32_t kazanc = rt::sat_mul(tablo::kKazancKati, para);
     set_text(winText, std::to_string(kazanc) + std::string(m::kCarkKazandin(dil)));
+    basarim::isaretle(app(), basarim::kCarkKazandi);
   } else {
     set_text(winText, m::kCarkKaybettin(dil));
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/anahtarlar.h"
+#include "game/core/basarimlar.h"
 #include "game/data/tutar.h"
 #include "game/minigames/konserSureci.h"
 #include "runtime/app/context.h"
@@ -99,10 +100,16 @@ void piano::arabuton() {
   set_shown(alkis, false);
 }
 
-void piano::randomkazan() { pianoSureci(app()).kazanc = konserKazanci(app(), true); }
+void piano::randomkazan() {
+  basarim::isaretle(app(), basarim::kPianoKazandi);
+  pianoSureci(app()).kazanc = konserKazanci(app(), true);
+}
 
 void piano::randomkazanlose() { pianoSureci(app()).kazanc = konserKazanci(app(), false); }
 
-void piano::sonuc() { konserSonucu(app(), pianoSureci(app()).kazanc); }
+void piano::sonuc() {
+  basarim::isaretle(app(), basarim::kPianoKonser);
+  konserSonucu(app(), pianoSureci(app()).kazanc);
+}
 
 }  // namespace ritmora

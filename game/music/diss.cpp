@@ -1,6 +1,7 @@
 #include "game/music/diss.h"
 
 #include "game/core/anahtarlar.h"
+#include "game/core/basarimlar.h"
 #include "game/core/tutarlar.h"
 #include "game/core/gecmis.h"
 #include "game/data/mc_listesi.h"
@@ -148,6 +149,7 @@ void diss::dissOlustur() {
   if (!sec) return;
   // Only the first diss shows in the keys; the later ones go into the history from here.
   gecmis::isaretle(app(), gecmis::kDiss);
+  basarim::isaretle(app(), basarim::kDiss);
   goster(disssayfa, false);
   goster(studyogiris, true);
   goster(studyo, false);

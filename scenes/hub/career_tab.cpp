@@ -11,6 +11,7 @@
 #include "game/data/gecmis_metinleri.h"
 #include "game/data/kariyer_metinleri.h"
 #include "game/data/siralama_isimleri.h"
+#include "scenes/hub/career_extras.h"
 #include "scenes/hub/tabs.h"
 #include "scenes/hub/widgets.h"
 #include "scenes/ui/kit.h"
@@ -73,6 +74,7 @@ void build_summary(HubContext& ctx, rt::Object& page, ui::Box a) {
                                   {rt::TextStyle::caption, rt::Tone::accent, rt::Align::left, false});
   company.label->fit = true;
   page.add_controller<sirketItibari>().bind("yazi", company);
+  a.cut_bottom(kKariyerAyak, 10);  // the foot holds the achievements and retirement buttons
   const auto [songs, albums] = a.split(0.5f, 10);
   rt::Object& sarkilar = title_list(page, "kariyerSarkilar", songs, metin::kSarkilarim(dil), metin::kBosListe(dil));
   rt::Object& albumler = title_list(page, "kariyerAlbumler", albums, metin::kAlbumlerim(dil), metin::kBosListe(dil));
@@ -174,6 +176,7 @@ void build_career_tab(HubContext& ctx) {
   auto& mark = ui::group(ctx.panel, "kariyerSekmeVurgusu").add_controller<sekmeVurgusu>();
   mark.bind_list("sekmeler", switches);
   mark.bind_list("paneller", pages);
+  build_career_extras(ctx, *pages.front(), area, {area.x, area.bottom() - kKariyerAyak, area.w, kKariyerAyak});
 }
 
 }  // namespace ritmora

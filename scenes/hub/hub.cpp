@@ -13,6 +13,7 @@
 #include "runtime/app/context.h"
 #include "scenes/hub/ad_slots.h"
 #include "scenes/hub/ads.h"
+#include "scenes/hub/career_extras.h"
 #include "scenes/hub/tabs.h"
 #include "scenes/hub/widgets.h"
 #include "scenes/life/overlays.h"
@@ -132,7 +133,7 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
 
   // The week card, top to bottom: where the pay stands, the pay, what a video would make of it,
   // and the two ways to take it.
-  const ui::Box frame{16, 314, 508, 254};
+  const ui::Box frame{16, 314, 508, 224};
   rt::Object& card = ui::panel(home, "haftaKarti", frame, PanelStyle::card);
   ui::Box body = frame.inset(20, 14, 20, 20);
   ui::label(card, "bekleyenBaslik", body.cut_top(24), m::kBekleyenKazanc(dil), {TextStyle::small, Tone::muted});
@@ -154,10 +155,11 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
   paying.reklam->hafta_video = &video;
 
   // Under the card: the next week with its hint, the video reward, the snow switch.
-  ui::Box below{16, 582, 508, 238};
-  rt::Object& next = ui::button(home, "haftaGec", below.cut_top(78, 4), m::kSonrakiHafta(dil),
+  ui::Box below{16, 546, 508, 274};
+  below.cut_top(kHedefKarti.h, 6);  // the goal card, built after the tabs it opens
+  rt::Object& next = ui::button(home, "haftaGec", below.cut_top(58, 4), m::kSonrakiHafta(dil),
                                 {Action::call(&ms, "haftaGec"), Action::show("oyunMain/haftaSahne"), Action::call(&kilit, "ac")});
-  rt::Object& hint = ui::label(home, "haftaIpucu", below.cut_top(40, 4).inset(8, 0), m::kHaftaIpucu(dil),
+  rt::Object& hint = ui::label(home, "haftaIpucu", below.cut_top(34, 2).inset(8, 0), m::kHaftaIpucu(dil),
                                {TextStyle::caption, Tone::muted});
   paying.reklam->hafta_gec = &next;
   auto& words = home.add_controller<haftaKartiYazisi>(dil);
@@ -408,7 +410,9 @@ rt::Object& build_hub(rt::Scene& scene, rt::Object& root, int dil, karakter& k) 
   HubContext paying{scene, dil, hub, kOrtaIcerik, ms, k, start::kSilbunuOnay, &yerler};
   build_home(hub, ms, kilit, dil, paying, collectable);
   build_tabs(scene, hub, ms, k, dil, yerler, fans);
+  build_goal_card(hub, ms, dil);
   build_overlays(hub, ms, dil, fans);
+  build_celebrations(root, hub, dil);
   build_ads(root, ms, yerler, dil);
   // The home page's snow buttons follow the snow, which the settings change too.
   rt::Object& home = *hub.child("anaSayfa");
