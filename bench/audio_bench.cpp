@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/audio/mixer.h"
@@ -47,8 +47,8 @@ void BM_LoadGameSoundsFromCache(benchmark::State& state) {
     benchmark::DoNotOptimize(lib);
   }
   if (!all_cached) state.SkipWithError("the cache did not serve");
-  state.counters["file_MiB"] =
-      static_cast<double>(std::filesystem::file_size(scenes::sound_cache_path(dir))) / (1024.0 * 1024.0);
+  state.counters["file_MiB"] = static_cast<double>(std::filesystem::file_size(scenes::sound_cache_path(dir))) /
+                               (1024.0 * 1024.0);
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_LoadGameSoundsFromCache)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -4,10 +4,10 @@
 // the offer and gossip panels that come up now and then put away by `hide`).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "shells/cli/driver.h"
 #include "shells/cli/session.h"

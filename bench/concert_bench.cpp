@@ -11,12 +11,12 @@
 #include <stdexcept>
 
 #include "bench/game_rig.h"
+#include "game/core/anahtarlar.h"
 #include "game/data/konser_tablolari.h"
 #include "game/minigames/dj.h"
 #include "game/minigames/kirmizibuton.h"
 #include "game/minigames/konserSureci.h"
 #include "game/minigames/piano.h"
-#include "game/core/anahtarlar.h"
 
 namespace {
 
@@ -85,9 +85,10 @@ class PianoInPlay {
     rt::App& app = rig_->app();
     ritmora::notalariSil(app);
     for (int i = 0; i < kNotes; ++i) {
-      const float y = ritmora::tablo::kNotaYEnAz - (ritmora::tablo::kNotaYEnAz - lowest_) * static_cast<float>(i) / (kNotes - 1);
-      const float x = ritmora::tablo::kNotaXEnAz +
-                      (ritmora::tablo::kNotaXEnCok - ritmora::tablo::kNotaXEnAz) * static_cast<float>((i * 7) % kNotes) / (kNotes - 1);
+      const float y = ritmora::tablo::kNotaYEnAz -
+                      (ritmora::tablo::kNotaYEnAz - lowest_) * static_cast<float>(i) / (kNotes - 1);
+      const float x = ritmora::tablo::kNotaXEnAz + (ritmora::tablo::kNotaXEnCok - ritmora::tablo::kNotaXEnAz) *
+                                                       static_cast<float>((i * 7) % kNotes) / (kNotes - 1);
       app.instantiate(*game_->nota, {x, y, 0}, game_->nota->parent());
     }
     game_->kalansure = 15.0f;
@@ -124,14 +125,21 @@ void BM_FrameInPlay(benchmark::State& state) {
     game.rig().app().frame(bench::kFrame);
   }
   if (ended || !game.running()) state.SkipWithError("the game ended inside the timed frames");
-  state.counters["drawn"] = benchmark::Counter(static_cast<double>(ren.draws() - before) / static_cast<double>(state.iterations()));
+  state.counters["drawn"] = benchmark::Counter(static_cast<double>(ren.draws() - before) /
+                                               static_cast<double>(state.iterations()));
   state.counters["items"] = static_cast<double>(ren.items());
   if constexpr (requires { game.notes(); }) state.counters["notes"] = game.notes();
 }
 
-BENCHMARK_TEMPLATE(BM_FrameInPlay, DjInPlay, false)->Name("BM_FrameInPlay/dj_pads_lit_and_burning")->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_FrameInPlay, DjInPlay, true)->Name("BM_FrameInPlay/dj_pads_lit_and_burning/redraw_all")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_FrameInPlay, DjInPlay, false)
+    ->Name("BM_FrameInPlay/dj_pads_lit_and_burning")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_FrameInPlay, DjInPlay, true)
+    ->Name("BM_FrameInPlay/dj_pads_lit_and_burning/redraw_all")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_FrameInPlay, PianoInPlay, false)->Name("BM_FrameInPlay/piano_30_notes")->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_FrameInPlay, PianoInPlay, true)->Name("BM_FrameInPlay/piano_30_notes/redraw_all")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_FrameInPlay, PianoInPlay, true)
+    ->Name("BM_FrameInPlay/piano_30_notes/redraw_all")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

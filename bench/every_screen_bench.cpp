@@ -21,9 +21,9 @@
 namespace {
 
 struct Screen {
-  std::string language;        // "turkce" or "english", the first screen's button
+  std::string language;              // "turkce" or "english", the first screen's button
   std::vector<std::string> presses;  // from the hub of a new career
-  int stage = 3;               // 0 language screen, 1 start screen, 2 creation, 3 the hub and on
+  int stage = 3;                     // 0 language screen, 1 start screen, 2 creation, 3 the hub and on
   std::string name;
 };
 
@@ -142,11 +142,13 @@ class Collector : public benchmark::ConsoleReporter {
       const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
       if (r.run_type == Run::RT_Aggregate && !median) continue;
       const double ns = r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMillisecond   ? 1e6
-                                                    : r.time_unit == benchmark::kMicrosecond ? 1e3
+                                                   : r.time_unit == benchmark::kMicrosecond ? 1e3
                                                                                             : 1);
       const std::string name = r.run_name.function_name;
-      if (name == "BM_Memset2MB") g_memset_ns = ns;
-      else if (name.rfind("BM_Screen/", 0) == 0) g_screen_ns[name.substr(10)] = ns;
+      if (name == "BM_Memset2MB")
+        g_memset_ns = ns;
+      else if (name.rfind("BM_Screen/", 0) == 0)
+        g_screen_ns[name.substr(10)] = ns;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -165,10 +167,11 @@ void write_script(const std::string& dir, const Screen& s) {
   if (s.stage >= 1) std::fprintf(f, "press dilsecme/%s\nframes 2\n", s.language.c_str());
   if (s.stage >= 2) std::fprintf(f, "press karaktersec/baslat\nframes 1\n");
   if (s.stage >= 3) {
-    std::fprintf(f,
-                 "type karaktersecim/karakterkurulum/inputField \"Ekran\"\nframes 1\n"
-                 "press karaktersecim/karakterkurulum/olustur\nframes 2\n"
-                 "press oyunMain/hikaye/hikayeKart/hikayeBitir\npress oyunMain/rehber/rehberSayfa1/rehberGec\nframes 2\n");
+    std::fprintf(
+        f,
+        "type karaktersecim/karakterkurulum/inputField \"Ekran\"\nframes 1\n"
+        "press karaktersecim/karakterkurulum/olustur\nframes 2\n"
+        "press oyunMain/hikaye/hikayeKart/hikayeBitir\npress oyunMain/rehber/rehberSayfa1/rehberGec\nframes 2\n");
     for (const std::string& p : s.presses) std::fprintf(f, "press %s\nframes 2\n", p.c_str());
     std::fprintf(f, "frames 30\n");
   }
@@ -182,8 +185,9 @@ int main(int argc, char** argv) {
   const char* scripts = std::getenv("RITMORA_SCREEN_SCRIPTS");
   for (const Screen& s : find_screens()) {
     if (scripts) write_script(scripts, s);
-    benchmark::RegisterBenchmark(("BM_Screen/" + s.name).c_str(), [s](benchmark::State& st) { BM_Screen(st, s); })
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_Screen/" + s.name).c_str(), [s](benchmark::State& st) {
+      BM_Screen(st, s);
+    })->Unit(benchmark::kMillisecond);
   }
   Collector reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -80,8 +80,17 @@ void BM_GameFrame(benchmark::State& state, const char* script) {
 }
 BENCHMARK_CAPTURE(BM_GameFrame, dj, "concert/dj_set_won_tr.rit")->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GameFrame, piano, "concert/piano_won.rit")->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GameFrame, horse_race, "games/horse_race_tr.rit")->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GameFrame, prize_wheel, "games/prize_wheel_tr.rit")->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GameFrame, battle, "contests/battle_won_tr.rit")->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameFrame, horse_race, "games/horse_race_tr.rit")
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameFrame, prize_wheel, "games/prize_wheel_tr.rit")
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameFrame, battle, "contests/battle_won_tr.rit")
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -113,8 +113,8 @@ void BM_HistoryPageFullRedraw(benchmark::State& state) {
     renderer->invalidate();
     hub.app.frame(1.0f / 60);
   }
-  state.counters["draws_per_frame"] =
-      benchmark::Counter(static_cast<double>(renderer->draws()), benchmark::Counter::kAvgIterations);
+  state.counters["draws_per_frame"] = benchmark::Counter(static_cast<double>(renderer->draws()),
+                                                         benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_HistoryPageFullRedraw)->Arg(5)->Arg(2000)->Unit(benchmark::kMillisecond);
 
@@ -140,8 +140,8 @@ void BM_HistoryPageRedrawAfterAWeek(benchmark::State& state) {
     hub.store->set_int("hafta", ++week);
     hub.app.frame(1.0f / 60);
   }
-  state.counters["draws_per_frame"] =
-      benchmark::Counter(static_cast<double>(renderer->draws()), benchmark::Counter::kAvgIterations);
+  state.counters["draws_per_frame"] = benchmark::Counter(static_cast<double>(renderer->draws()),
+                                                         benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_HistoryPageRedrawAfterAWeek)->Arg(5)->Arg(2000)->Unit(benchmark::kMillisecond);
 

@@ -28,7 +28,7 @@ class Reader : public rt::Controller {
 };
 
 void BM_FrameWith40Controllers(benchmark::State& state) {
-  std::vector<std::string> keys = {"para", "söhret", "hafta", "diamond", "mutluluk",
+  std::vector<std::string> keys = {"para",   "söhret",     "hafta",    "diamond",  "mutluluk",
                                    "energy", "pasifgelir", "aylikDin", "siralama", "haftalikgelir"};
   rt::RecordingLog log;
   rt::ScriptedRandom random;

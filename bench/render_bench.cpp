@@ -59,7 +59,9 @@ void busy_screen(rt::Scene& s) {
     card.place({10, y, 520, 56}).add_panel(rt::PanelStyle::card);
     for (int k = 0; k < 4; ++k) {
       rt::Label& l = card.add(join("l", std::to_string(k))).place({20.0f + k * 80.0f, y + 4, 76, 48}).add_label();
-      l.text = k == 0 ? join("Şarkı ", std::to_string(i)) : k == 1 ? join("₺ ", std::to_string(1250 * i)) : "Çok uzun bir şarkı adı";
+      l.text = k == 0   ? join("Şarkı ", std::to_string(i))
+               : k == 1 ? join("₺ ", std::to_string(1250 * i))
+                        : "Çok uzun bir şarkı adı";
       l.style = k == 1 ? rt::TextStyle::number : rt::TextStyle::small;
       l.tone = k == 1 ? rt::Tone::gold : rt::Tone::normal;
     }

@@ -3,10 +3,10 @@
 // the fonts read, the scene built and the first frame drawn.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "runtime/app/app.h"
 #include "runtime/audio/mixer.h"

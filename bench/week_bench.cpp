@@ -33,8 +33,14 @@ std::string old_record(int weeks) {
   uint32_t seed = 11;
   for (int w = 1; w <= weeks; ++w) {
     seed = seed * 1664525u + 1013904223u;
-    g::Hafta h{w, 7500 + w * 310 + static_cast<int32_t>(seed % 5000), w / 3, 500 + w * 40, 1000 + w * 9,
-               std::max(1, 384 - w / 20), 350 + w, static_cast<uint16_t>(seed % 7 == 0 ? g::kSarki : 0)};
+    g::Hafta h{w,
+               7500 + w * 310 + static_cast<int32_t>(seed % 5000),
+               w / 3,
+               500 + w * 40,
+               1000 + w * 9,
+               std::max(1, 384 - w / 20),
+               350 + w,
+               static_cast<uint16_t>(seed % 7 == 0 ? g::kSarki : 0)};
     g::ekle(s, h, w > 1 ? &last : nullptr);
     last = h;
   }
@@ -58,8 +64,7 @@ struct Io {
 
 class Career {
  public:
-  Career(int weeks, bool draws)
-      : dir_(fs::temp_directory_path() / ("ritmora-week-bench-" + std::to_string(getpid()))) {
+  Career(int weeks, bool draws) : dir_(fs::temp_directory_path() / ("ritmora-week-bench-" + std::to_string(getpid()))) {
     fs::remove_all(dir_);
     {
       auto st = rt::open_sqlite_store(dir_.string(), nullptr);

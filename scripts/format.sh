@@ -5,13 +5,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mapfile -t files < <(git ls-files '*.cpp' '*.h' '*.c')
 if [ "${1:-}" = "check" ]; then
-  differ=0
-  for f in "${files[@]}"; do
-    if ! clang-format --dry-run -Werror "$f" >/dev/null 2>&1; then
-      echo "not formatted: $f"
-      differ=1
-    fi
-  done
-  exit "$differ"
+  # One clang-format a file, side by side; each file that it would change is named.
+  differ=$(printf '%s\0' "${files[@]}" |
+    xargs -0 -P "$(nproc)" -n 1 sh -c 'clang-format --dry-run -Werror "$0" >/dev/null 2>&1 || echo "not formatted: $0"')
+  if [ -n "$differ" ]; then
+    echo "$differ"
+    echo "run: bash scripts/format.sh" >&2
+    exit 1
+  fi
+  exit 0
 fi
 clang-format -i "${files[@]}"

@@ -81,11 +81,16 @@ bool copy_into(const fs::path& from, const fs::path& to) {
 std::string escaped(const std::string& s) {
   std::string out;
   for (char ch : s) {
-    if (ch == '<') out += "&lt;";
-    else if (ch == '>') out += "&gt;";
-    else if (ch == '&') out += "&amp;";
-    else if (ch == '"') out += "&quot;";
-    else out += ch;
+    if (ch == '<')
+      out += "&lt;";
+    else if (ch == '>')
+      out += "&gt;";
+    else if (ch == '&')
+      out += "&amp;";
+    else if (ch == '"')
+      out += "&quot;";
+    else
+      out += ch;
   }
   return out;
 }
@@ -121,7 +126,8 @@ void write_page(const fs::path& review, const std::vector<Change>& changed, cons
   if (!added.empty()) html << "<h2>New (no golden yet)</h2>\n<div class=\"row\" style=\"flex-wrap:wrap\">";
   for (const std::string& n : added) figure(escaped(n), "new/" + n);
   if (!added.empty()) html << "</div>\n";
-  if (!missing.empty()) html << "<h2>Missing (a golden that no script takes now)</h2>\n<div class=\"row\" style=\"flex-wrap:wrap\">";
+  if (!missing.empty())
+    html << "<h2>Missing (a golden that no script takes now)</h2>\n<div class=\"row\" style=\"flex-wrap:wrap\">";
   for (const std::string& n : missing) figure(escaped(n), "old/" + n);
   if (!missing.empty()) html << "</div>\n";
 }
@@ -166,8 +172,8 @@ Comparison compare(const fs::path& golden, const fs::path& fresh, const fs::path
     Change c{name};
     if (want.width != got.width || want.height != got.height) {
       c.pixels = -1;
-      say("changed " + name + ": " + std::to_string(got.width) + "x" + std::to_string(got.height) + " against the golden's " +
-          std::to_string(want.width) + "x" + std::to_string(want.height));
+      say("changed " + name + ": " + std::to_string(got.width) + "x" + std::to_string(got.height) +
+          " against the golden's " + std::to_string(want.width) + "x" + std::to_string(want.height));
     } else if (want.rgba == got.rgba) {
       ++out.unchanged;
       continue;
@@ -176,8 +182,8 @@ Comparison compare(const fs::path& golden, const fs::path& fresh, const fs::path
       const fs::path diff = review / "diff" / name;
       fs::create_directories(diff.parent_path(), ec);
       rt::write_png(d, diff.string(), false);
-      say("changed " + name + ": " + std::to_string(c.pixels) + " pixels differ within x " + std::to_string(c.x0) + "-" +
-          std::to_string(c.x1) + ", y " + std::to_string(c.y0) + "-" + std::to_string(c.y1) + "; difference in " +
+      say("changed " + name + ": " + std::to_string(c.pixels) + " pixels differ within x " + std::to_string(c.x0) +
+          "-" + std::to_string(c.x1) + ", y " + std::to_string(c.y0) + "-" + std::to_string(c.y1) + "; difference in " +
           diff.string());
     }
     copy_into(golden / name, review / "old" / name);

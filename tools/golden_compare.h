@@ -9,8 +9,8 @@
 namespace golden {
 
 struct Change {
-  std::string name;  // the picture's path below both folders
-  int pixels = 0;    // how many differ; -1: the sizes differ
+  std::string name;                    // the picture's path below both folders
+  int pixels = 0;                      // how many differ; -1: the sizes differ
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the box around them
 };
 

@@ -1,7 +1,7 @@
 // sound_report: synthesises every game clip, writes each as a WAV file into a folder (the first
 // argument, "sounds-wav" by default) and prints what a listener would check: length, peak and
-// loudness (also against the hub music, and its pieces one by one), clipped samples, the jump at a loop's seam next to the
-// loop's own large jumps, and the share of energy above 1 kHz that a phone speaker can carry.
+// loudness (also against the hub music, and its pieces one by one), clipped samples, the jump at a loop's seam next to
+// the loop's own large jumps, and the share of energy above 1 kHz that a phone speaker can carry.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dir, ec);
   const rt::Pcm16 hub(scenes::make_game_clip("anases"));
   const double hub_rms = scenes::measure_clip(hub).rms_dbfs;
-  std::printf("%-8s %7s %8s %8s %8s %7s %9s %9s %7s\n", "clip", "sec", "peak dB", "rms dB", "vs hub", "clips",
-              "seam", "downbeat", ">1kHz");
+  std::printf("%-8s %7s %8s %8s %8s %7s %9s %9s %7s\n", "clip", "sec", "peak dB", "rms dB", "vs hub", "clips", "seam",
+              "downbeat", ">1kHz");
   std::vector<std::pair<std::string, scenes::ClipMeasure>> tracks;
   int failures = 0;
   // Every clip, and after them the hub music's pieces one by one.
@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
     for (double b : m.bands_db) std::printf(" %5.1f", b);
     std::printf("\n");
   }
-  if (!tracks.empty()) std::printf("closest DJ tracks by groove: %s, %.3f apart (0 same, 1 unlike)\n", pair.c_str(), closest);
+  if (!tracks.empty())
+    std::printf("closest DJ tracks by groove: %s, %.3f apart (0 same, 1 unlike)\n", pair.c_str(), closest);
   std::printf("WAV files in %s\n", dir.c_str());
   return failures ? 1 : 0;
 }

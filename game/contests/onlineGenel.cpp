@@ -4,8 +4,8 @@
 
 #include "game/core/anahtarlar.h"
 #include "game/core/basarimlar.h"
-#include "game/core/tutarlar.h"
 #include "game/core/gecmis.h"
+#include "game/core/tutarlar.h"
 #include "game/data/savas_sozleri.h"
 #include "game/data/tutar.h"
 #include "runtime/math/wrap.h"
@@ -249,9 +249,9 @@ void onlineGenel::basaDon() {
 
 void onlineGenel::odulver() {
   const tablo::OdulBandi& band = tablo::odul_bandi(app().store().get(key::sohret));
-  savas_sureci(app()).odul =
-      winaldi ? app().random().uniform_int(band.galibiyetEnAz, band.galibiyetEnCok, "battle prize")
-              : app().random().uniform_int(band.yenilgiEnAz, band.yenilgiEnCok, "battle prize");
+  savas_sureci(app()).odul = winaldi
+                                 ? app().random().uniform_int(band.galibiyetEnAz, band.galibiyetEnCok, "battle prize")
+                                 : app().random().uniform_int(band.yenilgiEnAz, band.yenilgiEnCok, "battle prize");
 }
 
 void onlineGenel::oduluVer() {

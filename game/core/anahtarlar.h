@@ -25,9 +25,9 @@ enum class Tur : uint8_t { sayi, metin };
 struct Bilgi {
   std::string_view ad;
   Tur tur;
-  bool varsayilanli;            // whether some screen writes a default when the key is missing
-  int32_t varsayilan;           // that default, for an int key
-  std::string_view yazan;       // who writes the default ("" when none)
+  bool varsayilanli;       // whether some screen writes a default when the key is missing
+  int32_t varsayilan;      // that default, for an int key
+  std::string_view yazan;  // who writes the default ("" when none)
   Sifirlama sifirlama;
 };
 
@@ -62,8 +62,8 @@ inline constexpr rt::IntKey siralama{"siralama"};
 inline constexpr rt::IntKey rehber{"rehber"};
 inline constexpr rt::IntKey girishikaye{"girishikaye"};
 // uyari[0] is "uyari1" ... uyari[6] is "uyari7".
-inline constexpr std::array<rt::IntKey, 7> uyari{{{"uyari1"}, {"uyari2"}, {"uyari3"}, {"uyari4"},
-                                                   {"uyari5"}, {"uyari6"}, {"uyari7"}}};
+inline constexpr std::array<rt::IntKey, 7> uyari{
+    {{"uyari1"}, {"uyari2"}, {"uyari3"}, {"uyari4"}, {"uyari5"}, {"uyari6"}, {"uyari7"}}};
 inline constexpr rt::IntKey insta{"insta"};
 inline constexpr rt::IntKey insta1{"insta1"};
 inline constexpr rt::IntKey youtuber{"youtuber"};
@@ -96,8 +96,8 @@ inline constexpr rt::IntKey grupkuruldu{"grupkuruldu"};
 // ---- Social life ----
 inline constexpr rt::IntKey takipciSayisi{"takipciSayisi"};
 inline constexpr rt::IntKey fanSayfasi{"fanSayfasi"};
-inline constexpr std::array<rt::IntKey, 7> teklif{{{"teklif1"}, {"teklif2"}, {"teklif3"}, {"teklif4"},
-                                                    {"teklif5"}, {"teklif6"}, {"teklif7"}}};
+inline constexpr std::array<rt::IntKey, 7> teklif{
+    {{"teklif1"}, {"teklif2"}, {"teklif3"}, {"teklif4"}, {"teklif5"}, {"teklif6"}, {"teklif7"}}};
 inline constexpr rt::IntKey iliksi{"iliksi"};
 inline constexpr rt::TextKey sevgili{"sevgili"};
 inline constexpr rt::IntKey evlilik{"evlilik"};
@@ -108,8 +108,8 @@ inline constexpr std::array<rt::IntKey, 6> e{{{"e1"}, {"e2"}, {"e3"}, {"e4"}, {"
 inline constexpr std::array<rt::IntKey, 5> g{{{"g1"}, {"g2"}, {"g3"}, {"g4"}, {"g5"}}};
 inline constexpr std::array<rt::IntKey, 5> p{{{"p1"}, {"p2"}, {"p3"}, {"p4"}, {"p5"}}};
 inline constexpr std::array<rt::IntKey, 5> s{{{"s1"}, {"s2"}, {"s3"}, {"s4"}, {"s5"}}};
-inline constexpr std::array<rt::IntKey, 9> kisi{{{"kisi1"}, {"kisi2"}, {"kisi3"}, {"kisi4"}, {"kisi5"},
-                                                  {"kisi6"}, {"kisi7"}, {"kisi8"}, {"kisi9"}}};
+inline constexpr std::array<rt::IntKey, 9> kisi{
+    {{"kisi1"}, {"kisi2"}, {"kisi3"}, {"kisi4"}, {"kisi5"}, {"kisi6"}, {"kisi7"}, {"kisi8"}, {"kisi9"}}};
 inline constexpr rt::IntKey sosyal1{"sosyal1"};
 inline constexpr rt::IntKey sosyal2{"sosyal2"};
 inline constexpr std::array<rt::TextKey, 3> secenek{{{"secenek1"}, {"secenek2"}, {"secenek3"}}};
@@ -120,19 +120,19 @@ inline constexpr rt::IntKey bonus{"bonus"};
 inline constexpr rt::IntKey yarisma{"yarisma"};
 
 // ---- The career's history (read through game/core/gecmis.h) ----
-inline constexpr rt::TextKey gecmis{"gecmis"};  // an older save's whole record, split at its next week
+inline constexpr rt::TextKey gecmis{"gecmis"};           // an older save's whole record, split at its next week
 inline constexpr rt::IntKey gecmisParca{"gecmisParca"};  // pieces "gecmis.1" .. "gecmis.N" of the record
 
 // ---- Goals, achievements, the year's recap and the retired careers ----
 // The goal the hub's card shows, as its place in the goal list: a higher place is a goal reached.
 inline constexpr rt::IntKey hedefSirasi{"hedefSirasi"};
 // basarim[0] is "basarim1" ... basarim[29] is "basarim30": the week the achievement was earned.
-inline constexpr std::array<rt::IntKey, 30> basarim{{
-    {"basarim1"},  {"basarim2"},  {"basarim3"},  {"basarim4"},  {"basarim5"},  {"basarim6"},
-    {"basarim7"},  {"basarim8"},  {"basarim9"},  {"basarim10"}, {"basarim11"}, {"basarim12"},
-    {"basarim13"}, {"basarim14"}, {"basarim15"}, {"basarim16"}, {"basarim17"}, {"basarim18"},
-    {"basarim19"}, {"basarim20"}, {"basarim21"}, {"basarim22"}, {"basarim23"}, {"basarim24"},
-    {"basarim25"}, {"basarim26"}, {"basarim27"}, {"basarim28"}, {"basarim29"}, {"basarim30"}}};
+inline constexpr std::array<rt::IntKey, 30> basarim{
+    {{"basarim1"},  {"basarim2"},  {"basarim3"},  {"basarim4"},  {"basarim5"},  {"basarim6"},
+     {"basarim7"},  {"basarim8"},  {"basarim9"},  {"basarim10"}, {"basarim11"}, {"basarim12"},
+     {"basarim13"}, {"basarim14"}, {"basarim15"}, {"basarim16"}, {"basarim17"}, {"basarim18"},
+     {"basarim19"}, {"basarim20"}, {"basarim21"}, {"basarim22"}, {"basarim23"}, {"basarim24"},
+     {"basarim25"}, {"basarim26"}, {"basarim27"}, {"basarim28"}, {"basarim29"}, {"basarim30"}}};
 // The last year whose recap was shown (1 after week 52, 2 after week 104, ...).
 inline constexpr rt::IntKey yilOzeti{"yilOzeti"};
 // The careers that retired, one line each; outlives every reset.
@@ -157,6 +157,8 @@ constexpr Bilgi t(rt::TextKey k, S r) { return {k.name, Tur::metin, false, 0, {}
 constexpr Bilgi t(rt::TextKey k, std::string_view by, S r) { return {k.name, Tur::metin, true, 0, by, r}; }
 }  // namespace detail
 
+// The table is laid out by hand, a row a group of keys.
+// clang-format off
 // The key reference. A full wipe deletes every key, listed or not.
 inline constexpr auto kAnahtarlar = [] {
   using namespace detail;
@@ -248,6 +250,7 @@ inline constexpr auto kAnahtarlar = [] {
       t(onurListesi, kalir),
   });
 }();
+// clang-format on
 
 // The row of a key, or null when the key is not in the reference.
 constexpr const Bilgi* bul(std::string_view ad) {

@@ -30,8 +30,21 @@ enum Olay : uint16_t {
 
 // What an achievement measures.
 enum class Olcu : uint8_t {
-  sarki, album, sohret, sira, para, hafta, grup, iliski, evlilik, sponsor, bilgi,
-  arac, mulk, evcil, esya,
+  sarki,
+  album,
+  sohret,
+  sira,
+  para,
+  hafta,
+  grup,
+  iliski,
+  evlilik,
+  sponsor,
+  bilgi,
+  arac,
+  mulk,
+  evcil,
+  esya,
   olay,  // one of the moments above
 };
 
@@ -39,8 +52,8 @@ struct Basarim {
   TextPair ad;
   TextPair aciklama;
   Olcu olcu;
-  int32_t hedef;   // the figure to reach (for the rank: the rank to reach or beat)
-  uint16_t olay;   // for Olcu::olay
+  int32_t hedef;  // the figure to reach (for the rank: the rank to reach or beat)
+  uint16_t olay;  // for Olcu::olay
 };
 
 inline constexpr int kSayi = static_cast<int>(anahtar::basarim.size());
@@ -60,16 +73,17 @@ inline constexpr std::array<Basarim, kSayi> kBasarimlar = {{
     {{"İlk 10", "Top 10"}, {"Listede ilk 10'a gir", "Reach the top 10"}, Olcu::sira, 10, 0},
     {{"Zirve", "Number One"}, {"Listenin zirvesine çık", "Top the chart"}, Olcu::sira, 1, 0},
     {{"İlk DJ Seti", "First DJ Set"}, {"Bir DJ seti çal", "Play a DJ set"}, Olcu::olay, 1, kDjKonser},
-    {{"İlk Piyano Konseri", "First Piano Gig"}, {"Bir piyano konseri ver", "Give a piano concert"}, Olcu::olay, 1,
-     kPianoKonser},
+    {{"İlk Piyano Konseri", "First Piano Gig"}, {"Bir piyano konseri ver", "Give a piano concert"}, Olcu::olay, 1, kPianoKonser},
     {{"DJ Şampiyonu", "DJ Champion"}, {"Bir DJ setini kazan", "Win a DJ set"}, Olcu::olay, 1, kDjKazandi},
-    {{"Piyano Ustası", "Piano Master"}, {"Bir piyano konserini kazan", "Win a piano concert"}, Olcu::olay, 1,
-     kPianoKazandi},
+    {{"Piyano Ustası", "Piano Master"}, {"Bir piyano konserini kazan", "Win a piano concert"}, Olcu::olay, 1, kPianoKazandi},
     {{"Şanslı At", "Lucky Horse"}, {"At yarışında kazan", "Win a horse race"}, Olcu::olay, 1, kAtKazandi},
     {{"Çark Döndü", "Wheel of Luck"}, {"Çarkta kazan", "Win on the wheel"}, Olcu::olay, 1, kCarkKazandi},
     {{"Kapışma Galibi", "Battle Winner"}, {"Bir kapışma kazan", "Win a rap battle"}, Olcu::olay, 1, kSavasKazandi},
-    {{"Bilgi Küpü", "Know-It-All"}, {"Bilgi yarışmasındaki 40 sorunun hepsini bil", "Answer all 40 trivia questions"},
-     Olcu::bilgi, 40, 0},
+    {{"Bilgi Küpü", "Know-It-All"},
+     {"Bilgi yarışmasındaki 40 sorunun hepsini bil", "Answer all 40 trivia questions"},
+     Olcu::bilgi,
+     40,
+     0},
     {{"Ekip", "Crew"}, {"Rap grubunu kur", "Found your rap group"}, Olcu::grup, 1, 0},
     {{"Aşk", "In Love"}, {"Bir ilişkiye başla", "Start a relationship"}, Olcu::iliski, 1, 0},
     {{"Düğün", "Wedding"}, {"Evlen", "Get married"}, Olcu::evlilik, 1, 0},

@@ -50,9 +50,9 @@ bool int32e(int64_t v, int32_t& out) {
 void ekle(std::string& kayit, const Hafta& h, const Hafta* o) {
   const Hafta sifir{};
   const Hafta& p = o ? *o : sifir;
-  const int64_t farklar[] = {int64_t{h.hafta} - p.hafta,         int64_t{h.para} - p.para,
-                             int64_t{h.sohret} - p.sohret,       int64_t{h.dinleyici} - p.dinleyici,
-                             int64_t{h.takipci} - p.takipci,     int64_t{h.sira} - p.sira,
+  const int64_t farklar[] = {int64_t{h.hafta} - p.hafta,     int64_t{h.para} - p.para,
+                             int64_t{h.sohret} - p.sohret,   int64_t{h.dinleyici} - p.dinleyici,
+                             int64_t{h.takipci} - p.takipci, int64_t{h.sira} - p.sira,
                              int64_t{h.gelir} - p.gelir};
   for (int64_t f : farklar) {
     yaz36(kayit, f);

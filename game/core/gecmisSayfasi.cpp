@@ -126,8 +126,10 @@ void gecmisSayfasi::ciz() {
     const int64_t best = deger(haftalar_[eniyi], grafik);
     if (sira ? v < best : v > best) eniyi = i;
   }
-  if (sira) lo = 1;
-  else lo = std::min<int64_t>(lo, 0);
+  if (sira)
+    lo = 1;
+  else
+    lo = std::min<int64_t>(lo, 0);
   if (hi == lo) hi = lo + 1;
   auto y_of = [&](int64_t v) {
     const float t = static_cast<float>(v - lo) / static_cast<float>(hi - lo);
@@ -156,8 +158,8 @@ void gecmisSayfasi::ciz() {
   const gecmis::Hafta& son = haftalar_.back();
   yaz(simdi, std::string(metin::kSimdi(dil)) + tutar(deger(son, grafik), dil));
   const gecmis::Hafta& best = haftalar_[eniyi];
-  yaz(enIyi, std::string(metin::kEnIyiHafta(dil)) + tutar(best.hafta, dil) + " (" + tutar(deger(best, grafik), dil) +
-                 ")");
+  yaz(enIyi,
+      std::string(metin::kEnIyiHafta(dil)) + tutar(best.hafta, dil) + " (" + tutar(deger(best, grafik), dil) + ")");
 
   // The dot on the week now, at the line's end.
   const rt::PixelRect box = cizgi->pixel_rect();

@@ -14,7 +14,7 @@ namespace ritmora {
 
 class gecmisSayfasi : public rt::Controller {
  public:
-  static constexpr int kIsaret = 16;      // markers on the time line, each a stretch of weeks
+  static constexpr int kIsaret = 16;        // markers on the time line, each a stretch of weeks
   static constexpr int kNoktaSiniri = 240;  // points of the line at most, about two pixels each
 
   enum Grafik : int32_t { kPara = 0, kSohret = 1, kDinleyici = 2, kSira = 3 };
@@ -29,17 +29,17 @@ class gecmisSayfasi : public rt::Controller {
 
   int32_t grafik = kPara;
 
-  rt::Object* cizgi = nullptr;      // carries the plot
-  rt::Object* eksenUst = nullptr;   // the axis labels, top to bottom
+  rt::Object* cizgi = nullptr;     // carries the plot
+  rt::Object* eksenUst = nullptr;  // the axis labels, top to bottom
   rt::Object* eksenOrta = nullptr;
   rt::Object* eksenAlt = nullptr;
-  rt::Object* ilkHafta = nullptr;   // the first and last week under the line
+  rt::Object* ilkHafta = nullptr;  // the first and last week under the line
   rt::Object* sonHafta = nullptr;
-  rt::Object* simdi = nullptr;      // the figure this week
-  rt::Object* simdiNokta = nullptr; // a dot on the line's last point
-  rt::Object* enIyi = nullptr;      // the best week of the figure
-  rt::Object* bos = nullptr;        // shown while there is no record
-  rt::Object* olayMetni = nullptr;  // what a pressed marker names
+  rt::Object* simdi = nullptr;       // the figure this week
+  rt::Object* simdiNokta = nullptr;  // a dot on the line's last point
+  rt::Object* enIyi = nullptr;       // the best week of the figure
+  rt::Object* bos = nullptr;         // shown while there is no record
+  rt::Object* olayMetni = nullptr;   // what a pressed marker names
   std::vector<rt::Object*> isaretler;
   std::vector<rt::Object*> secimler;
 
@@ -58,9 +58,9 @@ class gecmisSayfasi : public rt::Controller {
   std::size_t okunan_eski_ = SIZE_MAX;
   int32_t okunan_parca_ = -1;
   std::size_t okunan_son_ = SIZE_MAX;
-  int32_t tam_parca_ = 0;         // pieces read whole into haftalar_, before the last
-  std::size_t taban_boy_ = 0;     // the weeks they hold
-  std::string tam_son_;           // the last of them, to notice a record written anew
+  int32_t tam_parca_ = 0;      // pieces read whole into haftalar_, before the last
+  std::size_t taban_boy_ = 0;  // the weeks they hold
+  std::string tam_son_;        // the last of them, to notice a record written anew
   int32_t cizilen_grafik_ = -1;
   int32_t cizilen_dil_ = -1;
   std::vector<gecmis::Hafta> haftalar_;

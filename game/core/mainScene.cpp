@@ -4,8 +4,8 @@
 
 #include "build_config.h"
 #include "game/core/anahtarlar.h"
-#include "game/core/tutarlar.h"
 #include "game/core/surec.h"
+#include "game/core/tutarlar.h"
 #include "game/data/cekirdek_tablolari.h"
 #include "game/data/hub_metinleri.h"
 #include "game/data/tutar.h"
@@ -176,7 +176,7 @@ void mainScene::update() {
   // The diamonds and the passive income per minute.
   set_amount(diamond, st.get(key::diamond), st.get(key::dil));
   rt::set_label_text(pasifgelir, tutar(st.get(key::pasifgelir), st.get(key::dil)) +
-                                         std::string(st.get(key::dil) == 1 ? tablo::kDakika : tablo::kDakikaEn));
+                                     std::string(st.get(key::dil) == 1 ? tablo::kDakika : tablo::kDakikaEn));
 
   // The hub's music pauses while the concert screen is open.
   set_shown(anases, !(konser && konser->shown()));
@@ -195,7 +195,8 @@ void mainScene::update() {
   set_shown(hikaye, st.get(key::girishikaye) == 0 && st.get(key::energy) == 5);
 
   // Core defaults.
-  for (rt::IntKey d : {key::rehber, key::pasifgelir, key::diamond, key::mutluluk, key::energy, key::sohret, key::aylikDin, key::hafta})
+  for (rt::IntKey d :
+       {key::rehber, key::pasifgelir, key::diamond, key::mutluluk, key::energy, key::sohret, key::aylikDin, key::hafta})
     key::varsayilan_yaz(st, d);
 
   // Finished buildings replace their construction sites.

@@ -51,7 +51,7 @@ class mainScene : public rt::Controller {
   // Sponsors, buildings, portraits.
   void sponsor(int n);  // sponsor1 .. sponsor6
   void insaEt(int32_t x);
-  void k(int n);        // k1 .. k9
+  void k(int n);  // k1 .. k9
   void silbunu();
 
   // Passive-income timer.
@@ -84,7 +84,7 @@ class mainScene : public rt::Controller {
   rt::Object* paragosterge = nullptr;
   std::vector<rt::Object*> paracikicaklar;  // 7, bound by the scene
   rt::Object* internetUyari = nullptr;
-  rt::Object* kayitUyari = nullptr;  // shown while the game cannot save
+  rt::Object* kayitUyari = nullptr;     // shown while the game cannot save
   rt::Object* kurtarmaUyari = nullptr;  // once, after a damaged save was restored or replaced
   rt::Object* kurtarmaMetni = nullptr;
   rt::Object* shareDiss = nullptr;

@@ -10,12 +10,24 @@ namespace {
 // needs to hold them).
 bool bos_karakter(char32_t c) {
   switch (c) {
-    case 0x0020: case 0x00A0: case 0x00AD: case 0x034F: case 0x115F: case 0x1160:
-    case 0x1680: case 0x180E: case 0x2028: case 0x2029: case 0x202F: case 0x205F:
-    case 0x2800: case 0x3000: case 0x3164: case 0xFEFF: case 0xFFA0:
-      return true;
-    default:
-      break;
+    case 0x0020:
+    case 0x00A0:
+    case 0x00AD:
+    case 0x034F:
+    case 0x115F:
+    case 0x1160:
+    case 0x1680:
+    case 0x180E:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x2800:
+    case 0x3000:
+    case 0x3164:
+    case 0xFEFF:
+    case 0xFFA0: return true;
+    default: break;
   }
   if (c >= 0x2000 && c <= 0x200F) return true;  // the spaces of every width, zero-width marks
   if (c >= 0x2060 && c <= 0x2064) return true;  // word joiner and invisible operators

@@ -7,7 +7,7 @@
 
 namespace ritmora::tablo {
 
-inline constexpr std::array<int32_t, 11> kBahisAdimlari{500,    1000,    2500,    5000,    15000,   50000,
+inline constexpr std::array<int32_t, 11> kBahisAdimlari{500,    1000,   2500,    5000,    15000,   50000,
                                                         100000, 250000, 1000000, 5000000, 10000000};
 
 // The step after `bahis`; after the last comes the first. A bet off the list goes to the next

@@ -13,7 +13,8 @@ inline constexpr TextPair kBilgiIpucu{
     "A ladder of forty questions. Every right answer pays and takes you to the next one; a wrong answer costs "
     "nothing."};
 inline constexpr TextPair kDogruBasina{"Doğru cevap başına", "Per right answer"};
-inline constexpr TextPair kSorularKonu{"Hip-hop, Türkçe rap ve Ritmora üzerine.", "On hip-hop, Turkish rap and Ritmora."};
+inline constexpr TextPair kSorularKonu{"Hip-hop, Türkçe rap ve Ritmora üzerine.",
+                                       "On hip-hop, Turkish rap and Ritmora."};
 inline constexpr TextPair kSoruyaGec{"Soruya Geç", "To the Question"};
 inline constexpr TextPair kDogru{"Doğru!", "Correct!"};
 inline constexpr TextPair kSonrakiSoru{"Sonraki Soru", "Next Question"};

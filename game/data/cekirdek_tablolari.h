@@ -40,9 +40,9 @@ inline constexpr std::array<SiralamaBandi, 3> kSabitSiralama{{
     {20000, 24999, 3},
     {25000, INT32_MAX, 1},
 }};
-inline constexpr int32_t kSiralamaTaban = 384;     // the rank of an unknown
-inline constexpr int32_t kSiralamaAdim = 35;       // fame per rank
-inline constexpr int32_t kSiralamaEsik = 31;       // fame from which the formula applies
+inline constexpr int32_t kSiralamaTaban = 384;  // the rank of an unknown
+inline constexpr int32_t kSiralamaAdim = 35;    // fame per rank
+inline constexpr int32_t kSiralamaEsik = 31;    // fame from which the formula applies
 inline constexpr int32_t kSiralamaFormulSonu = 14999;
 
 // Weekly income: fame / 3 + group × 1500 + sponsor income / 2 + 350.
@@ -60,7 +60,8 @@ inline constexpr const char* kDakikaEn = "/min";
 inline constexpr std::array<int32_t, 7> kUyariHaftalari{5, 10, 15, 20, 30, 40, 70};
 
 // Reward kinds of the next rewarded video, by the button's number 1..7.
-inline constexpr std::array<std::string_view, 7> kOdulTurleri{"piano1", "piano2", "dj1", "dj2", "borc", "free", "hafta"};
+inline constexpr std::array<std::string_view, 7> kOdulTurleri{"piano1", "piano2", "dj1",  "dj2",
+                                                              "borc",   "free",   "hafta"};
 inline constexpr int32_t kHaftaVideoCarpani = 4;  // a "hafta" video quadruples the week's pay
 
 // Money rewards.

@@ -27,8 +27,8 @@ inline constexpr std::array<TextPair, 6> kSponsorTurleri{{
 inline constexpr TextPair kSponsorIpucu{"Şöhretin yettiğinde anlaşmayı imzala: peşin para ve haftalık gelir.",
                                         "Sign when your fame is high enough: cash now and weekly income."};
 inline constexpr TextPair kSohretGerekir{"Şöhret ", "Fame "};  // followed by the fame needed
-inline constexpr TextPair kPesin{"Peşin ", "Cash "};            // followed by the money paid
-inline constexpr TextPair kHaftada{" / hafta", " / week"};  // after the weekly income
+inline constexpr TextPair kPesin{"Peşin ", "Cash "};           // followed by the money paid
+inline constexpr TextPair kHaftada{" / hafta", " / week"};     // after the weekly income
 inline constexpr TextPair kImzala{"İmzala", "Sign"};
 inline constexpr TextPair kImzalandi{"İmzalandı ✓", "Signed ✓"};
 
@@ -68,6 +68,6 @@ inline constexpr TextPair kMuzik{"Müzik", "Music"};
 inline constexpr TextPair kKapali{"Kapalı", "Off"};
 inline constexpr TextPair kAcik{"Açık", "On"};
 inline constexpr TextPair kAyarIpucu{"Simgeye dokun ya da kaydırıcıyı çek. Seçimin kaydedilir.",
-                                      "Tap the icon or drag the slider. Your choice is saved."};
+                                     "Tap the icon or drag the slider. Your choice is saved."};
 
 }  // namespace ritmora::metin

@@ -14,7 +14,8 @@ inline constexpr TextPair kEmekliKilitBas{"Emeklilik 52. haftada açılır (şim
 inline constexpr TextPair kEmekliKilitSon{".)", ")"};
 inline constexpr TextPair kEmeklilikAciklama{
     "Emekli olunca kariyerinin kartını görür, paylaşır ve Onur Listesi'ne yazarsın. Sonra kariyer sıfırlanır.",
-    "When you retire you see your career's card, share it and write it into the Hall of Fame. Then the career is reset."};
+    "When you retire you see your career's card, share it and write it into the Hall of Fame. Then the career is "
+    "reset."};
 inline constexpr TextPair kEmekliSoru1{"Emekli olmak mı istiyorsun?", "Do you want to retire?"};
 inline constexpr TextPair kEmekliAciklama1{"Önce kariyer kartını göreceksin. Henüz hiçbir şey silinmez.",
                                            "You will see your career card first. Nothing is erased yet."};
@@ -38,7 +39,8 @@ inline constexpr TextPair kKariyeriBitir{"Kariyeri Bitir", "End the Career"};
 inline constexpr TextPair kEmekliSoru2{"Kariyer bitsin mi?", "End this career?"};
 inline constexpr TextPair kEmekliAciklama2{
     "Kartın Onur Listesi'ne yazılır ve kariyer sıfırlanır. Paran ve Onur Listesi kalır. Bu geri alınamaz.",
-    "Your card goes into the Hall of Fame and the career is reset. Your money and the Hall of Fame stay. This cannot be undone."};
+    "Your card goes into the Hall of Fame and the career is reset. Your money and the Hall of Fame stay. This cannot "
+    "be undone."};
 inline constexpr TextPair kEmekliEvet{"Evet, Emekli Ol", "Yes, Retire"};
 // A Hall of Fame line: "Ada · 4.250 puan" then "60 hafta · en iyi sıra 12 · 9 başarım".
 inline constexpr TextPair kOnurPuan{" puan", " points"};

@@ -14,8 +14,9 @@ inline constexpr std::array<TextPair, 4> kGecmisGrafikleri{{
     {"Dinleyici", "Listeners"},
     {"Sıralama", "Rank"},
 }};
-inline constexpr TextPair kGecmisBos{"Henüz geçmişin yok. İlk haftanı geçirdiğinde kariyerin burada çizilmeye başlar.",
-                                     "No history yet. Your career starts drawing itself here once your first week passes."};
+inline constexpr TextPair kGecmisBos{
+    "Henüz geçmişin yok. İlk haftanı geçirdiğinde kariyerin burada çizilmeye başlar.",
+    "No history yet. Your career starts drawing itself here once your first week passes."};
 inline constexpr TextPair kHaftaEtiketi{"Hafta ", "Week "};
 inline constexpr TextPair kEnIyiHafta{"En iyi hafta: ", "Best week: "};
 inline constexpr TextPair kSimdi{"Şimdi: ", "Now: "};

@@ -8,7 +8,8 @@ namespace ritmora::metin {
 
 // Language choice: shown before any language is known, so it speaks both.
 inline constexpr const char* kDilBaslik = "Dilini seç · Choose your language";
-inline constexpr const char* kDilAciklama = "Dili sonra Ayarlar'dan değiştirebilirsin.\nYou can change it later in Settings.";
+inline constexpr const char* kDilAciklama =
+    "Dili sonra Ayarlar'dan değiştirebilirsin.\nYou can change it later in Settings.";
 inline constexpr const char* kTurkce = "Türkçe";
 inline constexpr const char* kEnglish = "English";
 

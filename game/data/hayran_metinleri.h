@@ -103,10 +103,10 @@ inline constexpr std::array<std::string_view, 5> kDissCevaplariEn = {
 
 // The feed: made-up MCs of the game's own scene and what they post.
 inline constexpr std::array<std::string_view, kMcIsimSayisi> kMcIsimler = {
-    "Poyraz Kıvılcım", "Kuzgun Beyaz",   "Mor Şimşek",    "Tarık Dalga",    "Sessiz Fırtına",
-    "Akrep Dalgası",   "Beton Kalem",    "Gece Kuşu MC",  "Demir Nefes",    "Kara Mürekkep",
-    "Asfalt Prens",    "Bora Kafiye",    "Lirik Leyla",   "Ritim Hanım",    "Tepe Çocuğu",
-    "Nakarat Nil",     "Beatçi Baran",   "Liman Sesi",    "Karanfil Flow",
+    "Poyraz Kıvılcım", "Kuzgun Beyaz", "Mor Şimşek",   "Tarık Dalga",   "Sessiz Fırtına",
+    "Akrep Dalgası",   "Beton Kalem",  "Gece Kuşu MC", "Demir Nefes",   "Kara Mürekkep",
+    "Asfalt Prens",    "Bora Kafiye",  "Lirik Leyla",  "Ritim Hanım",   "Tepe Çocuğu",
+    "Nakarat Nil",     "Beatçi Baran", "Liman Sesi",   "Karanfil Flow",
 };
 inline constexpr std::array<std::string_view, kMcTextSayisi> kMcTextler = {
     "Yeni albüm stüdyoda pişiyor, sabredin!",
@@ -150,8 +150,20 @@ struct Sonuc {
   int32_t sohret;
 };
 inline constexpr std::array<Sonuc, 14> kSonuclar = {{
-    {1000, 50}, {0, 75}, {-2500, -70}, {1500, 50}, {3000, 60}, {0, -20}, {-3000, -70},
-    {3500, 75}, {4000, 80}, {0, -50}, {10000, -100}, {0, 120}, {7500, 250}, {0, -50},
+    {1000, 50},
+    {0, 75},
+    {-2500, -70},
+    {1500, 50},
+    {3000, 60},
+    {0, -20},
+    {-3000, -70},
+    {3500, 75},
+    {4000, 80},
+    {0, -50},
+    {10000, -100},
+    {0, 120},
+    {7500, 250},
+    {0, -50},
 }};
 
 // The offer windows by the week counter, both ends included.
@@ -160,7 +172,13 @@ struct TeklifPenceresi {
   int32_t son;
 };
 inline constexpr std::array<TeklifPenceresi, 7> kTeklifHaftalari = {{
-    {5, 9}, {10, 14}, {15, 19}, {20, 29}, {30, 39}, {40, 49}, {70, 79},
+    {5, 9},
+    {10, 14},
+    {15, 19},
+    {20, 29},
+    {30, 39},
+    {40, 49},
+    {70, 79},
 }};
 
 // One choice of an offer: its caption, the outcome it leads to and what the player reads after it.
@@ -224,11 +242,13 @@ inline constexpr std::array<Teklif, 7> kTeklifler = {{
          "Everyone was at the festival; the hall stayed empty and you paid the costs."}}}}},
     {{"Kanal 9", "Kanal 9"},
      {"Yetenek yarışmasında jüri koltuğu", "A seat on a talent show jury"},
-     {"Bir televizyon yarışması rap bölümü için seni jüriye istiyor. Arkadaşların ise programla dalga geçmeni bekliyor.",
+     {"Bir televizyon yarışması rap bölümü için seni jüriye istiyor. Arkadaşların ise programla dalga geçmeni "
+      "bekliyor.",
       "A TV talent show wants you on the jury for its rap round. Your friends expect you to mock the show instead."},
      {{{{"Jüri ol", "Join the jury"},
         8,
-        {"Yorumların çok konuşuldu, kanal da iyi ödedi.", "Your comments were the talk of the week, and the channel paid well."}},
+        {"Yorumların çok konuşuldu, kanal da iyi ödedi.",
+         "Your comments were the talk of the week, and the channel paid well."}},
        {{"Programla dalga geç", "Mock the show"},
         10,
         {"Paylaşımın ters tepti, seni kibirli buldular.", "Your post backfired; people found you arrogant."}}}}},
@@ -239,14 +259,16 @@ inline constexpr std::array<Teklif, 7> kTeklifler = {{
       "A big label wants to sign you for a single. You could also stay independent and release the track for free."},
      {{{{"Anlaşmayı imzala", "Sign the deal"},
         9,
-        {"Şirket parçanı her yerde çaldırdı, avansın da geldi.", "The label got your track played everywhere and paid your advance."}},
+        {"Şirket parçanı her yerde çaldırdı, avansın da geldi.",
+         "The label got your track played everywhere and paid your advance."}},
        {{"Bağımsız kal", "Stay independent"},
         12,
         {"Parçan ücretsiz yayında; hayranlar bağımsız duruşunu çok sevdi.",
          "Your track is out for free; fans loved your independence."}}}}},
     {{"Şans Kulübü", "Şans Kulübü"},
      {"Tartışmalı reklam mı, hayır konseri mi?", "A dubious ad or a charity show?"},
-     {"Bir bahis sitesi yüklü bir reklam anlaşması öneriyor. Aynı günlerde bir dernek, büyük bir hayır konserinde sahne "
+     {"Bir bahis sitesi yüklü bir reklam anlaşması öneriyor. Aynı günlerde bir dernek, büyük bir hayır konserinde "
+      "sahne "
       "almanı istiyor.",
       "A betting site offers a fat advertising deal. At the same time a charity asks you to headline a big benefit "
       "concert."},
@@ -269,13 +291,15 @@ inline constexpr TextPair kBilgiSekme{"Bilgi", "Facts"};
 inline constexpr TextPair kTakipci{"Takipçi", "Followers"};
 inline constexpr TextPair kFanSayfasi{"Hayran sayfası", "Fan pages"};
 inline constexpr TextPair kHepsiniYenile{"Tüm mesajları yenile", "Refresh all messages"};
-inline constexpr TextPair kProfilIpucu{"Şarkı ve albüm çıkardıkça, şirketinden takipçi aldıkça sayıların büyür.",
-                                       "Your numbers grow with every song and album, and with followers your company buys."};
+inline constexpr TextPair kProfilIpucu{
+    "Şarkı ve albüm çıkardıkça, şirketinden takipçi aldıkça sayıların büyür.",
+    "Your numbers grow with every song and album, and with followers your company buys."};
 inline constexpr TextPair kHayranMesaji{"Hayranından mesaj", "From a fan"};
 inline constexpr TextPair kArkadasMesaji{"Arkadaşından mesaj", "From a friend"};
 inline constexpr TextPair kMcMesaji{"Bir MC'den mesaj", "From an MC"};
 inline constexpr TextPair kYenile{"Yenile", "Refresh"};
-inline constexpr TextPair kMcBos{"Feat ya da diss yapınca o MC sana yazar.", "Do a feat or a diss and that MC will write to you."};
+inline constexpr TextPair kMcBos{"Feat ya da diss yapınca o MC sana yazar.",
+                                 "Do a feat or a diss and that MC will write to you."};
 inline constexpr TextPair kAkisBaslik{"Rap dünyasında bugün", "Today in rap"};
 inline constexpr TextPair kAkisYenile{"Akışı yenile", "Refresh the feed"};
 inline constexpr TextPair kTekliflerBaslik{"İş teklifleri", "Offers"};
@@ -285,10 +309,11 @@ inline constexpr TextPair kTekliflerMetni{
     "Producers, brands and channels will bring you offers during your career. Each offer waits a few weeks and "
     "comes only once."};
 inline constexpr TextPair kTeklifBak{"Bu haftanın teklifine bak", "See this week's offer"};
-inline constexpr TextPair kTeklifYok{"Şu an bekleyen bir teklif yok. Haftalar geçtikçe yeni teklifler gelecek; "
-                                     "gelince sana haber veririz.",
-                                     "There is no offer waiting right now. New ones will come as the weeks go by; "
-                                     "we'll let you know."};
+inline constexpr TextPair kTeklifYok{
+    "Şu an bekleyen bir teklif yok. Haftalar geçtikçe yeni teklifler gelecek; "
+    "gelince sana haber veririz.",
+    "There is no offer waiting right now. New ones will come as the weeks go by; "
+    "we'll let you know."};
 inline constexpr TextPair kTamam{"Tamam", "OK"};
 inline constexpr TextPair kHaftalar{"Hafta ", "Weeks "};
 inline constexpr TextPair kPara{" para", " money"};

@@ -7,7 +7,8 @@ namespace ritmora::metin {
 
 inline constexpr TextPair kHedefBaslik{"Sıradaki hedef", "Next goal"};
 inline constexpr TextPair kHedefGit{"Git ›", "Go ›"};
-inline constexpr TextPair kHedeflerBitti{"Bütün hedefler tamam: artık efsanesin!", "Every goal reached: you are a legend!"};
+inline constexpr TextPair kHedeflerBitti{"Bütün hedefler tamam: artık efsanesin!",
+                                         "Every goal reached: you are a legend!"};
 inline constexpr TextPair kHedefTamam{"Hedef tamam!", "Goal reached!"};
 inline constexpr TextPair kBasarimKazandin{"Başarım kazandın!", "Achievement earned!"};
 // "Şöhret 812 / 1.000: ..." and "Para 12.000 / 750.000: ...".

@@ -36,7 +36,8 @@ inline constexpr TextPair kVideoPara{"▶ Video izle, 2500 kazan (yakında)", "�
 inline constexpr TextPair kKarYagsin{"❄ Kar Yağsın", "❄ Let It Snow"};
 inline constexpr TextPair kKariDurdur{"Karı Durdur", "Stop the Snow"};
 inline constexpr TextPair kHaftaGecti{"Bir hafta geçti…", "A week goes by…"};
-inline constexpr TextPair kKazancHazir{"Kazancın hazır. Toplamayı unutma!", "Your pay is ready. Don't forget to collect it!"};
+inline constexpr TextPair kKazancHazir{"Kazancın hazır. Toplamayı unutma!",
+                                       "Your pay is ready. Don't forget to collect it!"};
 inline constexpr TextPair kKazanildi{"▲ Kazanç", "▲ Earned"};
 
 // Overlays.

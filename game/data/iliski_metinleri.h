@@ -19,11 +19,20 @@ struct Aday {
   bool kadin;
 };
 inline constexpr std::array<Aday, 14> kAdaylar = {{
-    {"p1", "Zeynep", 299, true},  {"p2", "Selin", 499, true},  {"p3", "Bilge", 99, true},
-    {"p4", "Cansu", 399, true},   {"p5", "Merve", 199, true},  {"p6", "Ceyda", 449, true},
-    {"p7", "Kübra", 149, true},   {"p8", "Zehra", 299, true},  {"p11", "EMRE", 299, false},
-    {"p22", "BURAK", 499, false}, {"p33", "KEMAL", 99, false}, {"p44", "CAN", 399, false},
-    {"p55", "SERHAT", 199, false}, {"p66", "BERK", 449, false},
+    {"p1", "Zeynep", 299, true},
+    {"p2", "Selin", 499, true},
+    {"p3", "Bilge", 99, true},
+    {"p4", "Cansu", 399, true},
+    {"p5", "Merve", 199, true},
+    {"p6", "Ceyda", 449, true},
+    {"p7", "Kübra", 149, true},
+    {"p8", "Zehra", 299, true},
+    {"p11", "EMRE", 299, false},
+    {"p22", "BURAK", 499, false},
+    {"p33", "KEMAL", 99, false},
+    {"p44", "CAN", 399, false},
+    {"p55", "SERHAT", 199, false},
+    {"p66", "BERK", 449, false},
 }};
 
 inline constexpr TextPair kIliskide{"İLİŞKİDE", "IN A RELATIONSHIP"};
@@ -70,10 +79,12 @@ inline constexpr std::array<Yorum, 5> kYalnizAnaliz = {{
 inline constexpr std::array<Yorum, 4> kIliskiAnaliz = {{
     {{"Son günlerde durumun gayet iyi, ilişkin çok güzel ilerliyor. Bu durumu bozmamak için daha fazla parça "
       "üretmelisin!",
-      "Things are going really well lately, and your relationship is blossoming. Make more tracks to keep it that way!"},
+      "Things are going really well lately, and your relationship is blossoming. Make more tracks to keep it that "
+      "way!"},
      {"Son günlerde durumun gayet iyi, ilişkin çok güzel ilerliyor. Bu durumu bozmamak için daha fazla parça "
       "üretmelisin!",
-      "Things are going really well lately, and your relationship is blossoming. Make more tracks to keep it that way!"}},
+      "Things are going really well lately, and your relationship is blossoming. Make more tracks to keep it that "
+      "way!"}},
     {{"Sen ve kız arkadaşın çok iyi anlaşıyorsunuz. Bu ilişkiyi ciddiye alman önemli. Bunun için ürünler satın al, "
       "şarkı yap ve kendini geliştir! ",
       "You and your girlfriend get on really well. Take this relationship seriously: buy things, make songs and work "
@@ -109,15 +120,25 @@ struct Aktivite {
   TextPair sonuc;
 };
 inline constexpr std::array<Aktivite, 3> kAktiviteler = {{
-    {"sinema", 5000, 10, {"Sinemaya git", "Go to the cinema"},
+    {"sinema",
+     5000,
+     10,
+     {"Sinemaya git", "Go to the cinema"},
      {"Film güzeldi, patlamış mısır daha da güzel. Harika bir akşamdı!",
       "The film was good and the popcorn even better. A lovely evening!"}},
-    {"yemek", 10000, 25, {"Yemeğe çık", "Go out to dinner"},
+    {"yemek",
+     10000,
+     25,
+     {"Yemeğe çık", "Go out to dinner"},
      {"Boğaz manzarasında şık bir akşam yemeği. Mutluluğun tavan yaptı!",
       "A fine dinner with a view of the Bosphorus. You couldn't be happier!"}},
-    {"evlilik", 500000, 150, {"Evlen", "Get married"},
-     {"Tebrikler, evlendiniz! Düğün aylarca konuşulacak.", "Congratulations, you are married! People will talk about "
-                                                            "the wedding for months."}},
+    {"evlilik",
+     500000,
+     150,
+     {"Evlen", "Get married"},
+     {"Tebrikler, evlendiniz! Düğün aylarca konuşulacak.",
+      "Congratulations, you are married! People will talk about "
+      "the wedding for months."}},
 }};
 
 // Screen texts.
@@ -125,8 +146,9 @@ inline constexpr TextPair kIliskiSekme{"İlişki", "Love"};
 inline constexpr TextPair kDurumBaslik{"Durumun", "Status"};
 inline constexpr TextPair kBaslangicDurum{"YALNIZ", "SINGLE"};
 inline constexpr TextPair kBaslangicBirlikte{"Şu an kimseyle birlikte değilsin.", "You're not seeing anyone."};
-inline constexpr TextPair kBaslangicAnaliz{"Şöhretin arttıkça daha çok kişi seninle çıkmak ister. Bir adaya şansını dene!",
-                                           "The more famous you are, the more people want to date you. Try your luck!"};
+inline constexpr TextPair kBaslangicAnaliz{
+    "Şöhretin arttıkça daha çok kişi seninle çıkmak ister. Bir adaya şansını dene!",
+    "The more famous you are, the more people want to date you. Try your luck!"};
 inline constexpr TextPair kTeklifEt{"Çıkma teklif et", "Ask out"};
 inline constexpr TextPair kAyril{"Ayrıl", "Break up"};
 inline constexpr TextPair kYorumla{"Yorumla", "Advice"};

@@ -13,9 +13,9 @@ inline constexpr TextPair kKonserEnCok{"En yüksek", "Up to"};
 inline constexpr TextPair kKonserEnAz{"En düşük", "From"};
 inline constexpr TextPair kKonserKazancBaslik{"Bir konserin kazancı", "What a concert pays"};
 inline constexpr std::array<TextPair, 4> kMekanlar{{{"Mahalle Kahvesi", "Corner Café"},
-                                                   {"Kulüp Sahnesi", "Club Stage"},
-                                                   {"Konser Salonu", "Concert Hall"},
-                                                   {"Stadyum", "Stadium"}}};
+                                                    {"Kulüp Sahnesi", "Club Stage"},
+                                                    {"Konser Salonu", "Concert Hall"},
+                                                    {"Stadyum", "Stadium"}}};
 inline constexpr TextPair kMekanIpucu{"Şöhretin arttıkça daha büyük sahnelere çıkarsın.",
                                       "The more famous you are, the bigger the stage."};
 inline constexpr TextPair kDjSeti{"DJ Seti", "DJ Set"};

@@ -29,8 +29,8 @@ struct Aralik {
   int32_t enAz, enCok;
 };
 struct KonserKazanci {
-  Aralik kazanilan;  // a won concert
-  Aralik kaybedilen; // a lost one
+  Aralik kazanilan;   // a won concert
+  Aralik kaybedilen;  // a lost one
 };
 inline constexpr std::array<KonserKazanci, 3> kKonserKazanclari{{
     {{750, 999}, {250, 399}},
@@ -47,8 +47,8 @@ inline constexpr float kArabaYonu[3] = {-0.493f, 0.276f, 0.0f};
 
 // The DJ set.
 inline constexpr float kDjSuresi = 20.0f;
-inline constexpr float kPadAraligi = 0.5f;       // below fame 100
-inline constexpr float kHizliPadAraligi = 0.37f; // from fame 100
+inline constexpr float kPadAraligi = 0.5f;        // below fame 100
+inline constexpr float kHizliPadAraligi = 0.37f;  // from fame 100
 inline constexpr int32_t kHizliPadSohreti = 100;
 inline constexpr float kYanmaSuresi = 1.5f;
 inline constexpr int kPadSayisi = 9;
@@ -58,8 +58,8 @@ inline constexpr std::array<int32_t, 7> kDjMagazinHaftalari{2, 4, 7, 10, 13, 15,
 
 // The piano.
 inline constexpr float kPianoSuresi = 20.0f;
-inline constexpr float kIlkNotaZamani = 1.5f;   // program time of the first note due
-inline constexpr float kIlkNotaAraligi = 0.75f; // the gap the scene gives before the first game
+inline constexpr float kIlkNotaZamani = 1.5f;      // program time of the first note due
+inline constexpr float kIlkNotaAraligi = 0.75f;    // the gap the scene gives before the first game
 inline constexpr float kYavasNotaAraligi = 0.75f;  // while more than 10 seconds are left
 inline constexpr float kHizliNotaAraligi = 0.56f;  // in the last 10 seconds
 inline constexpr float kHizlanmaAni = 10.0f;

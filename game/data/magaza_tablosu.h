@@ -17,7 +17,7 @@ namespace ritmora::magaza_tablosu {
 enum class Grup : uint8_t { araclar, mulkler, evcil, esyalar };
 
 struct Esya {
-  rt::IntKey sahip;        // the owned key, also the buy operation's name
+  rt::IntKey sahip;         // the owned key, also the buy operation's name
   std::string_view isaret;  // the owned marker object
   Grup grup;
   int32_t fiyat;
@@ -75,24 +75,30 @@ static_assert(grup_boyu(Grup::evcil) == k::p.size(), "every pet has its owned ke
 static_assert(grup_boyu(Grup::esyalar) == k::e.size(), "every item has its owned key e1 .. e6, and no key more");
 
 inline constexpr std::array<TextPair, 4> kGrupAdlari = {{
-    {"Araçlar", "Vehicles"}, {"Mülkler", "Property"}, {"Evcil", "Pets"}, {"Eşyalar", "Items"},
+    {"Araçlar", "Vehicles"},
+    {"Mülkler", "Property"},
+    {"Evcil", "Pets"},
+    {"Eşyalar", "Items"},
 }};
 
 inline constexpr TextPair kSatinAl{"Al · ", "Buy · "};
 inline constexpr TextPair kSenin{"✓ SENİN", "✓ YOURS"};
 inline constexpr TextPair kMutlulukKisa{" mutluluk", " happiness"};
 inline constexpr TextPair kSohretKisa{" şöhret", " fame"};
-inline constexpr TextPair kMagazaIpucu{"Her şey bir kez alınır. Paranın yetmediği ürüne basınca ne kadar gerektiğini görürsün.",
-                                       "Everything can be bought once. Press what you cannot afford yet to see what it needs."};
+inline constexpr TextPair kMagazaIpucu{
+    "Her şey bir kez alınır. Paranın yetmediği ürüne basınca ne kadar gerektiğini görürsün.",
+    "Everything can be bought once. Press what you cannot afford yet to see what it needs."};
 
 // The life screen.
 inline constexpr TextPair kVarliklarSekme{"Varlıklar", "Belongings"};
 inline constexpr TextPair kVarliklarBaslik{"Sahip oldukların", "What you own"};
-inline constexpr TextPair kVarlikYok{"Henüz bir şeyin yok. Mağazaya bir göz at!", "You own nothing yet. Have a look at the shop!"};
+inline constexpr TextPair kVarlikYok{"Henüz bir şeyin yok. Mağazaya bir göz at!",
+                                     "You own nothing yet. Have a look at the shop!"};
 inline constexpr TextPair kMagazayaGit{"Mağazaya git", "Go to the shop"};
 inline constexpr TextPair kKumarBaslik{"Kumarhane", "Gambling hall"};
-inline constexpr TextPair kKumarMetni{"Çarkıfelek seni bekliyor. Her giriş 1 enerji harcar; enerji bir daha dolmaz.",
-                                      "The prize wheel awaits. Each visit costs 1 energy, and energy never comes back."};
+inline constexpr TextPair kKumarMetni{
+    "Çarkıfelek seni bekliyor. Her giriş 1 enerji harcar; enerji bir daha dolmaz.",
+    "The prize wheel awaits. Each visit costs 1 energy, and energy never comes back."};
 inline constexpr TextPair kKumarGir{"İçeri gir (1 enerji)", "Go in (1 energy)"};
 inline constexpr TextPair kEnerji{"Enerji: ", "Energy: "};
 inline constexpr TextPair kKapat{"Kapat", "Close"};

@@ -12,6 +12,8 @@ namespace ritmora::mc {
 
 inline constexpr int kMcSayisi = 76;
 
+// The tables are laid out by hand, ten names a line and a row an MC.
+// clang-format off
 // Element N - 1 is MC N.
 inline constexpr std::array<std::string_view, kMcSayisi> kIsimler = {
     // 1 - 10
@@ -185,6 +187,8 @@ inline constexpr std::array<std::string_view, 20> kDissHikayeleriEn{{
     "everybody talked about; the rap world sees you as its new leader.",
 }};
 // The result line in English: the Turkish line's words put into English.
+// clang-format on
+
 inline constexpr std::string_view kSohretPuani = "ŞÖHRET PUANI";
 inline constexpr std::string_view kSohretPuaniEn = "FAME POINTS";
 inline constexpr std::string_view kParaKelimesi = "PARA";

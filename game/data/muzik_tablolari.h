@@ -19,7 +19,8 @@ struct Secenek {
 };
 
 // ---- The song studio ----
-inline constexpr std::array<Secenek, 3> kSarkiSeviye{{{"DÜŞÜK", "LOW", 500}, {"ORTA", "MEDIUM", 1500}, {"YÜKSEK", "HIGH", 5000}}};
+inline constexpr std::array<Secenek, 3> kSarkiSeviye{
+    {{"DÜŞÜK", "LOW", 500}, {"ORTA", "MEDIUM", 1500}, {"YÜKSEK", "HIGH", 5000}}};
 inline constexpr std::array<Secenek, 3> kSarkiTarz{
     {{"MELANKO", "MELANCHOLIC", 1000}, {"PROTEST", "PROTEST", 5000}, {"BATTLE", "BATTLE", 10000}}};
 // The yes/no extra: a toggle between its two captions.
@@ -41,13 +42,10 @@ inline constexpr int32_t kTakipciEnCok = 49999;
 
 // ---- The album studio ----
 // Number of songs, "5" to "10": 12500 for five, 2500 more for each further song.
-inline constexpr std::array<Secenek, 6> kAlbumSarkiSayisi{{{"5", "5", 12500},
-                                                           {"6", "6", 15000},
-                                                           {"7", "7", 17500},
-                                                           {"8", "8", 20000},
-                                                           {"9", "9", 22500},
-                                                           {"10", "10", 25000}}};
-inline constexpr std::array<Secenek, 3> kAlbumSeviye{{{"DÜŞÜK", "LOW", 5000}, {"ORTA", "MEDIUM", 15000}, {"YÜKSEK", "HIGH", 50000}}};
+inline constexpr std::array<Secenek, 6> kAlbumSarkiSayisi{
+    {{"5", "5", 12500}, {"6", "6", 15000}, {"7", "7", 17500}, {"8", "8", 20000}, {"9", "9", 22500}, {"10", "10", 25000}}};
+inline constexpr std::array<Secenek, 3> kAlbumSeviye{
+    {{"DÜŞÜK", "LOW", 5000}, {"ORTA", "MEDIUM", 15000}, {"YÜKSEK", "HIGH", 50000}}};
 inline constexpr std::array<Secenek, 3> kAlbumKalite{
     {{"BASİT", "LOW", 5000}, {"NORMAL", "MEDIUM", 20000}, {"KALİTELİ", "HIGH", 60000}}};
 
@@ -80,8 +78,9 @@ inline constexpr std::string_view kDiss = "diss";
 inline constexpr TextPair kAdsizSarki{"Şarkı ", "Song "};
 inline constexpr TextPair kAdsizAlbum{"Albüm ", "Album "};
 
-inline constexpr TextPair kSarkiMagazin{"YouTube ve Spotify'da trendlerdesin! Yeni şarkın bomba etkisi yarattı.",
-                                        "Your new song is a hit and everyone loves it. Keep the songs and albums coming!"};
+inline constexpr TextPair kSarkiMagazin{
+    "YouTube ve Spotify'da trendlerdesin! Yeni şarkın bomba etkisi yarattı.",
+    "Your new song is a hit and everyone loves it. Keep the songs and albums coming!"};
 inline constexpr TextPair kAlbumMagazin{
     "Albümün rap piyasasında bomba etkisi yarattı. Bir dahaki albümünde diğer MC'ler de yer almak istiyor.",
     "Your new album is a hit and everyone loves it. The other MCs want in on your next one!"};
@@ -104,8 +103,10 @@ inline constexpr OzetKelimeleri kOzetEn{"  LISTENERS\n", " HAPPINESS\n", " FAME"
 
 // ---- The diss page ----
 // Both caption sets are recognised whatever the language.
-inline constexpr std::array<Secenek, 3> kDissSiddet{{{"ZAYIF", "WEAK", 1000}, {"ORTA", "STRONG", 2000}, {"SAĞLAM", "PERFECT", 3000}}};
-inline constexpr std::array<Secenek, 3> kDissTur{{{"T-RAP", "T-RAP", 1500}, {"FLOW", "FLOW", 3000}, {"FLEX", "FLEX", 5000}}};
+inline constexpr std::array<Secenek, 3> kDissSiddet{
+    {{"ZAYIF", "WEAK", 1000}, {"ORTA", "STRONG", 2000}, {"SAĞLAM", "PERFECT", 3000}}};
+inline constexpr std::array<Secenek, 3> kDissTur{
+    {{"T-RAP", "T-RAP", 1500}, {"FLOW", "FLOW", 3000}, {"FLEX", "FLEX", 5000}}};
 inline constexpr int32_t kDissF1 = 1000;
 inline constexpr int32_t kDissF2 = 1500;
 inline constexpr int32_t kDissF3 = 0;

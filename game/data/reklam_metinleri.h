@@ -23,6 +23,6 @@ inline constexpr TextPair kDevamVideoHazir{"▶ Video izle, devam et", "▶ Watc
 // The settings switch for the full-screen ads between weeks.
 inline constexpr TextPair kGecisReklami{"Reklam", "Ads"};
 inline constexpr TextPair kGecisReklamiIpucu{"Haftalar arasındaki tam ekran reklamlar.",
-                                            "Full-screen ads between weeks."};
+                                             "Full-screen ads between weeks."};
 
 }  // namespace ritmora::metin

@@ -45,7 +45,7 @@ inline constexpr TextPair kOdulUcKatVideo{"▶ 3 Kat · Video (yakında)", "▶ 
 // Under the video button until the prize is collected: a video may triple it first, and the way
 // on is the collect button.
 inline constexpr TextPair kSavasVideoNotu{"Video ödülü üçe katlar. Devam etmek için ödülünü topla.",
-                                    "A video triples the prize. Collect your prize to go on."};
+                                          "A video triples the prize. Collect your prize to go on."};
 inline constexpr TextPair kYeniSavas{"Yeni Savaş", "New Battle"};
 inline constexpr TextPair kLobiyeDon{"Lobiye Dön", "Back to Lobby"};
 

@@ -84,8 +84,9 @@ inline constexpr std::array<TextPair, 6> kEgitimAdlari{{
     {"Pasif gelir", "Passive income"},
 }};
 inline constexpr TextPair kDakikada{"/dk", "/min"};
-inline constexpr TextPair kYetenekIpucu{"Yetenekler üst şeritte görünür; pasif gelir parana her saniye eklenir.",
-                                        "Skills show on the strip above; passive income adds to your money every second."};
+inline constexpr TextPair kYetenekIpucu{
+    "Yetenekler üst şeritte görünür; pasif gelir parana her saniye eklenir.",
+    "Skills show on the strip above; passive income adds to your money every second."};
 
 // The rap group.
 inline constexpr TextPair kGrupBaslik{"Rap Grubu", "Rap Group"};

@@ -31,8 +31,9 @@ inline constexpr TextPair kAtYarisiBaslik{"At Yarışı", "Horse Race"};
 inline constexpr TextPair kAtSec{"Bir ata oyna, yarış başlasın. Kazanırsa bahsin 4 katı senin.",
                                  "Back a horse and the race starts. If it wins, you get 4× your bet."};
 // "#" stands for the number of the horse the player backed.
-inline constexpr TextPair kYarisSuruyor{"Yarış sürüyor, # numaralı ata oynadın. Bahis ve atlar sonuç gelene kadar kilitli.",
-                                        "The race is on, you backed horse #. Bet and horses are locked until the result."};
+inline constexpr TextPair kYarisSuruyor{
+    "Yarış sürüyor, # numaralı ata oynadın. Bahis ve atlar sonuç gelene kadar kilitli.",
+    "The race is on, you backed horse #. Bet and horses are locked until the result."};
 // Under the result: the winner ("#" stands for its number).
 inline constexpr TextPair kAtKazanani{"# numara kazandı", "Horse # won"};
 inline constexpr TextPair kAtParaYetmiyor{"Bu bahse paran yetmiyor. Bahsi düşür.",
@@ -45,8 +46,9 @@ inline constexpr TextPair kRitmiBaslat{"▶ Ritmi Başlat", "▶ Start the Beat"
 inline constexpr TextPair kRitmiDurdur{"■ Durdur", "■ Stop"};
 inline constexpr TextPair kCalan{"Çalan ritim: ", "Playing: "};
 inline constexpr TextPair kSessiz{"Ritim kapalı", "No beat playing"};
-inline constexpr TextPair kBeatIpucu{"Tempoyu seç ve ritmi başlat; yeni tempo bir sonraki başlatmada çalar. Pedlere istediğin an bas.",
-                                     "Pick a tempo and start the beat; a new tempo plays from the next start. Hit the pads any time."};
+inline constexpr TextPair kBeatIpucu{
+    "Tempoyu seç ve ritmi başlat; yeni tempo bir sonraki başlatmada çalar. Pedlere istediğin an bas.",
+    "Pick a tempo and start the beat; a new tempo plays from the next start. Hit the pads any time."};
 inline constexpr std::array<TextPair, 9> kPadAdlari{{
     {"Kick", "Kick"},
     {"Snare", "Snare"},

@@ -17,7 +17,8 @@ inline constexpr TextPair kYilSira{"Liste sırası", "Chart rank"};
 // "En iyi hafta: 23 (+140 şöhret)"
 inline constexpr TextPair kYilEnIyi{"En iyi hafta: ", "Best week: "};
 inline constexpr TextPair kYilEnIyiSohret{" şöhret)", " fame)"};
-inline constexpr TextPair kYilEnIyiYok{"En iyi hafta: şöhretin bu yıl artmadı", "Best week: your fame did not grow this year"};
+inline constexpr TextPair kYilEnIyiYok{"En iyi hafta: şöhretin bu yıl artmadı",
+                                       "Best week: your fame did not grow this year"};
 inline constexpr TextPair kYilGrafik{"Yıl boyunca şöhretin", "Your fame through the year"};
 inline constexpr TextPair kYilPaylas{"Paylaş", "Share"};
 inline constexpr TextPair kYilDevam{"Devam", "Carry on"};

@@ -16,8 +16,8 @@ namespace ritmora {
 class atScriptTemel : public rt::Controller {
  public:
   // Start positions, horse 1 first, and the height of the finish line.
-  static constexpr std::array<rt::Vec3, 4> kBaslangic{{{-1.55f, -0.628f, 0}, {-0.55f, -0.628f, 0},
-                                                       {0.55f, -0.628f, 0}, {1.55f, -0.628f, 0}}};
+  static constexpr std::array<rt::Vec3, 4> kBaslangic{
+      {{-1.55f, -0.628f, 0}, {-0.55f, -0.628f, 0}, {0.55f, -0.628f, 0}, {1.55f, -0.628f, 0}}};
   static constexpr float kBitis = 2.88f;
   static constexpr float kAdim = 0.01f;
   static constexpr float kSonucGecikmesi = 1.5f;

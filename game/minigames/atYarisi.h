@@ -19,9 +19,9 @@ namespace ritmora {
 
 // The race's values live as long as the program (the bet survives closing the panel).
 struct AtYarisiSureci {
-  int32_t para = 500;       // the bet, one of the bet steps
-  int32_t oynananAt = 0;    // the horse the player backed, 1 to 4
-  int32_t enhizliat = 0;    // the fastest horse of the current race (0 before the first)
+  int32_t para = 500;        // the bet, one of the bet steps
+  int32_t oynananAt = 0;     // the horse the player backed, 1 to 4
+  int32_t enhizliat = 0;     // the fastest horse of the current race (0 before the first)
   bool oyunbasladi = false;  // a race is running
   bool baslangic = false;    // the horses are being put back on their start line
   std::string sonuc;         // the result text
@@ -80,8 +80,8 @@ class atYarisi : public rt::Controller {
   rt::Object* kasa = nullptr;
   rt::Object* ipucu = nullptr;
   rt::Object* kazanantext = nullptr;  // the winner, under the result
-  std::vector<rt::Object*> atlar;  // the four horse buttons
-  std::vector<rt::Object*> oklar;  // the bet arrows
+  std::vector<rt::Object*> atlar;     // the four horse buttons
+  std::vector<rt::Object*> oklar;     // the bet arrows
 
  private:
   bool kilitli() const;

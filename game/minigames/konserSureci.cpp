@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "game/core/anahtarlar.h"
-#include "game/core/tutarlar.h"
 #include "game/core/gecmis.h"
+#include "game/core/tutarlar.h"
 #include "runtime/math/wrap.h"
 #include "runtime/services/audio.h"
 #include "runtime/services/random.h"

@@ -10,8 +10,8 @@
 #include "game/data/tutar.h"
 #include "game/data/yan_oyun_metinleri.h"
 #include "runtime/app/context.h"
-#include "runtime/scene/object.h"
 #include "runtime/math/wrap.h"
+#include "runtime/scene/object.h"
 #include "runtime/services/random.h"
 
 namespace ritmora {

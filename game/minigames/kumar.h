@@ -64,7 +64,7 @@ class kumar : public rt::Controller {
   // The pause after step `i` of a spin of `adim` steps, as the spin sets it.
   static float bekleme(int32_t i, int32_t adim, float onceki);
 
-  int32_t para = 500;  // the bet
+  int32_t para = 500;   // the bet
   std::string renk;     // the colour bet on
   std::string kazanan;  // the colour the wheel stopped on
   bool hazir = false;   // no spin is running

@@ -13,8 +13,8 @@ class spawn : public rt::Controller {
 
   float timer = 0;
   float timer1 = 4.0f;
-  rt::Object* araba1 = nullptr;   // the truck template (lower road)
-  rt::Object* araba3 = nullptr;   // the car template (upper road)
+  rt::Object* araba1 = nullptr;  // the truck template (lower road)
+  rt::Object* araba3 = nullptr;  // the car template (upper road)
   rt::Object* altkonum = nullptr;
   rt::Object* ustkonum = nullptr;
 };

@@ -2,8 +2,8 @@
 
 #include "game/core/anahtarlar.h"
 #include "game/core/basarimlar.h"
-#include "game/core/tutarlar.h"
 #include "game/core/gecmis.h"
+#include "game/core/tutarlar.h"
 #include "game/data/mc_listesi.h"
 #include "game/data/tutar.h"
 #include "game/music/secici.h"

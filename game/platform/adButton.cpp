@@ -8,7 +8,9 @@
 
 namespace ritmora {
 
-adButton::adButton() : Controller("adButton") { op("bas", [this] { bas(); }); }
+adButton::adButton() : Controller("adButton") {
+  op("bas", [this] { bas(); });
+}
 
 void adButton::start() {
   if (object().button) object().button->actions.push_back(reklam::bagli_eylem(this, "bas", [this] { bas(); }));

@@ -23,7 +23,8 @@ adHub::adHub() : Controller("adHub"), AndroidID(build_ad_unit_ids()) {
   op("ShowRewardBasedVideo", [this] { ShowRewardBasedVideo(); });
   op("DestroyBanner", [this] { DestroyBanner(); });
   op_int("RequestBanner", [this](int32_t p) {
-    if (p >= 0 && p <= static_cast<int32_t>(rt::BannerPosition::center)) RequestBanner(static_cast<rt::BannerPosition>(p));
+    if (p >= 0 && p <= static_cast<int32_t>(rt::BannerPosition::center))
+      RequestBanner(static_cast<rt::BannerPosition>(p));
   });
 }
 

@@ -24,8 +24,9 @@ inline std::string resim_mesaji(int32_t dil) {
 inline constexpr TextPair kMetinBasligi{"Oyunu Paylaş", "Share the Game"};
 inline constexpr TextPair kMetinKonusu{"Türkçe Rap'in senin Yardımına İhtiyacı Var!", "Turkish Rap Needs Your Help!"};
 inline std::string oneri_metni(int32_t dil) {
-  return std::string(TextPair{"Kendi rapçini oluşturup oyuna dahil olmalısın. Oyunu burdan indirebilirsin.. \nCheers\n\n",
-                              "Create your own rapper and join the game. You can download it here: \nCheers\n\n"}(dil)) +
+  return std::string(
+             TextPair{"Kendi rapçini oluşturup oyuna dahil olmalısın. Oyunu burdan indirebilirsin.. \nCheers\n\n",
+                      "Create your own rapper and join the game. You can download it here: \nCheers\n\n"}(dil)) +
          config::store_page_url;
 }
 

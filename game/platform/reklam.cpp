@@ -118,11 +118,11 @@ void VideoDugmesi::bitti(std::string_view text) {
 void VideoDugmesi::yaz() {
   if (!button_ || !button_->button) return;
   rt::Button& b = *button_->button;
-  std::string_view text = !bitti_.empty()           ? std::string_view(bitti_)
-                          : noticed_                  ? metin::kVideoYarida(dil_)
-                          : durum_ == Durum::hazir  ? std::string_view(hazir_)
-                          : durum_ == Durum::yok    ? metin::kVideoGelmedi(dil_)
-                                                    : metin::kVideoYukleniyor(dil_);
+  std::string_view text = !bitti_.empty()          ? std::string_view(bitti_)
+                          : noticed_               ? metin::kVideoYarida(dil_)
+                          : durum_ == Durum::hazir ? std::string_view(hazir_)
+                          : durum_ == Durum::yok   ? metin::kVideoGelmedi(dil_)
+                                                   : metin::kVideoYukleniyor(dil_);
   if (b.caption != text) b.caption = std::string(text);
   // A failed load can be asked again by pressing; only a load under way makes the button wait.
   b.interactable = bitti_.empty() && izin_ && durum_ != Durum::yukleniyor;

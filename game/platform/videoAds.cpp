@@ -12,9 +12,15 @@ namespace ritmora {
 using Durum = reklam::VideoDugmesi::Durum;
 
 videoAds::videoAds() : Controller("videoAds"), gameId(config::ad_game_id), placementId(config::ad_placement) {
-  for (auto [name, slot] : {std::pair{"dj1", &dj1}, {"piano1", &piano1}, {"djGO", &djGO}, {"pianoGO", &pianoGO},
-                            {"djBasla", &djBasla}, {"pianoBasla", &pianoBasla}, {"djgameover2", &djgameover2},
-                            {"pianogameover2", &pianogameover2}, {"djvideobuton", &djvideobuton},
+  for (auto [name, slot] : {std::pair{"dj1", &dj1},
+                            {"piano1", &piano1},
+                            {"djGO", &djGO},
+                            {"pianoGO", &pianoGO},
+                            {"djBasla", &djBasla},
+                            {"pianoBasla", &pianoBasla},
+                            {"djgameover2", &djgameover2},
+                            {"pianogameover2", &pianogameover2},
+                            {"djvideobuton", &djvideobuton},
                             {"pianovideobuton", &pianovideobuton}}) {
     field(name, *slot, true);
   }

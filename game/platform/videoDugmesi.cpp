@@ -20,7 +20,8 @@ videoDugmesi::~videoDugmesi() {
 void videoDugmesi::start() {
   rt::Object& o = object();
   look_.bagla(&o, o.button ? o.button->caption : std::string(), app().store().get(anahtar::dil));
-  if (o.button) o.button->actions.insert(o.button->actions.begin(), reklam::bagli_eylem(this, "basildi", [this] { basildi(); }));
+  if (o.button)
+    o.button->actions.insert(o.button->actions.begin(), reklam::bagli_eylem(this, "basildi", [this] { basildi(); }));
   video_ = &app().ads().first().rewarded_video();
   look_.durum(video_->is_loaded() ? Durum::hazir : Durum::yukleniyor);
   rt::RewardedVideoListener l;

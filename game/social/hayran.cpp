@@ -1,10 +1,10 @@
 #include "game/social/hayran.h"
 
 #include "game/core/anahtarlar.h"
-#include "game/data/tutar.h"
 #include "game/core/tutarlar.h"
 #include "game/data/hayran_metinleri.h"
 #include "game/data/muzik_tablolari.h"
+#include "game/data/tutar.h"
 #include "game/social/yazdir.h"
 #include "runtime/app/context.h"
 #include "runtime/services/random.h"
@@ -95,7 +95,8 @@ void hayran::karistir() {
 
 void hayran::arkadasMesajDegis() {
   yaz_listeden(arkadasIsim, arkadasIsimler, app().random().uniform_int(0, hm::kArkadasIsimSayisi - 1, "arkadas isim"));
-  yaz_listeden(arkadasText, arkadasMesajlar, app().random().uniform_int(0, hm::kArkadasMesajSayisi - 1, "arkadas mesaj"));
+  yaz_listeden(arkadasText, arkadasMesajlar,
+               app().random().uniform_int(0, hm::kArkadasMesajSayisi - 1, "arkadas mesaj"));
 }
 
 void hayran::mcMesajDegis() {
@@ -135,7 +136,8 @@ void hayran::twitterGuncelle() {
 
 int32_t hayran::teklif_haftasi(int32_t hafta) {
   for (std::size_t i = 0; i < hm::kTeklifHaftalari.size(); ++i) {
-    if (hafta >= hm::kTeklifHaftalari[i].ilk && hafta <= hm::kTeklifHaftalari[i].son) return static_cast<int32_t>(i + 1);
+    if (hafta >= hm::kTeklifHaftalari[i].ilk && hafta <= hm::kTeklifHaftalari[i].son)
+      return static_cast<int32_t>(i + 1);
   }
   return 0;
 }

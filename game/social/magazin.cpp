@@ -15,7 +15,9 @@ const hb::Magazin* haftanin(int32_t week) {
     if (m.hafta == week) return &m;
   return nullptr;
 }
-std::string_view yazisi(const rt::Object* o) { return o && o->label ? std::string_view(o->label->text) : std::string_view(); }
+std::string_view yazisi(const rt::Object* o) {
+  return o && o->label ? std::string_view(o->label->text) : std::string_view();
+}
 }  // namespace
 
 magazin::magazin() : Controller("magazin") {

@@ -23,10 +23,10 @@ class magazin : public rt::Controller {
   rt::Object* metin = nullptr;
 
  private:
-  std::string sonBaslik_;  // the headline the player saw last
-  const haber_metinleri::Magazin* taze_ = nullptr;            // this opening's fresh headline, if any
+  std::string sonBaslik_;                                      // the headline the player saw last
+  const haber_metinleri::Magazin* taze_ = nullptr;             // this opening's fresh headline, if any
   const haber_metinleri::Magazin* gosterilenHafta_ = nullptr;  // the last week's gossip shown
-  std::size_t sira_ = 0;   // the next fresh headline to try
+  std::size_t sira_ = 0;                                       // the next fresh headline to try
 };
 
 }  // namespace ritmora

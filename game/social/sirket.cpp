@@ -4,9 +4,9 @@
 #include <string>
 
 #include "game/core/anahtarlar.h"
-#include "game/data/tutar.h"
 #include "game/core/tutarlar.h"
 #include "game/data/sirket_tablosu.h"
+#include "game/data/tutar.h"
 #include "game/social/yazdir.h"
 #include "runtime/app/context.h"
 #include "runtime/math/wrap.h"
@@ -96,7 +96,8 @@ SirketDurumu sirket_durumu(const rt::PrefStore& st) {
     d.ekip = rt::wrap_add(d.ekip, 1);
     d.itibar = rt::wrap_add(d.itibar, stb::kCalisanlar[i].itibar);
   }
-  const std::pair<rt::IntKey, const stb::Sosyal&> hesaplar[] = {{key::sosyal1, stb::kSosyal[0]}, {key::sosyal2, stb::kSosyal[1]}};
+  const std::pair<rt::IntKey, const stb::Sosyal&> hesaplar[] = {{key::sosyal1, stb::kSosyal[0]},
+                                                                {key::sosyal2, stb::kSosyal[1]}};
   for (const auto& [k, row] : hesaplar) {
     if (st.get(k) != 1) continue;
     d.hesap = rt::wrap_add(d.hesap, 1);
@@ -117,9 +118,9 @@ void sirketItibari::update() {
   const rt::PrefStore& st = app().store();
   const SirketDurumu d = sirket_durumu(st);
   const int32_t dil = st.get(key::dil);
-  std::string text = std::string(stb::kSirketItibari(dil)) + std::to_string(d.itibar) + " (" + std::to_string(d.ekip) + "/9" +
-                     std::string(stb::kItibarEkip(dil)) + std::to_string(d.hesap) + "/2" + std::string(stb::kItibarHesap(dil)) +
-                     std::to_string(d.studyo) + ")";
+  std::string text = std::string(stb::kSirketItibari(dil)) + std::to_string(d.itibar) + " (" + std::to_string(d.ekip) +
+                     "/9" + std::string(stb::kItibarEkip(dil)) + std::to_string(d.hesap) + "/2" +
+                     std::string(stb::kItibarHesap(dil)) + std::to_string(d.studyo) + ")";
   if (text == son_) return;
   son_ = text;
   yaz(yazi, son_);

@@ -254,9 +254,7 @@ void App::remove(Object& o) {
   if (focused_input_ && focused_input_->removed()) focused_input_ = nullptr;
 }
 
-void App::remove(Object& o, float delay) {
-  delayed_.push_back(DelayedCall{&o, {}, delay, 0, frames_, true});
-}
+void App::remove(Object& o, float delay) { delayed_.push_back(DelayedCall{&o, {}, delay, 0, frames_, true}); }
 
 void App::keep_across_loads(Object& o) {
   if (std::find(persistent_.begin(), persistent_.end(), &o) != persistent_.end()) return;
@@ -413,8 +411,7 @@ void App::run_timers(float dt) {
         if (!fresh && w.condition && w.condition()) resume(i);
         break;
       case Wait::Kind::end_of_frame:
-      case Wait::Kind::none:
-        break;
+      case Wait::Kind::none: break;
     }
   }
 }

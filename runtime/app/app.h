@@ -51,7 +51,7 @@ class App final : public Context {
   void register_scene(std::string name, SceneBuilder build);
   bool has_scene(std::string_view name) const;
   void load_scene_now(const std::string& name);  // at the start of the application
-  void load_scene(std::string name) override;  // at the end of this frame
+  void load_scene(std::string name) override;    // at the end of this frame
   const std::string& scene_name() const override;
   Scene& scene() override { return *scene_; }
   bool has_loaded_scene() const override { return scene_ != nullptr; }

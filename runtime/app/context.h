@@ -95,7 +95,7 @@ class Context {
     auto it = process_.find(std::type_index(typeid(T)));
     if (it == process_.end()) {
       auto holder = std::make_shared<T>();
-      if constexpr (requires(T& t, ValueTable& v) { t.expose(v); }) holder->expose(process_values_);
+      if constexpr (requires(T & t, ValueTable & v) { t.expose(v); }) holder->expose(process_values_);
       it = process_.emplace(std::type_index(typeid(T)), std::shared_ptr<void>(holder)).first;
     }
     return *static_cast<T*>(it->second.get());

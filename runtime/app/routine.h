@@ -22,8 +22,8 @@ namespace rt {
 struct Wait {
   enum class Kind { none, seconds, end_of_frame, until };
   Kind kind = Kind::none;
-  float seconds = 0;    // length of a seconds wait
-  float elapsed = 0;    // frame time counted so far
+  float seconds = 0;         // length of a seconds wait
+  float elapsed = 0;         // frame time counted so far
   uint64_t since_frame = 0;  // the frame in which the wait began
   std::function<bool()> condition;
 };

@@ -29,10 +29,14 @@ PixelRect touch_box(PixelRect drawn, const std::vector<PixelRect>& neighbours) {
     const float nl = n.x, nt = n.y, nr = n.x + n.w, nb = n.y + n.h;
     // Only a neighbour the grown box reaches, and that lies wholly to one side of the drawing.
     if (nl >= right || nr <= left || nt >= bottom || nb <= top) continue;
-    if (nl >= dr) right = std::min(right, std::max(dr, (dr + nl) * 0.5f));
-    else if (nr <= dl) left = std::max(left, std::min(dl, (dl + nr) * 0.5f));
-    else if (nt >= db) bottom = std::min(bottom, std::max(db, (db + nt) * 0.5f));
-    else if (nb <= dt) top = std::max(top, std::min(dt, (dt + nb) * 0.5f));
+    if (nl >= dr)
+      right = std::min(right, std::max(dr, (dr + nl) * 0.5f));
+    else if (nr <= dl)
+      left = std::max(left, std::min(dl, (dl + nr) * 0.5f));
+    else if (nt >= db)
+      bottom = std::min(bottom, std::max(db, (db + nt) * 0.5f));
+    else if (nb <= dt)
+      top = std::max(top, std::min(dt, (dt + nb) * 0.5f));
   }
   return {left, top, right - left, bottom - top};
 }

@@ -28,9 +28,7 @@ namespace {
 constexpr char kMagic[8] = {'R', 'I', 'T', 'C', 'L', 'I', 'P', '2'};
 constexpr uint64_t kFormPcm = 0, kFormVorbis = 1;
 
-inline int16_t to16(float x) {
-  return static_cast<int16_t>(std::clamp(std::lrint(x * 32768.0f), -32768L, 32767L));
-}
+inline int16_t to16(float x) { return static_cast<int16_t>(std::clamp(std::lrint(x * 32768.0f), -32768L, 32767L)); }
 
 void put(std::vector<unsigned char>& b, uint64_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
@@ -156,7 +154,8 @@ ClipBankWriter::~ClipBankWriter() {
   std::filesystem::remove(tmp_, ec);
 }
 
-bool ClipBankWriter::start_clip(std::string_view name, int channels, int64_t frames, const std::vector<unsigned char>* stream) {
+bool ClipBankWriter::start_clip(std::string_view name, int channels, int64_t frames,
+                                const std::vector<unsigned char>* stream) {
   ok_ = ok_ && file_ && owed_ == 0 && begun_ < count_ && (channels == 1 || channels == 2) && frames >= 0;
   if (!ok_) return false;
   std::vector<unsigned char> head;
@@ -307,7 +306,8 @@ bool load_clip_bank(const std::string& path, uint32_t version, std::vector<std::
     const auto* samples = reinterpret_cast<const int16_t*>(bytes + at);
     const std::size_t n = static_cast<std::size_t>(frames * channels);
     if constexpr (std::endian::native == std::endian::little) {
-      clips.emplace_back(std::move(name), Pcm16(static_cast<int>(channels), static_cast<int64_t>(frames), samples, owner));
+      clips.emplace_back(std::move(name),
+                         Pcm16(static_cast<int>(channels), static_cast<int64_t>(frames), samples, owner));
     } else {
       Pcm16 pcm(static_cast<int>(channels), static_cast<int64_t>(frames));
       for (std::size_t k = 0; k < n; ++k) pcm.data()[k] = swap16(samples[k]);

@@ -25,12 +25,15 @@ struct Clip {
   std::vector<float> samples;  // frames * channels, interleaved
 
   Clip() = default;
-  Clip(int64_t frames, int channels_) : channels(channels_), samples(static_cast<std::size_t>(frames * channels_), 0.0f) {}
+  Clip(int64_t frames, int channels_)
+      : channels(channels_), samples(static_cast<std::size_t>(frames * channels_), 0.0f) {}
 
   int64_t frames() const { return channels > 0 ? static_cast<int64_t>(samples.size()) / channels : 0; }
   double seconds() const { return static_cast<double>(frames()) / kSampleRate; }
   float& at(int64_t frame, int channel = 0) { return samples[static_cast<std::size_t>(frame * channels + channel)]; }
-  float at(int64_t frame, int channel = 0) const { return samples[static_cast<std::size_t>(frame * channels + channel)]; }
+  float at(int64_t frame, int channel = 0) const {
+    return samples[static_cast<std::size_t>(frame * channels + channel)];
+  }
 };
 
 // 16-bit PCM; sample s stands for s / 32768 (so 0.5 and 0.25 are exact).
@@ -72,7 +75,9 @@ class Pcm16 {
   // About to be played: a clip that lives in a mapped file has its pages read ahead now, on the
   // caller's thread, rather than one by one on the audio thread.
   void will_play() const;
-  float sample(int64_t frame, int channel = 0) const { return data()[frame * channels_ + channel] * kScale; }  // not encoded
+  float sample(int64_t frame, int channel = 0) const {
+    return data()[frame * channels_ + channel] * kScale;
+  }  // not encoded
   Clip to_clip() const;
 
  private:

@@ -114,8 +114,10 @@ void Mixer::add_clip(std::string name, std::shared_ptr<const Pcm16> clip) {
 void Mixer::start_source(SourceId id, std::string_view clip, bool loop, std::string_view player) {
   auto c = clips_.find(clip);
   std::erase_if(waiting_, [id](const Waiting& w) { return w.id == id; });
-  if (!c) waiting_.push_back({id, std::string(clip), std::string(player), loop});
-  else c->will_play();
+  if (!c)
+    waiting_.push_back({id, std::string(clip), std::string(player), loop});
+  else
+    c->will_play();
   close_retired();
   auto stream = c ? stream_for(*c) : nullptr;
   std::lock_guard lock(mu_);

@@ -72,14 +72,14 @@ class Mixer : public Audio {
     SourceId source = 0;  // 0 for a one-shot or a source that was stopped
     bool one_shot = true;
     int player = 0;
-    float gain = 0;      // the player's volume as applied now, ramping to its target
-    float fade = 1;      // start and stop fades
+    float gain = 0;  // the player's volume as applied now, ramping to its target
+    float fade = 1;  // start and stop fades
     float fade_to = 1;
     bool done = false;
   };
 
   int player_id(std::string_view player);  // with mu_ held
-  void make_room();                         // with mu_ held
+  void make_room();                        // with mu_ held
   void stop_voice(Voice& v);
   // A decoder for the clip if it is encoded (frame thread, before taking mu_).
   static std::unique_ptr<VorbisStream> stream_for(const Pcm16& clip);

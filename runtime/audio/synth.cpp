@@ -110,9 +110,7 @@ float Osc::next() {
     const float t = static_cast<float>(phase_ >> 8) * kInv;
     const float dt = static_cast<float>(inc_ >> 8) * kInv;
     switch (wave_) {
-      case Wave::saw:
-        out = 2.0f * t - 1.0f - poly_blep(t, dt);
-        break;
+      case Wave::saw: out = 2.0f * t - 1.0f - poly_blep(t, dt); break;
       case Wave::square: {
         out = t < 0.5f ? 1.0f : -1.0f;
         out += poly_blep(t, dt);
@@ -121,12 +119,14 @@ float Osc::next() {
       }
       case Wave::triangle:
         // Starts at 0 rising, like the sine.
-        if (t < 0.25f) out = 4.0f * t;
-        else if (t < 0.75f) out = 2.0f - 4.0f * t;
-        else out = 4.0f * t - 4.0f;
+        if (t < 0.25f)
+          out = 4.0f * t;
+        else if (t < 0.75f)
+          out = 2.0f - 4.0f * t;
+        else
+          out = 4.0f * t - 4.0f;
         break;
-      case Wave::sine:
-        break;
+      case Wave::sine: break;
     }
   }
   phase_ += inc_;
@@ -206,12 +206,9 @@ float Svf::process(float x) {
   ic1_ = 2.0f * v1 - ic1_;
   ic2_ = 2.0f * v2 - ic2_;
   switch (mode_) {
-    case Mode::low:
-      return v2;
-    case Mode::band:
-      return v1;
-    case Mode::high:
-      return x - k_ * v1 - v2;
+    case Mode::low: return v2;
+    case Mode::band: return v1;
+    case Mode::high: return x - k_ * v1 - v2;
   }
   return v2;
 }
@@ -569,7 +566,8 @@ void play_notes(Clip& loop, const LoopGrid& grid, const Instrument& inst, std::s
   for (const NoteEvent& e : notes) {
     auto key = std::make_pair(e.midi, e.steps);
     auto it = rendered.find(key);
-    if (it == rendered.end()) it = rendered.emplace(key, render_note(inst, e.midi, e.steps * grid.step_seconds())).first;
+    if (it == rendered.end())
+      it = rendered.emplace(key, render_note(inst, e.midi, e.steps * grid.step_seconds())).first;
     double beat = e.step / grid.steps_per_beat;
     double whole = std::floor(e.step);
     if (swing != 0 && whole == e.step && (static_cast<int64_t>(whole) & 1)) beat += swing / grid.steps_per_beat;

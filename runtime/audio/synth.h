@@ -92,7 +92,7 @@ class Envelope {
   int64_t attack_frames_;
   int64_t decay_frames_;
   int64_t t_ = 0;
-  float curve_ = 1.0f;       // exp(-5u) of the running exponential stage
+  float curve_ = 1.0f;  // exp(-5u) of the running exponential stage
   float curve_factor_ = 1.0f;
   float release_from_ = 0.0f;
   float level_ = 0.0f;
@@ -162,8 +162,8 @@ Clip snare(const Snare& s = {});
 struct Hat {
   float decay = 0.035f;
   float highpass = 7000.0f;
-  float metal = 0.5f;  // share of the square cluster against plain noise
-  float length = 0.0f; // 0: until the decay has died away
+  float metal = 0.5f;   // share of the square cluster against plain noise
+  float length = 0.0f;  // 0: until the decay has died away
   float gain = 0.45f;
   uint32_t seed = 37;
 };
@@ -176,7 +176,7 @@ struct Clap {
   int bursts = 3;
   float spacing = 0.010f;  // seconds between bursts
   float burst_decay = 0.004f;
-  float decay = 0.12f;     // the tail after the last burst
+  float decay = 0.12f;  // the tail after the last burst
   float center_hz = 1300.0f;
   float q = 1.2f;
   float gain = 0.8f;
@@ -193,19 +193,19 @@ struct Instrument {
   std::vector<float> partials;   // amplitudes of harmonics 1, 2, ...
   float partial_damping = 0.0f;  // extra decay per harmonic number, 1/seconds
   int unison = 1;
-  float detune_cents = 0.0f;     // spread of the unison voices
-  float sub = 0.0f;              // sine one octave down
+  float detune_cents = 0.0f;  // spread of the unison voices
+  float sub = 0.0f;           // sine one octave down
   Adsr env;
-  float lowpass = 0.0f;          // cutoff in Hz, 0 = open
-  float resonance = 0.707f;      // Q of the low pass
-  float filter_env = 0.0f;       // the cutoff starts this many times higher ...
-  float filter_decay = 0.15f;    // ... and falls back with this time constant
-  float glide = 0.0f;            // pitch starts this many semitones off the note ...
-  float glide_time = 0.04f;      // ... and slides in with this time constant
+  float lowpass = 0.0f;        // cutoff in Hz, 0 = open
+  float resonance = 0.707f;    // Q of the low pass
+  float filter_env = 0.0f;     // the cutoff starts this many times higher ...
+  float filter_decay = 0.15f;  // ... and falls back with this time constant
+  float glide = 0.0f;          // pitch starts this many semitones off the note ...
+  float glide_time = 0.04f;    // ... and slides in with this time constant
   float vibrato_hz = 0.0f;
   float vibrato_cents = 0.0f;
-  float noise = 0.0f;            // breath or hammer noise at the attack
-  float drive = 0.0f;            // tanh saturation
+  float noise = 0.0f;  // breath or hammer noise at the attack
+  float drive = 0.0f;  // tanh saturation
   float gain = 0.3f;
   uint32_t seed = 53;
 };

@@ -56,7 +56,7 @@ constexpr int32_t wrap_rem(int32_t a, int32_t b) {
 
 // Rounds to the nearest integer, halves to the even neighbour (10.5 -> 10, 11.5 -> 12).
 inline int32_t round_half_even(double v) {
-  double r = std::nearbyint(v);  // default rounding mode is to nearest, ties to even
+  double r = std::nearbyint(v);                 // default rounding mode is to nearest, ties to even
   if (!(r >= -2147483648.0)) return INT32_MIN;  // also catches NaN
   if (r > 2147483647.0) return INT32_MAX;
   return static_cast<int32_t>(r);

@@ -18,9 +18,7 @@ struct Mover {
   Vec2 half;
 };
 
-Vec2 collider_centre(const Object& o, Vec3 pos) {
-  return {pos.x + o.collider->offset.x, pos.y + o.collider->offset.y};
-}
+Vec2 collider_centre(const Object& o, Vec3 pos) { return {pos.x + o.collider->offset.x, pos.y + o.collider->offset.y}; }
 
 bool overlap(Vec2 a, Vec2 ha, Vec2 b, Vec2 hb) {
   return std::abs(a.x - b.x) <= ha.x + hb.x && std::abs(a.y - b.y) <= ha.y + hb.y;

@@ -173,14 +173,22 @@ void fixed_sin_cos(float degrees, int32_t* sin16, int32_t* cos16) {
   const double x = (d - q * 90.0) * (3.14159265358979323846 / 180.0);  // [0, pi/2)
   const double x2 = x * x;
   // Taylor series to the 13th power: error far below 2^-16 on [0, pi/2].
-  const double s =
-      x * (1 - x2 / 6 * (1 - x2 / 20 * (1 - x2 / 42 * (1 - x2 / 72 * (1 - x2 / 110 * (1 - x2 / 156))))));
+  const double s = x * (1 - x2 / 6 * (1 - x2 / 20 * (1 - x2 / 42 * (1 - x2 / 72 * (1 - x2 / 110 * (1 - x2 / 156))))));
   const double c = 1 - x2 / 2 * (1 - x2 / 12 * (1 - x2 / 30 * (1 - x2 / 56 * (1 - x2 / 90 * (1 - x2 / 132)))));
   double sv = s, cv = c;
   switch (q) {
-    case 1: sv = c; cv = -s; break;
-    case 2: sv = -s; cv = -c; break;
-    case 3: sv = -c; cv = s; break;
+    case 1:
+      sv = c;
+      cv = -s;
+      break;
+    case 2:
+      sv = -s;
+      cv = -c;
+      break;
+    case 3:
+      sv = -c;
+      cv = s;
+      break;
     default: break;
   }
   *sin16 = static_cast<int32_t>(std::floor(sv * 65536.0 + 0.5));
@@ -314,7 +322,8 @@ void blend_run(uint8_t* d, int x0, int x1, int k, const RowColour& rc) {
   // alpha channel the pixel's alpha comes out 255 again, so all 16 bytes of 4 pixels go alike.
   const unsigned ia = 255 - static_cast<unsigned>(a);
   uint16_t ca16[16];
-  for (int i = 0; i < 16; ++i) ca16[i] = static_cast<uint16_t>(((i & 3) == 3 ? 255u : rc.rgba[i]) * static_cast<unsigned>(a));
+  for (int i = 0; i < 16; ++i)
+    ca16[i] = static_cast<uint16_t>(((i & 3) == 3 ? 255u : rc.rgba[i]) * static_cast<unsigned>(a));
   auto one = [&](uint8_t* px, int lane) {
     if (px[3] != 255) {
       const uint8_t* c = rc.rgba + lane * 4;
@@ -449,8 +458,10 @@ void Canvas::raster(float top, float bottom, const Paint& p, Spans&& spans, int 
         delta[x] = 0;
       }
       delta[to + 1] = 0;
-      if (per_pixel) blend_row(y, from, to, cover, p);
-      else blend_cover(fb_->pixel(from, y), from, to, cover, colour());
+      if (per_pixel)
+        blend_row(y, from, to, cover, p);
+      else
+        blend_cover(fb_->pixel(from, y), from, to, cover, colour());
       std::fill(cover + from, cover + to + 1, 0);
     };
     if (whole > 0 && mixed) {
@@ -536,8 +547,10 @@ struct RoundRect {
     int64_t inset = 0;
     if (rad > 0) {
       int64_t d = 0;
-      if (y < y0 + rad) d = y0 + rad - y;
-      else if (y > y1 - rad) d = y - (y1 - rad);
+      if (y < y0 + rad)
+        d = y0 + rad - y;
+      else if (y > y1 - rad)
+        d = y - (y1 - rad);
       if (d > 0) {
         if (!insets) {
           inset = rad - isqrt(rad * rad - d * d);
@@ -657,8 +670,7 @@ void Canvas::stroke_rounded_rect(PixelRect r, float radius, float thickness, con
   }
   auto curved = [&](float top, float bottom) {
     raster(
-        top, bottom, p, [&](int64_t y, auto& emit) { emit_difference(outer, inner, has_inner, y, emit); }, mid0,
-        mid1);
+        top, bottom, p, [&](int64_t y, auto& emit) { emit_difference(outer, inner, has_inner, y, emit); }, mid0, mid1);
   };
   // Between the corners the outline is two upright strips. They are filled as rectangles when
   // whole pixels lie between them, so no pixel gets both.
@@ -751,7 +763,8 @@ void Canvas::fill_contours(std::span<const std::vector<Vec2>> contours, const Pa
            }
            active.resize(kept);
            for (; next < edges.size() && edges[next].y0 <= y; ++next) {
-             if (y < edges[next].y1) active.push_back({0, 0, 0, INT64_MIN, edges[next].dir, static_cast<uint32_t>(next)});
+             if (y < edges[next].y1)
+               active.push_back({0, 0, 0, INT64_MIN, edges[next].dir, static_cast<uint32_t>(next)});
            }
            for (ActiveEdge& h : active) {
              const Edge& e = edge(h);
@@ -786,8 +799,10 @@ void Canvas::fill_contours(std::span<const std::vector<Vec2>> contours, const Pa
              const bool was = rule == FillRule::non_zero ? winding != 0 : (winding & 1) != 0;
              winding += h.dir;
              const bool now = rule == FillRule::non_zero ? winding != 0 : (winding & 1) != 0;
-             if (!was && now) start = h.x;
-             else if (was && !now) emit(start, h.x);
+             if (!was && now)
+               start = h.x;
+             else if (was && !now)
+               emit(start, h.x);
            }
          });
 }
@@ -827,8 +842,10 @@ void Canvas::blit(const Bitmap& img, int x, int y) {
     const uint8_t* s = img.pixel(x0 - x, py - y);
     uint8_t* d = fb_->pixel(x0, py);
     for (int px = x0; px < x1; ++px, s += 4, d += 4) {
-      if (s[3] == 255) std::memcpy(d, s, 4);
-      else if (s[3] != 0) blend(d, s[0], s[1], s[2], s[3]);
+      if (s[3] == 255)
+        std::memcpy(d, s, 4);
+      else if (s[3] != 0)
+        blend(d, s[0], s[1], s[2], s[3]);
     }
   }
 }

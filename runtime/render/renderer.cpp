@@ -137,7 +137,8 @@ void Renderer::draw_within(App& app, PixelRect damage) {
   while (canvas_.clip_depth() > 0) canvas_.pop_clip();
   canvas_.push_clip(damage);
   const float w = static_cast<float>(fb_.width), h = static_cast<float>(fb_.height);
-  if (!frame_covered_) canvas_.fill_rect({0, 0, w, h}, Paint::vertical(theme_.background_top, theme_.background_bottom, 0, h));
+  if (!frame_covered_)
+    canvas_.fill_rect({0, 0, w, h}, Paint::vertical(theme_.background_top, theme_.background_bottom, 0, h));
   drawn_items_ = 0;
   for (std::size_t i = 0; i < items_.size(); ++i) {
     const Item& it = items_[i];
@@ -230,8 +231,8 @@ bool Renderer::covers_frame(const Item& item) const {
   if (item.kind != Item::Kind::panel) return false;
   const PixelRect r = item.rect;
   const PanelLook& look = theme_.panel(item.object->panel->style);
-  return r.x <= 0 && r.y <= 0 && r.x + r.w >= static_cast<float>(fb_.width) && r.y + r.h >= static_cast<float>(fb_.height) &&
-         look.radius == 0 && look.top.a == 255 && look.bottom.a == 255;
+  return r.x <= 0 && r.y <= 0 && r.x + r.w >= static_cast<float>(fb_.width) &&
+         r.y + r.h >= static_cast<float>(fb_.height) && look.radius == 0 && look.top.a == 255 && look.bottom.a == 255;
 }
 
 void Renderer::collect(App& app, Object& o) {
@@ -308,8 +309,8 @@ void Renderer::collect(App& app, Object& o) {
       add(Item::Kind::label, r);
       h.s(l.text);
       h.u64(static_cast<uint64_t>(l.style) | static_cast<uint64_t>(l.tone) << 8 | static_cast<uint64_t>(l.align) << 16 |
-            static_cast<uint64_t>(l.wrap) << 24 | static_cast<uint64_t>(l.fit) << 25 | static_cast<uint64_t>(l.bold) << 26 |
-            static_cast<uint64_t>(l.player_text) << 27);
+            static_cast<uint64_t>(l.wrap) << 24 | static_cast<uint64_t>(l.fit) << 25 |
+            static_cast<uint64_t>(l.bold) << 26 | static_cast<uint64_t>(l.player_text) << 27);
     }
   }
   finish();
@@ -337,7 +338,8 @@ void Renderer::draw(App& app) {
   while (canvas_.clip_depth() > 0) canvas_.pop_clip();
   const float w = static_cast<float>(fb_.width), h = static_cast<float>(fb_.height);
   // The stage, unless an opaque panel over all of it is drawn anyway.
-  if (!frame_covered_) canvas_.fill_rect({0, 0, w, h}, Paint::vertical(theme_.background_top, theme_.background_bottom, 0, h));
+  if (!frame_covered_)
+    canvas_.fill_rect({0, 0, w, h}, Paint::vertical(theme_.background_top, theme_.background_bottom, 0, h));
   drawn_items_ = 0;
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (hidden_[i]) continue;
@@ -465,7 +467,8 @@ void Renderer::draw_plot(const Plot& p, PixelRect r) {
   const float margin = std::ceil(p.thickness) + 2;
   const int left = static_cast<int>(std::floor((r.x - margin) / 4)) * 4;
   const int top = static_cast<int>(std::floor((r.y - margin) / 4)) * 4;
-  const int right = static_cast<int>(std::ceil(r.x + r.w + margin)), bottom = static_cast<int>(std::ceil(r.y + r.h + margin));
+  const int right = static_cast<int>(std::ceil(r.x + r.w + margin)),
+            bottom = static_cast<int>(std::ceil(r.y + r.h + margin));
   // Past the budget the least recently drawn goes, and its memory is painted on again: a week
   // with the page open makes a picture of the same size as the one it replaces.
   std::vector<uint8_t> pixels;
@@ -519,12 +522,13 @@ void Renderer::draw_button(App&, const Object& o, PixelRect r, int state) {
     if (state == 0) {
       // A faint gloss fading out down the upper half.
       const PixelRect gloss{body.x + 1.5f, body.y + 1.5f, body.w - 3, body.h * 0.5f};
-      canvas_.fill_rounded_rect(gloss, std::max(0.0f, rad - 1.5f),
-                                Paint::vertical(Color{255, 255, 255, 34}, Color{255, 255, 255, 0}, gloss.y,
-                                                gloss.y + gloss.h));
+      canvas_.fill_rounded_rect(
+          gloss, std::max(0.0f, rad - 1.5f),
+          Paint::vertical(Color{255, 255, 255, 34}, Color{255, 255, 255, 0}, gloss.y, gloss.y + gloss.h));
     }
   }
-  if (look.border_width > 0 && look.border.a > 0) canvas_.stroke_rounded_rect(body, rad, look.border_width, look.border);
+  if (look.border_width > 0 && look.border.a > 0)
+    canvas_.stroke_rounded_rect(body, rad, look.border_width, look.border);
 
   const bool has_icon = !b.icon.empty();
   if (b.caption.empty() && !has_icon) return;
@@ -629,7 +633,8 @@ void Renderer::draw_toggle(const Object& o, PixelRect r) {
   const float w = h * 1.8f;
   const PixelRect pill{r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
   if (t.on) {
-    canvas_.fill_rounded_rect(pill, h * 0.5f, Paint::horizontal(theme_.slider.fill_from, theme_.slider.fill_to, pill.x, pill.x + w));
+    canvas_.fill_rounded_rect(pill, h * 0.5f,
+                              Paint::horizontal(theme_.slider.fill_from, theme_.slider.fill_to, pill.x, pill.x + w));
   } else {
     canvas_.fill_rounded_rect(pill, h * 0.5f, theme_.slider.track);
     canvas_.stroke_rounded_rect(pill, h * 0.5f, 1, theme_.input.border);

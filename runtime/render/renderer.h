@@ -64,7 +64,19 @@ class Renderer : public Presenter {
 
  private:
   struct Item {
-    enum class Kind : uint8_t { push_clip, pop_clip, panel, button, image, toggle, slider, input, label, scrollbar, plot };
+    enum class Kind : uint8_t {
+      push_clip,
+      pop_clip,
+      panel,
+      button,
+      image,
+      toggle,
+      slider,
+      input,
+      label,
+      scrollbar,
+      plot
+    };
     Kind kind;
     const Object* object = nullptr;
     PixelRect rect;
@@ -121,7 +133,7 @@ class Renderer : public Presenter {
   std::vector<PixelRect> clip_of_;  // per item: the clip it is drawn in
   std::vector<PixelRect> covers_;   // opaque insides, top down (at most kCoversMax)
   static constexpr std::size_t kCoversMax = 64;
-  bool frame_covered_ = false;      // an opaque panel covers the whole frame
+  bool frame_covered_ = false;  // an opaque panel covers the whole frame
   bool hide_covered_ = true;
   std::size_t drawn_items_ = 0;
   uint64_t last_signature_ = 0;

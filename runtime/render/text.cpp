@@ -125,7 +125,7 @@ struct TextEngine::Face {
     int advance = 0;  // font units
   };
   mutable std::unordered_map<char32_t, Metric> metrics;
-  mutable std::unordered_map<uint64_t, int> kerning;  // glyph pair -> font units
+  mutable std::unordered_map<uint64_t, int> kerning;   // glyph pair -> font units
   mutable std::unordered_map<uint64_t, Glyph> glyphs;  // size and code point -> bitmap
 
   bool load(const std::string& path, std::string& error) {
@@ -177,7 +177,8 @@ TextEngine::TextEngine() : TextEngine(std::string(ritmora::config::font_dir)) {}
 TextEngine::TextEngine(const std::string& font_dir) {
   faces_[0] = std::make_unique<Face>();
   faces_[1] = std::make_unique<Face>();
-  ok_ = faces_[0]->load(font_dir + "/DejaVuSans.ttf", error_) && faces_[1]->load(font_dir + "/DejaVuSans-Bold.ttf", error_);
+  ok_ = faces_[0]->load(font_dir + "/DejaVuSans.ttf", error_) &&
+        faces_[1]->load(font_dir + "/DejaVuSans-Bold.ttf", error_);
 }
 
 TextEngine::~TextEngine() = default;
@@ -279,8 +280,8 @@ std::vector<TextLine> TextEngine::wrap_lines(std::u32string_view text, int size,
   std::size_t start = 0;
   while (true) {
     const std::size_t nl = text.find(U'\n', start);
-    const std::u32string_view para =
-        text.substr(start, nl == std::u32string_view::npos ? std::u32string_view::npos : nl - start);
+    const std::u32string_view para = text.substr(
+        start, nl == std::u32string_view::npos ? std::u32string_view::npos : nl - start);
 
     std::u32string line;
     float lw = 0;
@@ -320,7 +321,8 @@ std::vector<TextLine> TextEngine::wrap_lines(std::u32string_view text, int size,
       } else {
         // What " word" adds to the line: the space (kerned to the line's end) and the kerning
         // between the space and the word.
-        const float join = ok_ ? advance(f, line.back(), U' ', sc) + static_cast<float>(f.kern(U' ', word.front())) * sc : 0;
+        const float join = ok_ ? advance(f, line.back(), U' ', sc) + static_cast<float>(f.kern(U' ', word.front())) * sc
+                               : 0;
         if (lw + join + ww <= limit) {
           line.push_back(U' ');
           line.append(word);

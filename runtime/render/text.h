@@ -34,8 +34,8 @@ struct TextSpec {
   int size = 20;  // em size in pixels
   bool bold = false;
   Align align = Align::left;
-  bool wrap = false;              // break lines at spaces to fit the box width
-  bool fit = false;               // shrink down to min_size, then cut with an ellipsis
+  bool wrap = false;  // break lines at spaces to fit the box width
+  bool fit = false;   // shrink down to min_size, then cut with an ellipsis
   int min_size = 10;
   bool center_vertically = true;  // otherwise the text starts at the top of the box
 };
@@ -92,8 +92,7 @@ class TextEngine {
   const Face& face(bool bold) const { return *faces_[bold ? 1 : 0]; }
   float advance(const Face& f, char32_t prev, char32_t cp, float scale) const;
   const Glyph& glyph(bool bold, int size, char32_t cp) const;
-  std::vector<TextLine> wrap_lines(std::u32string_view text, int size, bool bold, float max_width,
-                                   bool* broke_word) const;
+  std::vector<TextLine> wrap_lines(std::u32string_view text, int size, bool bold, float max_width, bool* broke_word) const;
   std::vector<TextLine> split_lines(std::u32string_view text, int size, bool bold) const;
 
   std::unique_ptr<Face> faces_[2];

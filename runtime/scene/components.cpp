@@ -95,14 +95,12 @@ void TextInput::set_text(std::string_view utf8) {
   append(utf8);
 }
 
-
 bool is_control_code_point(char32_t cp) {
   return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029;
 }
 
 bool is_direction_control(char32_t cp) {
-  return cp == 0x061C || cp == 0x200E || cp == 0x200F || (cp >= 0x202A && cp <= 0x202E) ||
-         (cp >= 0x2066 && cp <= 0x2069);
+  return cp == 0x061C || cp == 0x200E || cp == 0x200F || (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
 }
 
 namespace {
@@ -157,10 +155,14 @@ void TextInput::append(std::string_view utf8) {
       ++i;
       continue;
     }
-    if (is_control_code_point(cp)) refuse(Refusal::control);
-    else if (is_direction_control(cp)) refuse(Refusal::direction);
-    else if (drawable && !drawable(cp)) refuse(Refusal::undrawable);
-    else if (have >= max_codepoints) refuse(Refusal::too_long);
+    if (is_control_code_point(cp))
+      refuse(Refusal::control);
+    else if (is_direction_control(cp))
+      refuse(Refusal::direction);
+    else if (drawable && !drawable(cp))
+      refuse(Refusal::undrawable);
+    else if (have >= max_codepoints)
+      refuse(Refusal::too_long);
     else {
       text.append(utf8.substr(i, static_cast<std::size_t>(len)));
       ++have;

@@ -30,8 +30,8 @@ struct Action {
   ArgKind arg = ArgKind::none;
   int32_t int_arg = 0;
   std::string text_arg;
-  Object* object = nullptr;  // show / hide: the target ...
-  std::string object_path;   // ... or its path
+  Object* object = nullptr;   // show / hide: the target ...
+  std::string object_path;    // ... or its path
   std::function<void()> run;  // filled in when the scene is built
 
   static Action call(Controller* c, std::string op);
@@ -52,8 +52,8 @@ struct Label {
   TextStyle style = TextStyle::body;
   Tone tone = Tone::normal;
   Align align = Align::center;
-  bool wrap = true;   // wrap words inside the box
-  bool fit = true;    // shrink the type until the text fits the box, then cut with an ellipsis
+  bool wrap = true;  // wrap words inside the box
+  bool fit = true;   // shrink the type until the text fits the box, then cut with an ellipsis
   bool bold = false;
   bool player_text = false;  // typed by a player: shrinks past the style's smallest size first
 };
@@ -146,7 +146,7 @@ struct Plot {
 };
 
 struct Body2D {
-  Vec2 velocity;          // world units per second
+  Vec2 velocity;  // world units per second
   float gravity_scale = 1;
 };
 

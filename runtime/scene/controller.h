@@ -39,10 +39,10 @@ class Controller {
 
   virtual void start() {}
   virtual void update() {}
-  virtual void on_shown() {}              // its object became visible
+  virtual void on_shown() {}                    // its object became visible
   virtual void on_focus(bool /*has_focus*/) {}  // the application gained or lost the focus
   virtual void on_collision_begin(Object& /*other*/) {}
-  virtual void on_tap() {}                // a finger tapped the object's collider
+  virtual void on_tap() {}  // a finger tapped the object's collider
 
   const std::string& class_name() const { return class_name_; }
   Object& object() const { return *object_; }

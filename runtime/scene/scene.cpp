@@ -97,7 +97,8 @@ void Scene::resolve_subtree(Object& top) {
       for (auto& f : c->list_fields_) {
         if (f.explicit_bound) {
           for (std::size_t i = 0; i < f.slots->size(); ++i) {
-            if (!(*f.slots)[i]) problems_.push_back(c->class_name() + "." + f.name + "[" + std::to_string(i) + "]: unbound");
+            if (!(*f.slots)[i])
+              problems_.push_back(c->class_name() + "." + f.name + "[" + std::to_string(i) + "]: unbound");
           }
           continue;
         }
@@ -158,9 +159,21 @@ void Scene::resolve_action(Object& owner, Action& a, const char* what) {
   Object* owner_of_c = &c->object();
   auto usable = [alive, owner_of_c] { return *alive && !owner_of_c->removed(); };
   switch (a.arg) {
-    case ArgKind::none: a.run = [c, usable, name = a.op] { if (usable()) c->call(name); }; break;
-    case ArgKind::integer: a.run = [c, usable, name = a.op, v = a.int_arg] { if (usable()) c->call(name, v); }; break;
-    case ArgKind::text: a.run = [c, usable, name = a.op, v = a.text_arg] { if (usable()) c->call(name, v); }; break;
+    case ArgKind::none:
+      a.run = [c, usable, name = a.op] {
+        if (usable()) c->call(name);
+      };
+      break;
+    case ArgKind::integer:
+      a.run = [c, usable, name = a.op, v = a.int_arg] {
+        if (usable()) c->call(name, v);
+      };
+      break;
+    case ArgKind::text:
+      a.run = [c, usable, name = a.op, v = a.text_arg] {
+        if (usable()) c->call(name, v);
+      };
+      break;
   }
 }
 

@@ -34,7 +34,7 @@ struct SimulatedAds::State {
   };
   struct Screen {
     Showing kind = Showing::none;
-    float left = 0;         // seconds the ad still plays
+    float left = 0;          // seconds the ad still plays
     bool completed = false;  // played to its end
     bool skippable = false;
     std::string placement;
@@ -100,11 +100,19 @@ struct SimulatedAds::State {
     after(options.load_seconds, [this, p](App&) {
       placement_preparing.erase(p);
       if (!online()) {
-        later([this] { each_placement_listener([](PlacementListener& l) { if (l.error) l.error(kNoNetwork); }); });
+        later([this] {
+          each_placement_listener([](PlacementListener& l) {
+            if (l.error) l.error(kNoNetwork);
+          });
+        });
         return;
       }
       placement_ready[p] = true;
-      later([this, p] { each_placement_listener([&](PlacementListener& l) { if (l.ready) l.ready(p); }); });
+      later([this, p] {
+        each_placement_listener([&](PlacementListener& l) {
+          if (l.ready) l.ready(p);
+        });
+      });
     });
   }
 
@@ -182,7 +190,8 @@ void SimulatedAds::State::open_screen(Showing kind, float seconds, bool skippabl
   add_label(card, "adTitle", {60, 276, 372, 50}, "ÖRNEK REKLAM · SAMPLE AD", TextStyle::title, Tone::gold);
   const char* what = kind == Showing::interstitial ? "Geçiş reklamı · Interstitial" : "Ödüllü video · Rewarded video";
   add_label(card, "adKind", {60, 330, 420, 30}, what, TextStyle::small, Tone::muted);
-  screen.countdown = &add_label(card, "adCountdown", {60, 380, 420, 120}, whole_seconds(seconds), TextStyle::huge, Tone::accent);
+  screen.countdown = &add_label(card, "adCountdown", {60, 380, 420, 120}, whole_seconds(seconds), TextStyle::huge,
+                                Tone::accent);
   const char* note = kind == Showing::interstitial ? "Reklam birazdan kapanabilir. · The ad can be closed shortly."
                                                    : "Ödül için sonuna kadar izle. · Watch to the end for the reward.";
   screen.note = &add_label(card, "adNote", {60, 510, 420, 60}, note, TextStyle::caption, Tone::normal);
@@ -223,7 +232,9 @@ void SimulatedAds::State::end(bool completed, PlacementResult result) {
       // The reward comes as the video reaches its end; an early close grants nothing.
       if (completed && !was.completed) {
         later([this] {
-          each_video_listener([](RewardedVideoListener& l) { if (l.rewarded) l.rewarded("Reward", 1.0); });
+          each_video_listener([](RewardedVideoListener& l) {
+            if (l.rewarded) l.rewarded("Reward", 1.0);
+          });
         });
       }
       video_event(&RewardedVideoListener::closed);
@@ -231,7 +242,11 @@ void SimulatedAds::State::end(bool completed, PlacementResult result) {
     case Showing::placement: {
       const PlacementResult r = completed ? PlacementResult::finished : result;
       const std::string p = was.placement;
-      later([this, p, r] { each_placement_listener([&](PlacementListener& l) { if (l.finished) l.finished(p, r); }); });
+      later([this, p, r] {
+        each_placement_listener([&](PlacementListener& l) {
+          if (l.finished) l.finished(p, r);
+        });
+      });
       prepare_placement(p);
       return;
     }
@@ -254,7 +269,9 @@ void SimulatedAds::State::tick_screen(float dt) {
   if (screen.kind == Showing::rewarded && !screen.completed) {
     screen.completed = true;
     later([this] {
-      each_video_listener([](RewardedVideoListener& l) { if (l.rewarded) l.rewarded("Reward", 1.0); });
+      each_video_listener([](RewardedVideoListener& l) {
+        if (l.rewarded) l.rewarded("Reward", 1.0);
+      });
     });
   }
   if (screen.kind != Showing::interstitial) screen.completed = true;
@@ -285,7 +302,9 @@ class SimBanner : public BannerAd {
     s_->after(s_->options.load_seconds, [this, alive = alive_](App& app) {
       if (!*alive) return;
       if (!s_->online()) {
-        s_->later([this, alive] { if (*alive && events.failed_to_load) events.failed_to_load(kNoNetwork); });
+        s_->later([this, alive] {
+          if (*alive && events.failed_to_load) events.failed_to_load(kNoNetwork);
+        });
         return;
       }
       // A banner shows as soon as it has loaded: a strip at its position.
@@ -297,7 +316,9 @@ class SimBanner : public BannerAd {
         banner_.strip = &o;
         banner_.strip_alive = o.alive_token();
       }
-      s_->later([this, alive] { if (*alive && events.loaded) events.loaded(); });
+      s_->later([this, alive] {
+        if (*alive && events.loaded) events.loaded();
+      });
     });
   }
   void destroy() override {
@@ -322,11 +343,15 @@ class SimInterstitial : public InterstitialAd {
     s_->after(s_->options.load_seconds, [this, alive = alive_](App&) {
       if (!*alive) return;
       if (!s_->online()) {
-        s_->later([this, alive] { if (*alive && events.failed_to_load) events.failed_to_load(kNoNetwork); });
+        s_->later([this, alive] {
+          if (*alive && events.failed_to_load) events.failed_to_load(kNoNetwork);
+        });
         return;
       }
       loaded_ = true;
-      s_->later([this, alive] { if (*alive && events.loaded) events.loaded(); });
+      s_->later([this, alive] {
+        if (*alive && events.loaded) events.loaded();
+      });
     });
   }
   bool is_loaded() const override { return loaded_; }
@@ -336,7 +361,9 @@ class SimInterstitial : public InterstitialAd {
     s_->open_screen(SimulatedAds::Showing::interstitial, s_->options.interstitial_seconds, true);
     s_->screen.interstitial = this;
     s_->screen.interstitial_alive = alive_;
-    s_->later([this, alive = alive_] { if (*alive && events.opened) events.opened(); });
+    s_->later([this, alive = alive_] {
+      if (*alive && events.opened) events.opened();
+    });
   }
   void destroy() override { loaded_ = false; }
 
@@ -356,7 +383,9 @@ class SimRewarded : public RewardedVideo {
       s_->video_loading = false;
       if (!s_->online()) {
         s_->later([this] {
-          s_->each_video_listener([](RewardedVideoListener& l) { if (l.failed_to_load) l.failed_to_load(kNoNetwork); });
+          s_->each_video_listener([](RewardedVideoListener& l) {
+            if (l.failed_to_load) l.failed_to_load(kNoNetwork);
+          });
         });
         return;
       }
@@ -415,7 +444,11 @@ class SimSecond : public PlacementService {
       for (const auto& entry : s_->placement_ready) {
         if (!entry.second) continue;
         const std::string p = entry.first;
-        s_->later([this, p] { s_->each_placement_listener([&](PlacementListener& l) { if (l.ready) l.ready(p); }); });
+        s_->later([this, p] {
+          s_->each_placement_listener([&](PlacementListener& l) {
+            if (l.ready) l.ready(p);
+          });
+        });
       }
       return;
     }
@@ -431,14 +464,20 @@ class SimSecond : public PlacementService {
       // A known placement that is not ready (its load failed) is asked for again.
       if (it != s_->placement_ready.end() && !it->second) s_->prepare_placement(placement);
       s_->later([this, placement] {
-        s_->each_placement_listener([&](PlacementListener& l) { if (l.error) l.error("Placement " + placement + " is not ready"); });
+        s_->each_placement_listener([&](PlacementListener& l) {
+          if (l.error) l.error("Placement " + placement + " is not ready");
+        });
       });
       return;
     }
     it->second = false;
     s_->open_screen(SimulatedAds::Showing::placement, s_->options.video_seconds, true);
     s_->screen.placement = placement;
-    s_->later([this, placement] { s_->each_placement_listener([&](PlacementListener& l) { if (l.started) l.started(placement); }); });
+    s_->later([this, placement] {
+      s_->each_placement_listener([&](PlacementListener& l) {
+        if (l.started) l.started(placement);
+      });
+    });
   }
 
  private:

@@ -131,8 +131,8 @@ class Ads {
 class SimulatedAds : public Ads {
  public:
   struct Options {
-    float load_seconds = 1.0f;        // a load completes this long after it was asked for
-    float video_seconds = 5.0f;       // a rewarded video plays this long
+    float load_seconds = 1.0f;          // a load completes this long after it was asked for
+    float video_seconds = 5.0f;         // a rewarded video plays this long
     float interstitial_seconds = 3.0f;  // an interstitial can be skipped at once, closed after this
     std::vector<std::string> placements = {"rewardedVideo"};  // the second service's placements
   };

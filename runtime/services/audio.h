@@ -38,7 +38,7 @@ class RecordingAudio : public Audio {
   void set_global_volume(float volume) override { global_ = volume; }
   float global_volume() const override { return global_; }
 
-  int plays(std::string_view clip) const;      // one-shot plays since the start
+  int plays(std::string_view clip) const;          // one-shot plays since the start
   int source_starts(std::string_view clip) const;  // times a source began playing the clip
   bool source_playing(std::string_view clip) const;
 

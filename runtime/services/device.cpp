@@ -14,10 +14,13 @@ bool is_web_address(std::string_view a) {
     return true;
   };
   std::size_t rest = 0;
-  if (starts("https://")) rest = 8;
-  else if (starts("http://")) rest = 7;
-  else return false;
-  if (a.size() == rest || a[rest] == '/' ) return false;  // needs a host
+  if (starts("https://"))
+    rest = 8;
+  else if (starts("http://"))
+    rest = 7;
+  else
+    return false;
+  if (a.size() == rest || a[rest] == '/') return false;  // needs a host
   for (unsigned char c : a) {
     if (c <= 0x20 || c == 0x7f) return false;  // no spaces or control characters
   }

@@ -58,8 +58,8 @@ int32_t ScriptedRandom::uniform_int(int32_t lo, int32_t hi, std::string_view wha
   if (ints_.empty()) return seeded_.uniform_int(lo, hi, what);
   int32_t v = ints_.front();
   if (v < lo || v > hi) {
-    throw ScriptedValueError("queued int " + std::to_string(v) + " is outside the draw " + std::to_string(lo) +
-                             ".." + std::to_string(hi) + describe(what));
+    throw ScriptedValueError("queued int " + std::to_string(v) + " is outside the draw " + std::to_string(lo) + ".." +
+                             std::to_string(hi) + describe(what));
   }
   ints_.pop_front();
   return v;
@@ -69,8 +69,8 @@ float ScriptedRandom::uniform_float(float lo, float hi, std::string_view what) {
   if (floats_.empty()) return seeded_.uniform_float(lo, hi, what);
   float v = floats_.front();
   if (v < lo || v > hi) {
-    throw ScriptedValueError("queued float " + std::to_string(v) + " is outside the draw " + std::to_string(lo) +
-                             ".." + std::to_string(hi) + describe(what));
+    throw ScriptedValueError("queued float " + std::to_string(v) + " is outside the draw " + std::to_string(lo) + ".." +
+                             std::to_string(hi) + describe(what));
   }
   floats_.pop_front();
   return v;

@@ -193,7 +193,8 @@ void ItemBackend::set_all_aside(const std::vector<std::string>& ours, const std:
   }
   if (!log_) return;
   if (failing_) {
-    log_->warning("store: " + why + "; storage is too full to keep it aside, so it stays untouched and the game "
+    log_->warning("store: " + why +
+                  "; storage is too full to keep it aside, so it stays untouched and the game "
                   "plays from memory");
   } else {
     log_->warning("store: " + why + "; kept aside as " + prefix + "* (" + std::to_string(moved) +
@@ -271,8 +272,10 @@ std::unordered_map<std::string, PrefValue> ItemBackend::load() {
   if (leftover_) {
     if (leftover_cleared_) out.clear();
     for (const PrefChange& c : leftover_changes_) {
-      if (c.erased) out.erase(c.key);
-      else out.insert_or_assign(c.key, c.value);
+      if (c.erased)
+        out.erase(c.key);
+      else
+        out.insert_or_assign(c.key, c.value);
     }
   }
   return out;

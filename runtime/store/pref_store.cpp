@@ -44,7 +44,9 @@ PrefStore::PrefStore(std::unique_ptr<PrefBackend> backend, Log* log) : backend_(
 
 PrefStore::~PrefStore() { close(); }
 
-std::unique_ptr<PrefStore> PrefStore::in_memory() { return std::make_unique<PrefStore>(std::make_unique<MemoryBackend>()); }
+std::unique_ptr<PrefStore> PrefStore::in_memory() {
+  return std::make_unique<PrefStore>(std::make_unique<MemoryBackend>());
+}
 
 int32_t PrefStore::get_int(std::string_view key) const {
   auto it = values_.find(key);

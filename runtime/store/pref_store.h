@@ -75,7 +75,7 @@ class PrefStore {
   // A store in memory only (tests, or when no data folder can be used).
   static std::unique_ptr<PrefStore> in_memory();
 
-  int32_t get_int(std::string_view key) const;             // 0 when missing or a string
+  int32_t get_int(std::string_view key) const;                // 0 when missing or a string
   const std::string& get_string(std::string_view key) const;  // empty when missing or an int
   bool has(std::string_view key) const;
   void set_int(std::string_view key, int32_t value);

@@ -7,13 +7,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-#include <optional>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "runtime/services/log.h"
@@ -58,8 +58,7 @@ bool has_sum_column(sqlite3* db) {
 bool has_whole_sums(sqlite3* db) {
   sqlite3_stmt* stmt = nullptr;
   bool found = false;
-  if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE name = 'sums_whole'", -1, &stmt,
-                         nullptr) == SQLITE_OK) {
+  if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE name = 'sums_whole'", -1, &stmt, nullptr) == SQLITE_OK) {
     found = sqlite3_step(stmt) == SQLITE_ROW;
   }
   sqlite3_finalize(stmt);
@@ -74,8 +73,10 @@ bool is_damage(int rc) {
 }  // namespace
 
 SqliteBackend::SqliteBackend(std::string folder, Log* log)
-    : folder_(std::move(folder)), db_path_((fs::path(folder_) / "ritmora.db").string()),
-      good_path_(db_path_ + ".good"), log_(log) {}
+    : folder_(std::move(folder)),
+      db_path_((fs::path(folder_) / "ritmora.db").string()),
+      good_path_(db_path_ + ".good"),
+      log_(log) {}
 
 SqliteBackend::~SqliteBackend() {
   close_db();
@@ -91,7 +92,7 @@ SqliteBackend::Lock SqliteBackend::take_folder_lock(std::string& why) {
   std::error_code ec;
   make_private_folders(folder_, ec);
   const std::string path = (fs::path(folder_) / "ritmora.lock").string();
-  struct stat st{};
+  struct stat st {};
   const bool there = ::lstat(path.c_str(), &st) == 0;
   lock_fd_ = open_private(path, O_RDWR | O_CREAT);
   if (lock_fd_ < 0) {
@@ -106,7 +107,7 @@ SqliteBackend::Lock SqliteBackend::take_folder_lock(std::string& why) {
     lock_fd_ = -1;
     return Lock::held;
   }
-  struct flock lk{};
+  struct flock lk {};
   lk.l_type = F_WRLCK;
   lk.l_whence = SEEK_SET;
   if (fcntl(lock_fd_, F_SETLK, &lk) == 0) {
@@ -198,7 +199,8 @@ int SqliteBackend::query(sqlite3* db, const char* sql, int64_t* number, std::str
 
 SqliteBackend::Opened SqliteBackend::quick_check(sqlite3* db, std::string& reason) {
   std::string verdict;
-  if (int rc = query(db, "PRAGMA quick_check", nullptr, &verdict); rc != SQLITE_OK) return failed(db, rc, "quick_check", reason);
+  if (int rc = query(db, "PRAGMA quick_check", nullptr, &verdict); rc != SQLITE_OK)
+    return failed(db, rc, "quick_check", reason);
   if (verdict != "ok") {
     reason = "quick_check: " + verdict;
     return Opened::damaged;
@@ -229,7 +231,8 @@ SqliteBackend::Opened SqliteBackend::check_header(sqlite3* db, std::string& reas
   // or a header with a false encoding that would otherwise be taken for a new store) would
   // give every key back under another name.
   std::string encoding;
-  if ((rc = query(db, "PRAGMA encoding", nullptr, &encoding)) != SQLITE_OK) return failed(db, rc, "cannot read it", reason);
+  if ((rc = query(db, "PRAGMA encoding", nullptr, &encoding)) != SQLITE_OK)
+    return failed(db, rc, "cannot read it", reason);
   if (encoding != "UTF-8") {
     reason = "text encoding " + encoding + ", not ours";
     return Opened::damaged;
@@ -263,14 +266,16 @@ SqliteBackend::Opened SqliteBackend::check_header(sqlite3* db, std::string& reas
 SqliteBackend::Opened SqliteBackend::read_row(sqlite3_stmt* stmt, bool null_sums,
                                               std::unordered_map<std::string, PrefValue>& rows, std::string& reason) {
   const void* key_bytes = sqlite3_column_blob(stmt, 0);
-  std::string key(key_bytes ? static_cast<const char*>(key_bytes) : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
+  std::string key(key_bytes ? static_cast<const char*>(key_bytes) : "",
+                  static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
   const int kind = sqlite3_column_int(stmt, 1);
   if (kind != kKindInt && kind != kKindText) {
     reason = "key " + key + " has unknown kind " + std::to_string(kind);
     return Opened::damaged;
   }
   // A cell of the wrong type (text or a real where a number belongs) would read as 0 or cut.
-  const bool typed = sqlite3_column_type(stmt, kind == kKindInt ? 2 : 3) == (kind == kKindInt ? SQLITE_INTEGER : SQLITE_TEXT);
+  const bool typed = sqlite3_column_type(stmt, kind == kKindInt ? 2 : 3) ==
+                     (kind == kKindInt ? SQLITE_INTEGER : SQLITE_TEXT);
   const int sum_type = sqlite3_column_type(stmt, 4);
   if (!typed || (sum_type != SQLITE_NULL && sum_type != SQLITE_INTEGER)) {
     reason = "value of " + key + " is not of its kind";
@@ -288,12 +293,15 @@ SqliteBackend::Opened SqliteBackend::read_row(sqlite3_stmt* stmt, bool null_sums
   const void* text = kind == kKindText ? sqlite3_column_blob(stmt, 3) : nullptr;
   std::string_view tv(text ? static_cast<const char*>(text) : "",
                       kind == kKindText ? static_cast<std::size_t>(sqlite3_column_bytes(stmt, 3)) : 0);
-  if (sum_type == SQLITE_INTEGER && !row_sum::matches(sqlite3_column_int64(stmt, 4), key, kind, static_cast<int32_t>(v), tv)) {
+  if (sum_type == SQLITE_INTEGER &&
+      !row_sum::matches(sqlite3_column_int64(stmt, 4), key, kind, static_cast<int32_t>(v), tv)) {
     reason = "row of " + key + " does not match its checksum";
     return Opened::damaged;
   }
-  if (kind == kKindInt) rows[std::move(key)] = static_cast<int32_t>(v);
-  else rows[std::move(key)] = std::string(tv);
+  if (kind == kKindInt)
+    rows[std::move(key)] = static_cast<int32_t>(v);
+  else
+    rows[std::move(key)] = std::string(tv);
   return Opened::ok;
 }
 
@@ -463,8 +471,10 @@ std::optional<SqliteBackend::Opened> SqliteBackend::open_round(int round, std::s
   }
   // What lies there before SQLite creates the file on opening.
   Found found = Found::present;
-  if (!fs::exists(db_path_, ec)) found = Found::missing;
-  else if (fs::file_size(db_path_, ec) == 0 && !ec) found = Found::empty;
+  if (!fs::exists(db_path_, ec))
+    found = Found::missing;
+  else if (fs::file_size(db_path_, ec) == 0 && !ec)
+    found = Found::empty;
   if (round == 0 && found == Found::present) set_aside_foreign_wal();
   // SQLite follows a link at its log's or index's name, and gives them the file's mode: links
   // there go, and a new file is made the player's alone before SQLite sees it.
@@ -530,8 +540,7 @@ std::optional<SqliteBackend::Opened> SqliteBackend::open_round(int round, std::s
   // Commits lost behind the file (its WAL gone or not its own) may still be in the good copy.
   if (round == 0 && good_copy_is_ahead()) {
     sqlite3_close(db);
-    return aside_for_another_round("is behind its good copy (commit " + std::to_string(identity.seq) + ")", true,
-                                   reason);
+    return aside_for_another_round("is behind its good copy (commit " + std::to_string(identity.seq) + ")", true, reason);
   }
   return go_live(db, std::move(rows), reason);
 }
@@ -818,7 +827,8 @@ void SqliteBackend::close() {
   closed_ = true;
   worker_.reset();  // its work done; the close checkpoints and copies on this thread
   if (db_ && keep_good_copy_) {
-    if (log_) log_->warning("store: kept the good copy " + good_path_ + ", which holds what this store started without");
+    if (log_)
+      log_->warning("store: kept the good copy " + good_path_ + ", which holds what this store started without");
   } else if (db_ && write_fault_ == WriteFault::none) {
     refresh_good_copy();
   }

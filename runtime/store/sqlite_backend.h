@@ -83,8 +83,8 @@ class SqliteBackend : public PrefBackend {
   Opened upgrade(sqlite3* db, const std::unordered_map<std::string, PrefValue>& rows, StoreIdentity& identity,
                  std::string& reason);
   Opened go_live(sqlite3* db, std::unordered_map<std::string, PrefValue> rows, std::string& reason);
-  Opened check_and_read(sqlite3* db, std::unordered_map<std::string, PrefValue>& rows, std::string& reason,
-                        bool& fresh, StoreIdentity* identity = nullptr);
+  Opened check_and_read(sqlite3* db, std::unordered_map<std::string, PrefValue>& rows, std::string& reason, bool& fresh,
+                        StoreIdentity* identity = nullptr);
   Opened check_header(sqlite3* db, std::string& reason, bool& fresh);
   Opened quick_check(sqlite3* db, std::string& reason);
   Opened read_rows(sqlite3* db, std::unordered_map<std::string, PrefValue>& rows, std::string& reason);
@@ -132,7 +132,7 @@ class SqliteBackend : public PrefBackend {
   bool write_blocked_ = false;
   WriteFault write_fault_ = WriteFault::none;
   bool closed_ = false;
-  bool failing_ = false;  // the last commit failed; the reason was logged once
+  bool failing_ = false;         // the last commit failed; the reason was logged once
   bool keep_good_copy_ = false;  // started anew beside a good copy that holds data
   // What became of the folder's lock: taken, held by another copy (or standing there and not
   // to be taken), or no lock file could be made (a folder that cannot take files at all).
@@ -149,7 +149,7 @@ class SqliteBackend : public PrefBackend {
   void start_worker();
   static int on_wal_commit(void* self, sqlite3* db, const char* name, int pages);
   std::unique_ptr<DiskWorker> worker_;
-  int wal_pages_ = 0;  // frames in the write-ahead log after the last commit
+  int wal_pages_ = 0;       // frames in the write-ahead log after the last commit
   int asked_at_pages_ = 0;  // the log's frames when a checkpoint was last asked for
   double asked_at_ = 0;     // and when (steady-clock seconds)
   double good_copy_interval_ = 60;

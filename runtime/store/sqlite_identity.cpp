@@ -67,8 +67,10 @@ void SqliteBackend::count_lost_commits() {
                             " commits its lock record saw (it holds commit " + std::to_string(identity_.seq) + " of " +
                             std::to_string(lock_record_.seq) + ")";
   // Joined to what the start set aside, if anything, so the start still says it in one line.
-  if (held_line_.empty()) held_line_ = "store: " + db_path_ + " lacks " + count + "; the career goes on from there";
-  else held_line_ += "; the file lacks " + count;
+  if (held_line_.empty())
+    held_line_ = "store: " + db_path_ + " lacks " + count + "; the career goes on from there";
+  else
+    held_line_ += "; the file lacks " + count;
   if (start_note_.kind == StartNote::Kind::none) start_note_ = {StartNote::Kind::lost_recent, {}};
   lock_record_ = identity_;  // said once
 }

@@ -49,7 +49,8 @@ StoreIdentity new_store_identity() {
     std::random_device rd;
     for (std::size_t i = 0; i < out.id.size(); i += 4) {
       uint32_t r = rd();
-      for (std::size_t b = 0; b < 4 && i + b < out.id.size(); ++b) out.id[i + b] = static_cast<unsigned char>(r >> (8 * b));
+      for (std::size_t b = 0; b < 4 && i + b < out.id.size(); ++b)
+        out.id[i + b] = static_cast<unsigned char>(r >> (8 * b));
     }
   }
   return out;
@@ -63,7 +64,8 @@ std::string store_state_sql(const StoreIdentity& identity) {
     hex += buf;
   }
   return "CREATE TABLE IF NOT EXISTS store_state(id BLOB NOT NULL, seq INTEGER NOT NULL);"
-         "INSERT INTO store_state(id, seq) VALUES(x'" + hex + "', " + std::to_string(identity.seq) + ");";
+         "INSERT INTO store_state(id, seq) VALUES(x'" +
+         hex + "', " + std::to_string(identity.seq) + ");";
 }
 
 IdentityRead read_store_identity(sqlite3* db, StoreIdentity& out, std::string& reason, int& rc) {
@@ -89,8 +91,7 @@ IdentityRead read_store_identity(sqlite3* db, StoreIdentity& out, std::string& r
   bool sound = true;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     if (++rows > 1) break;
-    if (sqlite3_column_type(stmt, 0) != SQLITE_BLOB ||
-        sqlite3_column_bytes(stmt, 0) != static_cast<int>(kStoreIdBytes) ||
+    if (sqlite3_column_type(stmt, 0) != SQLITE_BLOB || sqlite3_column_bytes(stmt, 0) != static_cast<int>(kStoreIdBytes) ||
         sqlite3_column_type(stmt, 1) != SQLITE_INTEGER || sqlite3_column_int64(stmt, 1) < 0) {
       sound = false;
       break;
@@ -102,8 +103,9 @@ IdentityRead read_store_identity(sqlite3* db, StoreIdentity& out, std::string& r
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) return IdentityRead::failed;
   rc = SQLITE_OK;
   if (!sound || rows != 1) {
-    reason = rows == 0 ? "store_state holds no row" : rows > 1 ? "store_state holds more than one row"
-                                                            : "store_state's row is not of its kind";
+    reason = rows == 0  ? "store_state holds no row"
+             : rows > 1 ? "store_state holds more than one row"
+                        : "store_state's row is not of its kind";
     out = StoreIdentity{};
     return IdentityRead::damaged;
   }

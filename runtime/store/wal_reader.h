@@ -10,9 +10,9 @@
 namespace rt {
 
 struct WalScan {
-  bool present = false;             // a WAL file stands there
+  bool present = false;              // a WAL file stands there
   std::size_t committed_frames = 0;  // frames SQLite would replay into the file
-  bool holds = false;               // one of those frames' pages holds the bytes looked for
+  bool holds = false;                // one of those frames' pages holds the bytes looked for
 };
 
 // Reads the WAL at `path` and looks for `needle` inside the pages of its committed frames.

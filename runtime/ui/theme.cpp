@@ -26,7 +26,7 @@ Theme make_default() {
   t.tones[at(Tone::gold)] = rgb(0xFFD046);    // money
   t.tones[at(Tone::good)] = rgb(0x4DF5A5);
   t.tones[at(Tone::bad)] = rgb(0xFF8591);
-  t.tones[at(Tone::dark)] = rgb(0x140A2A);    // on light or neon fills
+  t.tones[at(Tone::dark)] = rgb(0x140A2A);  // on light or neon fills
 
   t.type[at(TextStyle::body)] = {20, 13, false};
   t.type[at(TextStyle::small)] = {17, 12, false};
@@ -94,8 +94,8 @@ Theme make_default() {
   pad.disabled = off;
   pad.radius = 18;
 
-  t.input = {rgb(0x140C30), rgb(0x1A1040), rgb(0x4A3A86), rgb(0x3FE8FF), rgb(0xF5F2FF), rgb(0x8F88B0),
-             rgb(0x3FE8FF), 10};
+  t.input = {rgb(0x140C30), rgb(0x1A1040), rgb(0x4A3A86), rgb(0x3FE8FF),
+             rgb(0xF5F2FF), rgb(0x8F88B0), rgb(0x3FE8FF), 10};
   t.slider = {rgb(0x2C2152), rgb(0xFF52B4), rgb(0x3FE8FF), rgb(0xFFFFFF), rgb(0xFF52B4), 8};
   t.scrollbar = rgb(0xB4ADD6, 140);
   t.missing_sprite = rgb(0xFF00FF, 160);

@@ -54,18 +54,18 @@ struct SliderLook {
 struct Theme {
   // The stage behind everything, top to bottom.
   Color background_top{}, background_bottom{};
-  std::array<Color, 7> tones{};           // by Tone
-  std::array<TypeSize, 8> type{};         // by TextStyle
-  std::array<PanelLook, 8> panels{};      // by PanelStyle
-  std::array<ButtonLooks, 7> buttons{};   // by ButtonStyle
+  std::array<Color, 7> tones{};          // by Tone
+  std::array<TypeSize, 8> type{};        // by TextStyle
+  std::array<PanelLook, 8> panels{};     // by PanelStyle
+  std::array<ButtonLooks, 7> buttons{};  // by ButtonStyle
   InputLook input;
   SliderLook slider;
   Color shadow{};
   Color scrollbar{};
   Color missing_sprite{};  // what stands in for a sprite nobody registered
   float scrollbar_width = 4;
-  float spacing = 12;      // between widgets
-  float padding = 16;      // inside cards and buttons
+  float spacing = 12;  // between widgets
+  float padding = 16;  // inside cards and buttons
   float corner_radius = 14;
   float small_radius = 8;
 

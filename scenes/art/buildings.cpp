@@ -55,9 +55,11 @@ void lattice(const Pen& pen, Vec2 a, Vec2 b, float w, Color c, int bays) {
 
 // A tower crane: mast from the ground up to `top`, the jib reaching out to `reach_x` with its
 // counterweight at `tail_x`, the hook hanging at (hook_x, hook_y).
-void crane(const Pen& pen, float mast_x, float ground_y, float top, float reach_x, float tail_x, float hook_x, float hook_y) {
+void crane(const Pen& pen, float mast_x, float ground_y, float top, float reach_x, float tail_x, float hook_x,
+           float hook_y) {
   lattice(pen, {mast_x, ground_y}, {mast_x, top + 4}, 5, kCraneYellow, static_cast<int>((ground_y - top) / 4));
-  lattice(pen, {reach_x, top + 2}, {tail_x, top + 2}, 3.2f, kCraneYellow, static_cast<int>(std::abs(tail_x - reach_x) / 3));
+  lattice(pen, {reach_x, top + 2}, {tail_x, top + 2}, 3.2f, kCraneYellow,
+          static_cast<int>(std::abs(tail_x - reach_x) / 3));
   // The peak and its ties.
   line(pen, mast_x, top + 2, mast_x, top - 6, 1.6f, kCraneYellow);
   line(pen, mast_x, top - 6, reach_x + (mast_x - reach_x) * 0.35f, top + 0.5f, 0.6f, kLine);
@@ -104,16 +106,18 @@ void barrier(const Pen& pen, float x0, float x1, float y) {
 void cone(const Pen& pen, float x, float y) {
   fill_rrect(pen, x - 4, y - 1.2f, 8, 1.6f, 0.5f, rgb(60, 56, 70));
   fill(pen, polygon_path({{x - 3, y - 1}, {x - 0.8f, y - 10}, {x + 0.8f, y - 10}, {x + 3, y - 1}}), rgb(255, 120, 30));
-  fill(pen, polygon_path({{x - 2.1f, y - 4.5f}, {x - 1.5f, y - 7}, {x + 1.5f, y - 7}, {x + 2.1f, y - 4.5f}}), neon::white);
+  fill(pen, polygon_path({{x - 2.1f, y - 4.5f}, {x - 1.5f, y - 7}, {x + 1.5f, y - 7}, {x + 2.1f, y - 4.5f}}),
+       neon::white);
 }
 
 // Lit and dark windows, decided by a fixed hash so the building looks the same every frame.
-void window_grid(const Pen& pen, float x0, float y0, int cols, int rows, float w, float h, float gx, float gy, uint32_t seed,
-                 Color lit, Color dark) {
+void window_grid(const Pen& pen, float x0, float y0, int cols, int rows, float w, float h, float gx, float gy,
+                 uint32_t seed, Color lit, Color dark) {
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
       const bool on = hash01(seed + static_cast<uint32_t>(r * 31 + c)) < 0.55f;
-      fill_rrect(pen, x0 + static_cast<float>(c) * (w + gx), y0 + static_cast<float>(r) * (h + gy), w, h, 0.5f, on ? lit : dark);
+      fill_rrect(pen, x0 + static_cast<float>(c) * (w + gx), y0 + static_cast<float>(r) * (h + gy), w, h, 0.5f,
+                 on ? lit : dark);
     }
   }
 }
@@ -155,7 +159,8 @@ void site2(rt::Canvas& c, rt::PixelRect box) {
     fill_rrect(pen, x0, 68, x1 - x0, 20, 0.5f, vgrad(pen, rgb(90, 170, 230), rgb(40, 90, 160), 68, 88));
     for (float x = x0 + 5; x < x1; x += 5) line(pen, x, 68, x, 88, 0.4f, alpha(neon::white, 90));
     fill(pen, polygon_path({{x0 + 3, 88}, {x0 + 12, 68}, {x0 + 17, 68}, {x0 + 8, 88}}), alpha(neon::white, 50));
-    for (float x : {x0, 43.3f, 56.6f, x1}) fill_rrect(pen, x - 1.3f, top, 2.6f, 88 - top, 0.3f, vgrad(pen, rust, rust_dark, top, 88));
+    for (float x : {x0, 43.3f, 56.6f, x1})
+      fill_rrect(pen, x - 1.3f, top, 2.6f, 88 - top, 0.3f, vgrad(pen, rust, rust_dark, top, 88));
     for (float y = top; y <= 78; y += 10) {
       fill_rrect(pen, x0 - 1.5f, y, x1 - x0 + 3, 2.2f, 0.3f, rust);
       line(pen, x0 - 1.5f, y + 2.2f, x1 + 1.5f, y + 2.2f, 0.4f, rust_dark);
@@ -166,7 +171,8 @@ void site2(rt::Canvas& c, rt::PixelRect box) {
     }
     // Safety netting on one side.
     fill_rrect(pen, 56.6f, top + 2, x1 - 56.6f + 1.3f, 30, 0.3f, alpha(rgb(60, 200, 120), 110));
-    for (float y = top + 4; y < top + 32; y += 3) line(pen, 56.6f, y, x1 + 1.3f, y, 0.25f, alpha(rgb(20, 120, 60), 160));
+    for (float y = top + 4; y < top + 32; y += 3)
+      line(pen, 56.6f, y, x1 + 1.3f, y, 0.25f, alpha(rgb(20, 120, 60), 160));
     // The site lift on its rail.
     line(pen, 73.5f, top, 73.5f, 88, 1.0f, kSteel);
     fill_rrect(pen, 71.5f, 52, 6, 7, 0.6f, rgb(255, 200, 40));
@@ -259,7 +265,8 @@ void tower(rt::Canvas& c, rt::PixelRect box) {
     for (float x = x0 + 4; x < x1; x += 4) line(pen, x, top, x, 90, 0.35f, alpha(neon::night, 110));
     for (float y = top + 4; y < 90; y += 4) line(pen, x0, y, x1, y, 0.35f, alpha(neon::night, 110));
     for (uint32_t i = 0; i < 30; ++i) {
-      const float wx = x0 + 0.5f + std::floor(hash01(i + 500) * 9) * 4, wy = top + 0.5f + std::floor(hash01(i + 600) * 18) * 4;
+      const float wx = x0 + 0.5f + std::floor(hash01(i + 500) * 9) * 4,
+                  wy = top + 0.5f + std::floor(hash01(i + 600) * 18) * 4;
       fill_rrect(pen, wx, wy, 3, 3, 0.2f, alpha(rgb(255, 226, 150), 150));
     }
     // Sky on the glass.

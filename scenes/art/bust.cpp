@@ -24,18 +24,12 @@ Path torso(bool slim, Neckline neck, float depth) {
   Path p;
   const float top = 75.6f;
   switch (neck) {
-    case Neckline::crew:
-      p.move(50, top + depth).quad(nx - 3.5f, top + depth, nx, top);
-      break;
-    case Neckline::vee:
-      p.move(50, top + depth).line(nx, top);
-      break;
+    case Neckline::crew: p.move(50, top + depth).quad(nx - 3.5f, top + depth, nx, top); break;
+    case Neckline::vee: p.move(50, top + depth).line(nx, top); break;
     case Neckline::scoop:
       p.move(50, top + depth).cubic(55, top + depth, nx + 3, top + depth * 0.6f, nx + 2, top);
       break;
-    case Neckline::high:
-      p.move(50, top).line(nx, top);
-      break;
+    case Neckline::high: p.move(50, top).line(nx, top); break;
   }
   if (slim) {
     p.cubic(67, 76.2f, 78, 78.8f, 86, 86.5f).cubic(89.5f, 90, 91.5f, 96, 92.5f, 104);
@@ -56,16 +50,12 @@ Path neckline_curve(bool slim, Neckline neck, float depth) {
     case Neckline::crew:
       p.quad(100 - nx + 3.5f, top + depth, 50, top + depth).quad(nx - 3.5f, top + depth, nx, top);
       break;
-    case Neckline::vee:
-      p.line(50, top + depth).line(nx, top);
-      break;
+    case Neckline::vee: p.line(50, top + depth).line(nx, top); break;
     case Neckline::scoop:
       p.cubic(100 - nx - 3, top + depth * 0.6f, 45, top + depth, 50, top + depth)
           .cubic(55, top + depth, nx + 3, top + depth * 0.6f, nx, top);
       break;
-    case Neckline::high:
-      p.line(nx, top);
-      break;
+    case Neckline::high: p.line(nx, top); break;
   }
   return p;
 }
@@ -387,8 +377,8 @@ void draw_beard(const Pen& pen, const FaceGeom& g, Beard style, Color hair) {
         .quad(53, 56.4f, 56.2f, 58.2f)
         .quad(60.4f, 57.6f, 62.6f, 53.2f)
         .line(50 + g.cheek_w + 0.2f, 46.5f)
-        .cubic(50 + g.cheek_w + 0.4f + grow * 0.3f, 55, 50 + g.jaw_w + 1.5f + grow, g.jaw_y - 1, 50 + g.jaw_w + grow * 0.7f,
-               g.jaw_y + 1.5f + grow * 0.3f)
+        .cubic(50 + g.cheek_w + 0.4f + grow * 0.3f, 55, 50 + g.jaw_w + 1.5f + grow, g.jaw_y - 1,
+               50 + g.jaw_w + grow * 0.7f, g.jaw_y + 1.5f + grow * 0.3f)
         .cubic(50 + g.jaw_w - 1 + grow * 0.3f, g.jaw_y + 5 + grow, 50 + g.chin_w + 3, g.chin_y + 0.4f + grow * 1.2f, 50,
                g.chin_y + 0.6f + grow * 1.3f);
     p.mirror_close();
@@ -403,7 +393,8 @@ void draw_beard(const Pen& pen, const FaceGeom& g, Beard style, Color hair) {
   };
   auto chin_patch = [&](float w) {
     Path c;
-    c.move(50, kMouthY + 2.9f).quad(50 + w * 0.7f, kMouthY + 2.6f, 50 + w, kMouthY + 3.6f)
+    c.move(50, kMouthY + 2.9f)
+        .quad(50 + w * 0.7f, kMouthY + 2.6f, 50 + w, kMouthY + 3.6f)
         .quad(50 + w + 0.3f, g.chin_y, 50, g.chin_y + 1.6f);
     c.mirror_close();
     return c;
@@ -588,7 +579,12 @@ void draw_outfit(const Pen& pen, Outfit outfit, Color main, Color second, bool s
       highlight(pen, slim ? 25 : 22, 84, 6, 2.5f, 30);
       Path top;
       if (outfit == Outfit::tank) {
-        top.move(50, 88.5f).quad(56, 88.5f, 57.6f, 77.2f).line(62.6f, 76.9f).quad(63.4f, 88, 72, 94.5f).line(74, 104).line(50, 104);
+        top.move(50, 88.5f)
+            .quad(56, 88.5f, 57.6f, 77.2f)
+            .line(62.6f, 76.9f)
+            .quad(63.4f, 88, 72, 94.5f)
+            .line(74, 104)
+            .line(50, 104);
       } else {
         top.move(50, 88.5f).quad(53.5f, 85.2f, 58, 85).quad(64, 84.6f, 68.5f, 89).line(72.5f, 104).line(50, 104);
       }
@@ -660,7 +656,10 @@ void draw_sunglasses(const Pen& pen, Color frame, Color lens, bool aviator) {
           .cubic(64.4f, 46, 62.8f, 51.6f, 58.4f, 51.8f)
           .cubic(54.2f, 52, 51.4f, 48.6f, 51.6f, 42.6f);
     } else {
-      glass.move(51.4f, 42.0f).line(64.2f, 41.4f).quad(64.8f, 47.4f, 62.4f, 49.8f).quad(57.5f, 51.6f, 53.2f, 49.6f)
+      glass.move(51.4f, 42.0f)
+          .line(64.2f, 41.4f)
+          .quad(64.8f, 47.4f, 62.4f, 49.8f)
+          .quad(57.5f, 51.6f, 53.2f, 49.6f)
           .quad(51.2f, 47.4f, 51.4f, 42.0f);
     }
     if (side < 0) glass = glass.mirrored();
@@ -704,7 +703,8 @@ void draw_chain(const Pen& pen, Color metal, bool pendant, bool slim) {
   stroke(pen, curve.translated(0, -0.2f), 0.8f, metal);
   // Links.
   const auto& pts = curve.contours().front();
-  for (std::size_t i = 1; i + 1 < pts.size(); i += 2) fill_ellipse(pen, pts[i].x, pts[i].y, 0.55f, 0.55f, lighter(metal, 120));
+  for (std::size_t i = 1; i + 1 < pts.size(); i += 2)
+    fill_ellipse(pen, pts[i].x, pts[i].y, 0.55f, 0.55f, lighter(metal, 120));
   if (pendant) {
     const float y = b.y + 3.2f;
     fill_ellipse(pen, 50, y, 3.3f, 3.3f, darker(metal, 40));
@@ -747,7 +747,8 @@ void draw_headphones(const Pen& pen, const FaceGeom& g, Color band, Color cups, 
       yoke.move(x + s * 4.6f, y - 1).quad(x + s * 4.2f, 71.5f, 50 + s * 8.2f, 70.5f);
       stroke(pen, yoke, 1.7f, band);
       Path shell;
-      shell.move(x - 5.4f, y - 1.4f).cubic(x - 5.6f, y + 4.6f, x + 5.6f, y + 4.6f, x + 5.4f, y - 1.4f)
+      shell.move(x - 5.4f, y - 1.4f)
+          .cubic(x - 5.6f, y + 4.6f, x + 5.6f, y + 4.6f, x + 5.4f, y - 1.4f)
           .cubic(x + 4.8f, y - 4.6f, x - 4.8f, y - 4.6f, x - 5.4f, y - 1.4f);
       fill(pen, shell, vgrad(pen, cups, darker(cups, 90), y - 4, y + 4));
       // The cushion, seen from above.

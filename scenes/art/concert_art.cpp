@@ -65,7 +65,8 @@ void paint_yer1(rt::Canvas& c, rt::PixelRect box) {  // the neighbourhood café
 void paint_yer2(rt::Canvas& c, rt::PixelRect box) {  // the club stage
   with_pen(c, box, 200, 100, [](const Pen& pen) {
     fill_rrect(pen, 0, 0, 200, 100, 6, vgrad(pen, rgb(44, 16, 86), rgb(16, 8, 40), 0, 100));
-    for (int i = 0; i < 4; ++i) line(pen, 10, 14 + i * 9.0f, 190, 14 + i * 9.0f, 0.8f, alpha(neon::magenta, 60 - i * 12));
+    for (int i = 0; i < 4; ++i)
+      line(pen, 10, 14 + i * 9.0f, 190, 14 + i * 9.0f, 0.8f, alpha(neon::magenta, 60 - i * 12));
     stage_floor(pen, 40, 56, 120, 10, rgb(70, 40, 130), rgb(34, 18, 70));
     fill_rrect(pen, 78, 44, 44, 13, 2, vgrad(pen, rgb(30, 30, 44), rgb(12, 12, 20), 44, 57));  // the booth
     line(pen, 80, 46, 120, 46, 1, neon::cyan);
@@ -97,9 +98,11 @@ void paint_yer3(rt::Canvas& c, rt::PixelRect box) {  // the concert hall
 void paint_yer4(rt::Canvas& c, rt::PixelRect box) {  // the stadium
   with_pen(c, box, 200, 100, [](const Pen& pen) {
     fill_rrect(pen, 0, 0, 200, 100, 6, vgrad(pen, rgb(8, 6, 30), rgb(30, 10, 50), 0, 100));
-    for (uint32_t i = 0; i < 24; ++i) fill_ellipse(pen, 4 + hash01(i + 3) * 192, 2 + hash01(i + 71) * 24, 0.6f, 0.6f, neon::white);
+    for (uint32_t i = 0; i < 24; ++i)
+      fill_ellipse(pen, 4 + hash01(i + 3) * 192, 2 + hash01(i + 71) * 24, 0.6f, 0.6f, neon::white);
     const Color sparks[3] = {neon::gold, neon::magenta, neon::cyan};
-    for (int f = 0; f < 3; ++f) fill(pen, star_path(40 + f * 60.0f, 12 + (f % 2) * 6.0f, 8, 2.5f, 8), alpha(sparks[f], 200));
+    for (int f = 0; f < 3; ++f)
+      fill(pen, star_path(40 + f * 60.0f, 12 + (f % 2) * 6.0f, 8, 2.5f, 8), alpha(sparks[f], 200));
     for (int tier = 0; tier < 3; ++tier)  // the stands
       fill_rrect(pen, 0, 30 + tier * 8.0f, 200, 7, 0, alpha(rgb(60, 40, 110), static_cast<uint8_t>(150 - tier * 30)));
     for (int s = 0; s < 2; ++s) {  // the big screens
@@ -113,11 +116,11 @@ void paint_yer4(rt::Canvas& c, rt::PixelRect box) {  // the stadium
   });
 }
 
-
 // The street in front of the venue, 496 x 96: two parallel roads down to the right, lamps and
 // the dark shapes of the houses between them. The vehicles drive on the roads' centre lines.
 void road(const Pen& pen, float x0, float x1, float h) {
-  fill(pen, polygon_path({{x0 - 34, 0}, {x0 + 34, 0}, {x1 + 34, h}, {x1 - 34, h}}), vgrad(pen, rgb(58, 52, 78), rgb(40, 36, 58), 0, h));
+  fill(pen, polygon_path({{x0 - 34, 0}, {x0 + 34, 0}, {x1 + 34, h}, {x1 - 34, h}}),
+       vgrad(pen, rgb(58, 52, 78), rgb(40, 36, 58), 0, h));
   line(pen, x0 - 34, 0, x1 - 34, h, 1.2f, alpha(neon::white, 60));
   line(pen, x0 + 34, 0, x1 + 34, h, 1.2f, alpha(neon::white, 60));
   for (int i = 0; i < 6; ++i) {  // the dashes of the centre line
@@ -156,7 +159,8 @@ void paint_kamyon(rt::Canvas& c, rt::PixelRect box) {  // a delivery truck, faci
   with_pen(c, box, 100, 60, [](const Pen& pen) {
     fill_rrect(pen, 4, 10, 62, 34, 3, vgrad(pen, rgb(240, 240, 250), rgb(180, 184, 200), 10, 44));
     fill_rrect(pen, 10, 18, 50, 14, 2, vgrad(pen, neon::magenta, neon::violet, 18, 32));  // the tour's livery
-    fill(pen, polygon_path({{68, 18}, {86, 18}, {96, 32}, {96, 44}, {68, 44}}), vgrad(pen, rgb(255, 196, 40), rgb(220, 130, 20), 18, 44));
+    fill(pen, polygon_path({{68, 18}, {86, 18}, {96, 32}, {96, 44}, {68, 44}}),
+         vgrad(pen, rgb(255, 196, 40), rgb(220, 130, 20), 18, 44));
     fill(pen, polygon_path({{72, 22}, {84, 22}, {91, 32}, {72, 32}}), rgb(120, 200, 240));
     wheel(pen, 20, 46, 7);
     wheel(pen, 52, 46, 7);
@@ -240,7 +244,8 @@ void paint_nota(rt::Canvas& c, rt::PixelRect box) {  // a glowing eighth note
 void paint_tuslar(rt::Canvas& c, rt::PixelRect box) {  // two octaves of keys
   with_pen(c, box, 280, 40, [](const Pen& pen) {
     fill_rrect(pen, 0, 0, 280, 40, 4, rgb(14, 10, 26));
-    for (int k = 0; k < 14; ++k) fill_rrect(pen, 2 + k * 19.7f, 2, 18.5f, 36, 2, vgrad(pen, rgb(250, 250, 255), rgb(200, 200, 215), 2, 38));
+    for (int k = 0; k < 14; ++k)
+      fill_rrect(pen, 2 + k * 19.7f, 2, 18.5f, 36, 2, vgrad(pen, rgb(250, 250, 255), rgb(200, 200, 215), 2, 38));
     constexpr std::array<bool, 7> black{true, true, false, true, true, true, false};
     for (int k = 0; k < 13; ++k) {
       if (!black[k % 7]) continue;
@@ -250,11 +255,20 @@ void paint_tuslar(rt::Canvas& c, rt::PixelRect box) {  // two octaves of keys
 }
 
 constexpr std::array<NamedArt, 14> kConcertArt{{
-    {"konser_yer1", paint_yer1},     {"konser_yer2", paint_yer2},     {"konser_yer3", paint_yer3},
-    {"konser_yer4", paint_yer4},     {"konser_kamyon", paint_kamyon}, {"konser_araba", paint_araba},
-    {"dj_pad_off", paint_pad_off},   {"dj_pad_lit", paint_pad_lit},   {"dj_pad_hot", paint_pad_hot},
-    {"dj_pad_burnt", paint_pad_burnt}, {"dj_plak", paint_plak},       {"piano_nota", paint_nota},
-    {"piano_tuslar", paint_tuslar},  {"konser_sokak", paint_sokak},
+    {"konser_yer1", paint_yer1},
+    {"konser_yer2", paint_yer2},
+    {"konser_yer3", paint_yer3},
+    {"konser_yer4", paint_yer4},
+    {"konser_kamyon", paint_kamyon},
+    {"konser_araba", paint_araba},
+    {"dj_pad_off", paint_pad_off},
+    {"dj_pad_lit", paint_pad_lit},
+    {"dj_pad_hot", paint_pad_hot},
+    {"dj_pad_burnt", paint_pad_burnt},
+    {"dj_plak", paint_plak},
+    {"piano_nota", paint_nota},
+    {"piano_tuslar", paint_tuslar},
+    {"konser_sokak", paint_sokak},
 }};
 
 }  // namespace
@@ -264,13 +278,15 @@ std::span<const NamedArt> concert_art() { return kConcertArt; }
 std::vector<SheetSlot> concert_sheet_slots() {
   std::vector<SheetSlot> slots;
   for (int i = 0; i < 4; ++i)
-    slots.push_back({"konser_yer" + std::to_string(i + 1), {10.0f + static_cast<float>(i % 2) * 265, 10.0f + static_cast<float>(i / 2) * 135, 255, 128}});
+    slots.push_back({"konser_yer" + std::to_string(i + 1),
+                     {10.0f + static_cast<float>(i % 2) * 265, 10.0f + static_cast<float>(i / 2) * 135, 255, 128}});
   slots.push_back({"konser_sokak", {22, 282, 496, 96}});
   slots.push_back({"konser_kamyon", {20, 390, 200, 120}});
   slots.push_back({"konser_araba", {250, 390, 200, 120}});
   const char* square[] = {"dj_pad_off", "dj_pad_lit", "dj_pad_hot", "dj_pad_burnt", "dj_plak", "piano_nota"};
   for (int i = 0; i < 6; ++i)
-    slots.push_back({square[i], {10.0f + static_cast<float>(i % 3) * 175, 530.0f + static_cast<float>(i / 3) * 170, 160, 160}});
+    slots.push_back(
+        {square[i], {10.0f + static_cast<float>(i % 3) * 175, 530.0f + static_cast<float>(i / 3) * 170, 160, 160}});
   slots.push_back({"piano_tuslar", {20, 880, 500, 72}});
   return slots;
 }

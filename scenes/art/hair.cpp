@@ -101,7 +101,10 @@ void front_locks(const Pen& pen, Color hair, bool wavy) {
     if (wavy) {
       lock = wavy_lock(32.2f, 44, 30.5f, 97, 6.5f, 11.5f, 2.2f, 2.2f);
     } else {
-      lock.move(30.0f, 45).cubic(29.5f, 60, 29, 78, 26, 98).line(38.5f, 98).cubic(38.8f, 86, 39.6f, 72, 36.4f, 62)
+      lock.move(30.0f, 45)
+          .cubic(29.5f, 60, 29, 78, 26, 98)
+          .line(38.5f, 98)
+          .cubic(38.8f, 86, 39.6f, 72, 36.4f, 62)
           .cubic(35.0f, 56, 34.4f, 50, 34.7f, 45);
     }
     if (side > 0) lock = lock.mirrored();
@@ -288,7 +291,8 @@ void draw_hair_front(const Pen& pen, const FaceGeom& g, Hair style, Color hair, 
       fill(pen, top, vgrad(pen, lighter(hair, 30), hair, g.top - 5, 32));
       for (int i = 0; i < 7; ++i) {
         const float x = 39 + static_cast<float>(i) * 3.7f;
-        line(pen, x, g.top - 2.2f + std::abs(x - 50) * 0.12f, x + 0.8f, g.top + 2.8f, 0.6f, alpha(lighter(hair, 100), 80));
+        line(pen, x, g.top - 2.2f + std::abs(x - 50) * 0.12f, x + 0.8f, g.top + 2.8f, 0.6f,
+             alpha(lighter(hair, 100), 80));
       }
       break;
     }
@@ -346,7 +350,8 @@ void draw_hair_front(const Pen& pen, const FaceGeom& g, Hair style, Color hair, 
         // The plaits' stitches.
         const auto& pts = row.contours().front();
         for (std::size_t k = 1; k < pts.size(); k += 2) {
-          line(pen, pts[k].x - 0.9f, pts[k].y - 0.4f, pts[k].x + 0.9f, pts[k].y + 0.4f, 0.35f, alpha(darker(hair, 100), 200));
+          line(pen, pts[k].x - 0.9f, pts[k].y - 0.4f, pts[k].x + 0.9f, pts[k].y + 0.4f, 0.35f,
+               alpha(darker(hair, 100), 200));
         }
       }
       break;
@@ -487,7 +492,8 @@ void draw_hair_front(const Pen& pen, const FaceGeom& g, Hair style, Color hair, 
       for (int i = 0; i < 4; ++i) {
         const float fi = static_cast<float>(i);
         Path s;
-        s.move(38 + fi * 3, 30 - fi * 1.5f).cubic(42 + fi * 3, 18 - fi, 55 + fi * 2, 15 + fi * 0.5f, 64 + fi * 0.8f, 22 + fi * 2);
+        s.move(38 + fi * 3, 30 - fi * 1.5f)
+            .cubic(42 + fi * 3, 18 - fi, 55 + fi * 2, 15 + fi * 0.5f, 64 + fi * 0.8f, 22 + fi * 2);
         sheen(pen, s, hair, 60, 0.6f);
       }
       break;

@@ -33,7 +33,11 @@ void calendar(const Pen& pen, float x, float y, float w, float h) {
   outline(pen, page);
   fill(pen, page, vgrad(pen, rgb(255, 255, 255), rgb(222, 226, 240), y, y + h));
   Path top;
-  top.move(x, y + head).line(x, y + r).arc(x + r, y + r, r, r, 180, 270).line(x + w - r, y).arc(x + w - r, y + r, r, r, 270, 360)
+  top.move(x, y + head)
+      .line(x, y + r)
+      .arc(x + r, y + r, r, r, 180, 270)
+      .line(x + w - r, y)
+      .arc(x + w - r, y + r, r, r, 270, 360)
       .line(x + w, y + head);
   fill(pen, top, vgrad(pen, rgb(255, 92, 110), rgb(222, 36, 72), y, y + head));
   line(pen, x, y + head, x + w, y + head, 1.4f, alpha(kOutline, 200));
@@ -50,8 +54,8 @@ void calendar(const Pen& pen, float x, float y, float w, float h) {
     for (int col = 0; col < 4; ++col) {
       const bool today = row == 1 && col == 2;
       const Color c = today ? neon::magenta : rgb(190, 196, 214);
-      fill_rrect(pen, gx + static_cast<float>(col) * cw + cw * 0.12f, gy + static_cast<float>(row) * ch + ch * 0.12f, cw * 0.76f,
-                 ch * 0.7f, 1.6f, c);
+      fill_rrect(pen, gx + static_cast<float>(col) * cw + cw * 0.12f, gy + static_cast<float>(row) * ch + ch * 0.12f,
+                 cw * 0.76f, ch * 0.7f, 1.6f, c);
     }
   }
 }
@@ -120,12 +124,13 @@ void diamond(rt::Canvas& c, rt::PixelRect box) {
     };
     const Facet facets[] = {
         {p0, g0, g1, rgb(150, 246, 255)}, {p0, g1, p1, rgb(90, 220, 255)}, {p1, g1, g2, rgb(190, 252, 255)},
-        {p1, g2, p2, rgb(70, 200, 250)},  {p2, g2, g3, rgb(40, 160, 230)},  {g0, g1, b, rgb(60, 190, 245)},
+        {p1, g2, p2, rgb(70, 200, 250)},  {p2, g2, g3, rgb(40, 160, 230)}, {g0, g1, b, rgb(60, 190, 245)},
         {g1, g2, b, rgb(110, 226, 255)},  {g2, g3, b, rgb(24, 130, 210)},
     };
     for (const Facet& f : facets) fill(pen, polygon_path({f.a, f.b, f.c}), f.col);
     stroke(pen, polygon_path({g0, g3}), 1.0f, alpha(neon::white, 170));
-    for (const Facet& f : facets) stroke(pen, polygon_path({f.a, f.b, f.c}), 0.7f, alpha(rgb(230, 255, 255), 120), true);
+    for (const Facet& f : facets)
+      stroke(pen, polygon_path({f.a, f.b, f.c}), 0.7f, alpha(rgb(230, 255, 255), 120), true);
     fill(pen, polygon_path({{36, 23}, {45, 23}, {37.5f, 35}}), alpha(neon::white, 170));
     sparkle(pen, 82, 18, 8, neon::white);
     sparkle(pen, 20, 70, 5, alpha(neon::white, 220));

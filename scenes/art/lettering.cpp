@@ -28,25 +28,35 @@ Glyph build(char ch) {
       p.move(0, 0.48f).line(0.36f, 0.48f).arc(0.36f, 0.74f, 0.27f, 0.26f, -90, 90).line(0, 1).line(0, 0.48f);
       return make(0.63f, p);
     case 'C': p.arc(0.47f, 0.5f, 0.47f, 0.5f, 318, 42); return make(0.83f, p);
-    case 'D': p.move(0, 0).line(0, 1).line(0.24f, 1).arc(0.24f, 0.5f, 0.46f, 0.5f, 90, -90).line(0, 0); return make(0.7f, p);
+    case 'D':
+      p.move(0, 0).line(0, 1).line(0.24f, 1).arc(0.24f, 0.5f, 0.46f, 0.5f, 90, -90).line(0, 0);
+      return make(0.7f, p);
     case 'E': return make(0.56f, pl({{0.56f, 0}, {0, 0}, {0, 1}, {0.56f, 1}}).add(pl({{0, 0.5f}, {0.46f, 0.5f}})));
     case 'F': return make(0.54f, pl({{0.54f, 0}, {0, 0}, {0, 1}}).add(pl({{0, 0.5f}, {0.44f, 0.5f}})));
-    case 'G': p.arc(0.47f, 0.5f, 0.47f, 0.5f, 318, 0).line(0.94f, 0.56f).move(0.94f, 0.56f).line(0.52f, 0.56f); return make(0.94f, p);
-    case 'H': return make(0.66f, pl({{0, 0}, {0, 1}}).add(pl({{0.66f, 0}, {0.66f, 1}})).add(pl({{0, 0.5f}, {0.66f, 0.5f}})));
+    case 'G':
+      p.arc(0.47f, 0.5f, 0.47f, 0.5f, 318, 0).line(0.94f, 0.56f).move(0.94f, 0.56f).line(0.52f, 0.56f);
+      return make(0.94f, p);
+    case 'H':
+      return make(0.66f, pl({{0, 0}, {0, 1}}).add(pl({{0.66f, 0}, {0.66f, 1}})).add(pl({{0, 0.5f}, {0.66f, 0.5f}})));
     case 'I': return make(0, pl({{0, 0}, {0, 1}}));
     case 'J': p.move(0.5f, 0).line(0.5f, 0.7f).arc(0.25f, 0.7f, 0.25f, 0.3f, 0, 180); return make(0.5f, p);
-    case 'K': return make(0.64f, pl({{0, 0}, {0, 1}}).add(pl({{0.62f, 0}, {0, 0.62f}})).add(pl({{0.2f, 0.46f}, {0.64f, 1}})));
+    case 'K':
+      return make(0.64f, pl({{0, 0}, {0, 1}}).add(pl({{0.62f, 0}, {0, 0.62f}})).add(pl({{0.2f, 0.46f}, {0.64f, 1}})));
     case 'L': return make(0.52f, pl({{0, 0}, {0, 1}, {0.52f, 1}}));
     case 'M': return make(0.86f, pl({{0, 1}, {0, 0}, {0.43f, 0.62f}, {0.86f, 0}, {0.86f, 1}}));
     case 'N': return make(0.68f, pl({{0, 1}, {0, 0}, {0.68f, 1}, {0.68f, 0}}));
     case 'O': p.arc(0.46f, 0.5f, 0.46f, 0.5f, 0, 360); return make(0.92f, p);
-    case 'P': p.move(0, 1).line(0, 0).line(0.32f, 0).arc(0.32f, 0.26f, 0.28f, 0.26f, -90, 90).line(0, 0.52f); return make(0.6f, p);
+    case 'P':
+      p.move(0, 1).line(0, 0).line(0.32f, 0).arc(0.32f, 0.26f, 0.28f, 0.26f, -90, 90).line(0, 0.52f);
+      return make(0.6f, p);
     case 'Q': p.arc(0.46f, 0.5f, 0.46f, 0.5f, 0, 360).move(0.58f, 0.7f).line(0.94f, 1.02f); return make(0.94f, p);
     case 'R':
       p.move(0, 1).line(0, 0).line(0.32f, 0).arc(0.32f, 0.26f, 0.28f, 0.26f, -90, 90).line(0, 0.52f);
       p.move(0.3f, 0.52f).line(0.64f, 1);
       return make(0.64f, p);
-    case 'S': p.arc(0.31f, 0.25f, 0.29f, 0.25f, 330, 90).arc(0.31f, 0.75f, 0.31f, 0.25f, 270, 510); return make(0.62f, p);
+    case 'S':
+      p.arc(0.31f, 0.25f, 0.29f, 0.25f, 330, 90).arc(0.31f, 0.75f, 0.31f, 0.25f, 270, 510);
+      return make(0.62f, p);
     case 'T': return make(0.7f, pl({{0, 0}, {0.7f, 0}}).add(pl({{0.35f, 0}, {0.35f, 1}})));
     case 'U': p.move(0, 0).line(0, 0.64f).arc(0.33f, 0.64f, 0.33f, 0.36f, 180, 0).line(0.66f, 0); return make(0.66f, p);
     case 'V': return make(0.74f, pl({{0, 0}, {0.37f, 1}, {0.74f, 0}}));
@@ -57,13 +67,23 @@ Glyph build(char ch) {
     case '0': p.arc(0.3f, 0.5f, 0.3f, 0.5f, 0, 360); return make(0.6f, p);
     case '1': return make(0.3f, pl({{0.04f, 0.2f}, {0.3f, 0}, {0.3f, 1}}));
     case '2': p.arc(0.31f, 0.29f, 0.31f, 0.29f, 195, 395).line(0, 1).line(0.62f, 1); return make(0.62f, p);
-    case '3': p.arc(0.3f, 0.25f, 0.28f, 0.25f, 210, 450).arc(0.3f, 0.75f, 0.31f, 0.25f, 270, 510); return make(0.61f, p);
+    case '3':
+      p.arc(0.3f, 0.25f, 0.28f, 0.25f, 210, 450).arc(0.3f, 0.75f, 0.31f, 0.25f, 270, 510);
+      return make(0.61f, p);
     case '4': return make(0.66f, pl({{0.5f, 1}, {0.5f, 0}, {0, 0.68f}, {0.66f, 0.68f}}));
-    case '5': p.move(0.58f, 0).line(0.08f, 0).line(0.04f, 0.44f).arc(0.3f, 0.66f, 0.32f, 0.34f, 235, 510); return make(0.62f, p);
-    case '6': p.arc(0.31f, 0.67f, 0.31f, 0.33f, 0, 360).move(0.0f, 0.64f).quad(0.04f, 0.08f, 0.5f, 0); return make(0.62f, p);
+    case '5':
+      p.move(0.58f, 0).line(0.08f, 0).line(0.04f, 0.44f).arc(0.3f, 0.66f, 0.32f, 0.34f, 235, 510);
+      return make(0.62f, p);
+    case '6':
+      p.arc(0.31f, 0.67f, 0.31f, 0.33f, 0, 360).move(0.0f, 0.64f).quad(0.04f, 0.08f, 0.5f, 0);
+      return make(0.62f, p);
     case '7': return make(0.6f, pl({{0, 0}, {0.6f, 0}, {0.2f, 1}}));
-    case '8': p.arc(0.3f, 0.25f, 0.26f, 0.25f, 0, 360).move(0.6f, 0.74f).arc(0.3f, 0.74f, 0.3f, 0.26f, 0, 360); return make(0.6f, p);
-    case '9': p.arc(0.31f, 0.33f, 0.31f, 0.33f, 0, 360).move(0.62f, 0.36f).quad(0.58f, 0.92f, 0.12f, 1); return make(0.62f, p);
+    case '8':
+      p.arc(0.3f, 0.25f, 0.26f, 0.25f, 0, 360).move(0.6f, 0.74f).arc(0.3f, 0.74f, 0.3f, 0.26f, 0, 360);
+      return make(0.6f, p);
+    case '9':
+      p.arc(0.31f, 0.33f, 0.31f, 0.33f, 0, 360).move(0.62f, 0.36f).quad(0.58f, 0.92f, 0.12f, 1);
+      return make(0.62f, p);
     case ' ': return {0.45f, Path{}, true};
     default: return {};
   }
@@ -135,7 +155,8 @@ float lettering_width(std::string_view text, const Lettering& look) {
   return any ? w - look.tracking * look.height : 0;
 }
 
-void draw_lettering(const Pen& pen, std::string_view text, float x, float y, const Lettering& look, const rt::Paint& paint) {
+void draw_lettering(const Pen& pen, std::string_view text, float x, float y, const Lettering& look,
+                    const rt::Paint& paint) {
   const float h = look.height - look.weight;
   const float half = look.weight * 0.5f;
   std::vector<std::vector<Vec2>> shape;

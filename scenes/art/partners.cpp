@@ -31,6 +31,8 @@ PortraitLook base(bool woman, int skin, FaceShape face, Hair hair, Color hair_c)
   return l;
 }
 
+// The looks are laid out by hand, a face a row.
+// clang-format off
 std::array<PortraitLook, kPartnerCount> build_looks() {
   std::array<PortraitLook, kPartnerCount> t{};
   {  // Zeynep: long wavy chestnut hair, cream blouse, pearl studs
@@ -238,6 +240,7 @@ std::array<PortraitLook, kTeamCount> build_team() {
   t[8].headwear = Headwear::beanie, t[8].headwear_colour = {200, 90, 40, 255}, t[8].headwear_second = {150, 60, 30, 255};
   return t;
 }
+// clang-format on
 
 }  // namespace
 

@@ -195,7 +195,8 @@ std::array<PortraitLook, kPortraitCount> build_looks() {
   }
   {  // 17: long auburn curls, green hoodie, nose ring
     PortraitLook l = woman(4, FaceShape::long_face, Hair::curly_long, {150, 62, 32, 255});
-    l.eyes = EyeStyle::round, l.iris = {90, 120, 60, 255}, l.mouth = MouthStyle::open_smile, l.lipstick = {196, 70, 70, 255};
+    l.eyes = EyeStyle::round, l.iris = {90, 120, 60, 255}, l.mouth = MouthStyle::open_smile,
+    l.lipstick = {196, 70, 70, 255};
     l.outfit = Outfit::hoodie, l.outfit_main = {40, 164, 112, 255}, l.outfit_second = {250, 250, 250, 255};
     l.accessories = kNoseRing;
     l.bg_top = neon::red, l.bg_bottom = neon::orange, l.backdrop = Backdrop::bars;
@@ -329,7 +330,9 @@ void paint_bust(const Pen& pen, const PortraitLook& l) {
   draw_beard(pen, g, l.beard, l.hair_colour);
   draw_nose(pen, l.nose, skin);
   draw_mouth(pen, l.mouth, skin, lipstick);
-  const Color brow = l.brow.a ? l.brow : l.hair == Hair::bald ? rgb(30, 22, 22) : darker(l.hair_colour, l.woman ? 40 : 70);
+  const Color brow = l.brow.a               ? l.brow
+                     : l.hair == Hair::bald ? rgb(30, 22, 22)
+                                            : darker(l.hair_colour, l.woman ? 40 : 70);
   draw_eyes(pen, l.eyes, l.iris, l.woman, skin.base);
   draw_brows(pen, l.brows, brow);
   if (on(kNoseRing)) draw_piercing(pen, Piercing::nose_ring, l.metal);

@@ -145,22 +145,22 @@ enum class NoseStyle : uint8_t { button, straight, wide, pointed };
 enum class MouthStyle : uint8_t { smile, grin, smirk, neutral, lips, lips_smile, open_smile };
 enum class Beard : uint8_t { none, stubble, full, goatee, moustache, chinstrap, moustache_goatee };
 enum class Hair : uint8_t {
-  fade,         // short on top, faded sides, sharp line-up
-  afro,         // round volume
-  afro_puffs,   // two puffs on top
-  cornrows,     // braided close to the head, braids hanging behind
-  box_braids,   // long braids falling in front of the shoulders
+  fade,        // short on top, faded sides, sharp line-up
+  afro,        // round volume
+  afro_puffs,  // two puffs on top
+  cornrows,    // braided close to the head, braids hanging behind
+  box_braids,  // long braids falling in front of the shoulders
   long_straight,
   long_wavy,
-  bun,          // hair pulled up into a knot
+  bun,  // hair pulled up into a knot
   man_bun,
   buzz,
-  curly,        // short curls
+  curly,  // short curls
   curly_long,
   ponytail,
   bob,
-  twists,       // short twists standing up
-  swept,        // longer top swept to one side
+  twists,  // short twists standing up
+  swept,   // longer top swept to one side
   bald,
 };
 enum class Headwear : uint8_t { none, cap, beanie, bandana, hood };

@@ -36,7 +36,8 @@ void korvo(rt::Canvas& c, rt::PixelRect box) {
     fill_ellipse(pen, 50, 13.5f, 11, 2.6f, rgb(200, 206, 214));
     fill_ellipse(pen, 50, 13.5f, 8, 1.4f, rgb(150, 156, 170));
     fill_rrect(pen, 38, 55, 24, 5, 2.5f, rgb(170, 176, 188));
-    fill(pen, polygon_path({{53, 19}, {43, 37}, {49.5f, 37}, {46, 53}, {58, 31}, {51.5f, 31}, {55.5f, 19}}), rgb(16, 20, 16));
+    fill(pen, polygon_path({{53, 19}, {43, 37}, {49.5f, 37}, {46, 53}, {58, 31}, {51.5f, 31}, {55.5f, 19}}),
+         rgb(16, 20, 16));
     fill_rrect(pen, 41, 17, 3, 36, 1.5f, alpha(neon::white, 90));
     sparkle(pen, 70, 20, 5, neon::lime);
     sparkle(pen, 29, 44, 4, neon::lime);
@@ -46,8 +47,7 @@ void korvo(rt::Canvas& c, rt::PixelRect box) {
 void adimo(rt::Canvas& c, rt::PixelRect box) {
   badge(c, box, rgb(255, 150, 40), rgb(230, 50, 50), neon::white, "ADIMO", 0.1f, [](const Pen& pen) {
     Path upper;
-    upper.move(18, 55).line(19, 40).quad(24, 35.5f, 31, 38.5f).line(40, 44).quad(50, 41, 58, 42).quad(74, 45, 84, 51)
-        .line(85, 55);
+    upper.move(18, 55).line(19, 40).quad(24, 35.5f, 31, 38.5f).line(40, 44).quad(50, 41, 58, 42).quad(74, 45, 84, 51).line(85, 55);
     fill(pen, upper, vgrad(pen, rgb(44, 40, 56), rgb(24, 22, 32), 36, 55));
     for (int i = 0; i < 4; ++i) {
       const float x = 46 + static_cast<float>(i) * 3.4f;
@@ -120,7 +120,12 @@ void veltra(rt::Canvas& c, rt::PixelRect box) {
     const Color silver = rgb(220, 228, 240);
     stroke(pen, polygon_path({{41, 14}, {50, 24}, {59, 14}}), 3, silver);
     Path body;
-    body.move(11, 57).line(12, 50).quad(24, 46, 30, 45.5f).quad(38, 37, 52, 36.5f).quad(64, 37, 72, 44.5f).quad(84, 46.5f, 88, 50)
+    body.move(11, 57)
+        .line(12, 50)
+        .quad(24, 46, 30, 45.5f)
+        .quad(38, 37, 52, 36.5f)
+        .quad(64, 37, 72, 44.5f)
+        .quad(84, 46.5f, 88, 50)
         .line(89, 57);
     fill(pen, body, vgrad(pen, rgb(250, 252, 255), rgb(150, 160, 184), 36, 57));
     fill(pen, polygon_path({{33, 45.6f}, {39.5f, 40}, {49, 39}, {49, 45.6f}}), rgb(30, 44, 90));

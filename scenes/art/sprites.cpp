@@ -13,7 +13,8 @@ namespace ritmora {
 
 void register_game_sprites(rt::SpriteLibrary& library) {
   for (int n = 1; n <= art::kPortraitCount; ++n) {
-    library.add_painter("portrait" + std::to_string(n), [n](rt::Canvas& c, rt::PixelRect box) { art::paint_portrait(c, box, n); });
+    library.add_painter("portrait" + std::to_string(n),
+                        [n](rt::Canvas& c, rt::PixelRect box) { art::paint_portrait(c, box, n); });
   }
   for (const art::NamedArt& a : art::icon_art()) library.add_painter(a.name, a.paint);
   for (const art::NamedArt& a : art::building_art()) library.add_painter(a.name, a.paint);
@@ -24,7 +25,8 @@ void register_game_sprites(rt::SpriteLibrary& library) {
   for (const art::NamedArt& a : art::concert_art()) library.add_painter(a.name, a.paint);
   for (const art::ShapedArt& a : art::side_game_art()) library.add_painter(a.name, a.paint);
   for (int i = 0; i < art::kTeamCount; ++i) {
-    library.add_painter(art::team_sprite(i), [i](rt::Canvas& c, rt::PixelRect box) { art::paint_team_member(c, box, i); });
+    library.add_painter(art::team_sprite(i),
+                        [i](rt::Canvas& c, rt::PixelRect box) { art::paint_team_member(c, box, i); });
   }
 }
 
@@ -85,10 +87,12 @@ std::vector<SheetSlot> contact_sheet_slots() {
   std::vector<SheetSlot> slots;
   slots.push_back({"logo", {95, 6, 350, 140}});
   // The relationship candidates, small, in a row under the wordmark.
-  for (int i = 0; i < kPartnerCount; ++i) slots.push_back({partner_sprite(i), {18.0f + static_cast<float>(i) * 36, 154, 32, 32}});
+  for (int i = 0; i < kPartnerCount; ++i)
+    slots.push_back({partner_sprite(i), {18.0f + static_cast<float>(i) * 36, 154, 32, 32}});
   for (int n = 1; n <= kPortraitCount; ++n) {
     const int i = n - 1;
-    slots.push_back({"portrait" + std::to_string(n), {15.0f + static_cast<float>(i % 6) * 86, 196.0f + static_cast<float>(i / 6) * 86, 80, 80}});
+    slots.push_back({"portrait" + std::to_string(n),
+                     {15.0f + static_cast<float>(i % 6) * 86, 196.0f + static_cast<float>(i / 6) * 86, 80, 80}});
   }
   int k = 0;
   for (const NamedArt& a : icon_art()) {
@@ -113,7 +117,8 @@ std::vector<SheetSlot> contact_sheet_slots() {
   slots.push_back({"icon_ads_off", {470, 82, 56, 56}});
   // The company's staff, small, in a block beside the wordmark.
   for (int i = 0; i < kTeamCount; ++i)
-    slots.push_back({team_sprite(i), {8.0f + static_cast<float>(i % 3) * 28, 24.0f + static_cast<float>(i / 3) * 28, 26, 26}});
+    slots.push_back(
+        {team_sprite(i), {8.0f + static_cast<float>(i % 3) * 28, 24.0f + static_cast<float>(i / 3) * 28, 26, 26}});
   return slots;
 }
 

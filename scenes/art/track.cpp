@@ -86,7 +86,8 @@ void add_side_game_slots(std::vector<SheetSlot>& slots) {
   // The horses in the space beside the last row of portraits, two rows of ten.
   int k = 0;
   for (const ShapedArt& a : horse_art()) {
-    slots.push_back({a.name, {278.0f + static_cast<float>(k % 10) * 26, 454.0f + static_cast<float>(k / 10) * 40, 24, 40}});
+    slots.push_back(
+        {a.name, {278.0f + static_cast<float>(k % 10) * 26, 454.0f + static_cast<float>(k / 10) * 40, 24, 40}});
     ++k;
   }
   slots.push_back({"cark", {460, 622, 72, 72}});

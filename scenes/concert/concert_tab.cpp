@@ -80,8 +80,8 @@ void build_venues(rt::Object& parent, ui::Box b, int dil) {
     const std::string n = std::to_string(i + 1);
     rt::Object& yer = ui::image(parent, "yer" + n, pic, "konser_yer" + n);
     if (i != 0) yer.hide();
-    rt::Object& tag = ui::backdrop(yer, "mekanEtiketi" + n, pic.inset(10).aligned(200, 32, ui::Along::start, ui::Along::end),
-                                   PanelStyle::banner);
+    rt::Object& tag = ui::backdrop(
+        yer, "mekanEtiketi" + n, pic.inset(10).aligned(200, 32, ui::Along::start, ui::Along::end), PanelStyle::banner);
     ui::label(tag, "mekanAdi" + n, ui::box(tag).inset(8, 2), m::kMekanlar[i](dil), {TextStyle::small, Tone::normal});
   }
 }
@@ -99,7 +99,8 @@ void entry(rt::Object& parent, const std::string& name, ui::Box b, TextPair capt
 
 std::vector<Action> hub_ustu(bool shown) {
   std::vector<Action> out;
-  for (const char* path : {"oyunMain/sekmeCubugu", "oyunMain/cuzdan"}) out.push_back(shown ? Action::show(path) : Action::hide(path));
+  for (const char* path : {"oyunMain/sekmeCubugu", "oyunMain/cuzdan"})
+    out.push_back(shown ? Action::show(path) : Action::hide(path));
   return out;
 }
 

@@ -67,7 +67,8 @@ rt::Object& build_dj_screen(HubContext& ctx, std::vector<Action>& acilis) {
   ui::label(clock_card, "zaman", cb, "20", {TextStyle::huge, Tone::accent, Align::right});
   rt::Object& income_card = ui::backdrop(screen, "djGelirKart", income, PanelStyle::row);
   ui::Box ib = ui::box(income_card).inset(10, 4);
-  ui::label(income_card, "djGelirBaslik", ib.cut_top(24), m::kHaftalik(dil), {TextStyle::caption, Tone::muted, Align::left});
+  ui::label(income_card, "djGelirBaslik", ib.cut_top(24), m::kHaftalik(dil),
+            {TextStyle::caption, Tone::muted, Align::left});
   ui::label(income_card, "gelir", ib, "", {TextStyle::title, Tone::gold, Align::right});
 
   // Two decks; their stop buttons end the set.
@@ -112,9 +113,10 @@ rt::Object& build_dj_screen(HubContext& ctx, std::vector<Action>& acilis) {
   }
 
   // The game-over panel, the result card and the start card.
-  SonucKarti k = build_sonuc_karti(ctx, screen, kilit, {"dj", "djDevam", "gameover1", "kazanctext", "djVazgec"},
-                                   {m::kDjBitti, m::kDjBittiMetni, m::kVazgecKazanciAl},
-                                   {Action::call(&oyun, "sonuc"), Action::call(&kilit, "kapat"), Action::call(&oyun, "magazinac")});
+  SonucKarti k = build_sonuc_karti(
+      ctx, screen, kilit, {"dj", "djDevam", "gameover1", "kazanctext", "djVazgec"},
+      {m::kDjBitti, m::kDjBittiMetni, m::kVazgecKazanciAl},
+      {Action::call(&oyun, "sonuc"), Action::call(&kilit, "kapat"), Action::call(&oyun, "magazinac")});
   rt::Object& over = k.bitti;
   auto& over_ctl = over.add_controller<gameover>();
   // The continue button serves one continue; the next loss offers the video again.
@@ -125,10 +127,11 @@ rt::Object& build_dj_screen(HubContext& ctx, std::vector<Action>& acilis) {
 
   // The start card: a fresh 20-second set, or back to the concert panel.
   BaslangicKarti start = build_baslangic_karti(ctx, screen, "dj", m::kDjHazir, m::kDjKurallar);
-  start.basla.button->actions = {Action::hide(&start.panel), Action::hide(&k.kazandin), Action::hide(&k.kaybettin),
-                                 Action::hide(&k.sonuc),     Action::hide(&over),       Action::hide(&k.devam),
-                                 Action::show(&k.bitti_kart), Action::call(&oyun, "sifirla"), Action::call(&oyun, "start"),
-                                 Action::call(&kilit, "ac")};
+  start.basla.button->actions = {Action::hide(&start.panel),   Action::hide(&k.kazandin),
+                                 Action::hide(&k.kaybettin),   Action::hide(&k.sonuc),
+                                 Action::hide(&over),          Action::hide(&k.devam),
+                                 Action::show(&k.bitti_kart),  Action::call(&oyun, "sifirla"),
+                                 Action::call(&oyun, "start"), Action::call(&kilit, "ac")};
 
   for (rt::Object* stop : stops) {
     auto& lose = stop->add_controller<djbuton>();

@@ -54,7 +54,8 @@ rt::Object& build_piano_screen(HubContext& ctx, std::vector<Action>& acilis) {
   // The keyboard and the income along the bottom; the limit lies just above the keys.
   ui::Box bottom = in.cut_bottom(110, 0);
   ui::Box income = bottom.cut_bottom(30, 6);
-  ui::label(screen, "pianoGelirBaslik", income.cut_left(200), m::kHaftalik(dil), {TextStyle::caption, Tone::muted, Align::left});
+  ui::label(screen, "pianoGelirBaslik", income.cut_left(200), m::kHaftalik(dil),
+            {TextStyle::caption, Tone::muted, Align::left});
   ui::label(screen, "gelir", income, "", {TextStyle::number, Tone::gold, Align::right});
   ui::image(screen, "klavye", bottom, "piano_tuslar");
 
@@ -92,12 +93,12 @@ rt::Object& build_piano_screen(HubContext& ctx, std::vector<Action>& acilis) {
   rt::Object& over = k.bitti;
   // `arabuton` hides the continue button again; the next loss offers the video again.
   k.devam.button->actions = {Action::call(&oyun, "arabuton"), Action::show(&k.devam_video), Action::hide(&over)};
-  k.kazanci_al.button->actions = {Action::call(&oyun, "randomkazanlose"), Action::show(&k.kaybettin), Action::hide(&over),
-                                  Action::show(&k.sonuc)};
+  k.kazanci_al.button->actions = {Action::call(&oyun, "randomkazanlose"), Action::show(&k.kaybettin),
+                                  Action::hide(&over), Action::show(&k.sonuc)};
 
   BaslangicKarti start = build_baslangic_karti(ctx, screen, "piano", m::kPianoHazir, m::kPianoKurallar);
-  start.basla.button->actions = {Action::hide(&start.panel), Action::hide(&k.kazandin), Action::hide(&k.kaybettin),
-                                 Action::hide(&k.sonuc),     Action::hide(&over),       Action::hide(&k.devam),
+  start.basla.button->actions = {Action::hide(&start.panel),    Action::hide(&k.kazandin), Action::hide(&k.kaybettin),
+                                 Action::hide(&k.sonuc),        Action::hide(&over),       Action::hide(&k.devam),
                                  Action::call(&oyun, "baslat"), Action::call(&kilit, "ac")};
 
   sinir.bind("gameover", over);

@@ -55,8 +55,8 @@ SonucKarti build_sonuc_karti(HubContext& ctx, rt::Object& screen, toplamaKilidi&
   ui::Box heading = rb.cut_top(50, 6);
   rt::Object& won = ui::label(card, ad.kazandin, heading, m::kKonserKazandin(dil), {TextStyle::title, Tone::accent});
   won.hide();
-  rt::Object& lost =
-      ui::label(card, ad.on + "KayipBaslik", heading, m::kKonserKaybettin(dil), {TextStyle::heading, Tone::accent});
+  rt::Object& lost = ui::label(card, ad.on + "KayipBaslik", heading, m::kKonserKaybettin(dil),
+                               {TextStyle::heading, Tone::accent});
   lost.hide();
   ui::label(card, ad.on + "KazancBaslik", rb.cut_top(24), m::kKazanc(dil), {TextStyle::small, Tone::muted});
   ui::label(card, ad.kazanc, rb.cut_top(76, 6), "0", {TextStyle::huge, Tone::gold});
@@ -64,15 +64,16 @@ SonucKarti build_sonuc_karti(HubContext& ctx, rt::Object& screen, toplamaKilidi&
   rt::Object& three_label = ui::label(card, ad.on + "UcKatBaslik", three_caption, m::kUcKatBaslik(dil),
                                       {TextStyle::small, Tone::muted, Align::right});
   rt::Object& three_amount = ui::label(card, "kazanc3", three, "0", {TextStyle::number, Tone::gold, Align::left});
-  rt::Object& triple =
-      ui::button(card, ad.on + "UcKatVideo", rb.cut_top(56, 12), m::kUcKatVideo(dil), {}, ButtonStyle::secondary);
+  rt::Object& triple = ui::button(card, ad.on + "UcKatVideo", rb.cut_top(56, 12), m::kUcKatVideo(dil), {},
+                                  ButtonStyle::secondary);
   triple.button->interactable = false;
   card.add_controller<ucKatYazisi>(triple, three_label, three_amount, dil);
   toplama.push_back(Action::hide(&result));
   toplama.push_back(Action::hide(&over));
   toplama.push_back(Action::hide(&screen));
   for (Action& a : hub_ustu(true)) toplama.push_back(std::move(a));
-  rt::Object& collect = ui::button(card, ad.on + "Topla", rb.cut_top(76), m::kToplaHafta(dil), ctx.paid(std::move(toplama)));
+  rt::Object& collect = ui::button(card, ad.on + "Topla", rb.cut_top(76), m::kToplaHafta(dil),
+                                   ctx.paid(std::move(toplama)));
   kilit.bind_list("toplaButonlari", {&collect});
 
   // Made after the result card, below the continue row.

@@ -169,11 +169,14 @@ struct Builder {
     ui::label(lobi, "savasIpucu", a.cut_top(40, 6), m::kSavasIpucu(dil), {TextStyle::caption, Tone::muted});
     rt::Object& find = ui::button(lobi, "rakipBul", a.cut_top(56, 6), m::kRakipBul(dil), {});
     ui::Box line = a.cut_top(22, 6);
-    ui::label(lobi, "bonusBaslik", line.cut_left(130), m::kPunchBonusu(dil), {TextStyle::caption, Tone::muted, Align::left});
-    rt::Object& bonus = ui::label(lobi, "bonusDegeri", line.cut_left(60), "", {TextStyle::caption, Tone::good, Align::left});
+    ui::label(lobi, "bonusBaslik", line.cut_left(130), m::kPunchBonusu(dil),
+              {TextStyle::caption, Tone::muted, Align::left});
+    rt::Object& bonus = ui::label(lobi, "bonusDegeri", line.cut_left(60), "",
+                                  {TextStyle::caption, Tone::good, Align::left});
     ui::label(lobi, "sozlerTurkce", line, m::kSozlerTurkce(dil), {TextStyle::caption, Tone::muted, Align::right});
 
-    ui::label(lobi, "paketlerBaslik", a.cut_top(26), m::kPaketlerBaslik(dil), {TextStyle::heading, Tone::accent, Align::left});
+    ui::label(lobi, "paketlerBaslik", a.cut_top(26), m::kPaketlerBaslik(dil),
+              {TextStyle::heading, Tone::accent, Align::left});
     ui::label(lobi, "paketIpucu", a.cut_top(30), m::kPaketIpucu(dil), {TextStyle::caption, Tone::muted, Align::left});
     auto& shop = lobi.add_controller<paketVitrini>(bonus);
     const auto rows = a.rows(tablo::kPaketSayisi, 6);
@@ -192,7 +195,8 @@ struct Builder {
                 {TextStyle::caption, Tone::muted, Align::left});
       auto [money, gems] = buys.split(0.56f, 8);
       auto& s = shop.satirlar[static_cast<std::size_t>(i)];
-      s.sende = &ui::label(lobi, "paketSende" + n, buys, m::kPaketSende(dil), {TextStyle::heading, Tone::good, Align::right});
+      s.sende = &ui::label(lobi, "paketSende" + n, buys, m::kPaketSende(dil),
+                           {TextStyle::heading, Tone::good, Align::right});
       s.para = &ui::button(lobi, "paketPara" + n, money, tutar(tablo::kPaketPara, dil),
                            ctx.paid({Action::call(&ctl, "mcPaketPara", x)}), ButtonStyle::secondary);
       s.elmas = &ui::button(lobi, "paketElmas" + n, gems, "◆ " + tutar(tablo::kPaketElmas, dil),
@@ -240,7 +244,8 @@ struct Builder {
       portraits.push_back(&p);
     }
     ctl.bind_list("rakipResimler", portraits);
-    put("rakipIsim", ui::label(st, "rakipIsim", t.cut_top(22), "", {TextStyle::caption, Tone::normal, Align::center, false}));
+    put("rakipIsim",
+        ui::label(st, "rakipIsim", t.cut_top(22), "", {TextStyle::caption, Tone::normal, Align::center, false}));
     put("puan2text", ui::label(st, "puan2text", t, "0", {TextStyle::huge, Tone::bad}));
 
     // The line being performed, and under it whose turn it is.
@@ -270,7 +275,8 @@ struct Builder {
     ui::Box head = in.cut_top(30, 6);
     ui::label(me_turn, "sozunuSec", head.cut_left(head.w * 0.6f), m::kSozunuSec(dil),
               {TextStyle::heading, Tone::accent, Align::left});
-    put("kalansuretext", ui::label(me_turn, "kalansuretext", head.cut_right(44), "", {TextStyle::number, Tone::gold, Align::right}));
+    put("kalansuretext",
+        ui::label(me_turn, "kalansuretext", head.cut_right(44), "", {TextStyle::number, Tone::gold, Align::right}));
     ui::label(me_turn, "sureBaslik", head, m::kSavasSure(dil), {TextStyle::caption, Tone::muted, Align::right});
     const auto picks = in.rows(tablo::kSozSecenegi, 6);
     const char* soz[4] = {"soz1", "soz2", "soz3", "soz4"};
@@ -295,7 +301,8 @@ struct Builder {
     ui::Box note = in.cut_top(20, 4);
     rt::Object& tie = ui::label(lost, "beraberlik", note, m::kBeraberlikKaybeder(dil), {TextStyle::caption, Tone::muted});
     ui::Box score = in.cut_top(30, 8);
-    ui::label(g, "skorBaslik", score.cut_left(score.w * 0.4f), m::kSkor(dil), {TextStyle::caption, Tone::muted, Align::right});
+    ui::label(g, "skorBaslik", score.cut_left(score.w * 0.4f), m::kSkor(dil),
+              {TextStyle::caption, Tone::muted, Align::right});
     rt::Object& skor = ui::label(g, "skor", score.inset(10, 0, 0, 0), "", {TextStyle::number, Tone::normal, Align::left});
     ui::label(g, "odulBaslik", in.cut_top(20), m::kOdul(dil), {TextStyle::caption, Tone::muted});
     put("odultext", ui::label(g, "odultext", in.cut_top(46, 6), "", {TextStyle::huge, Tone::gold}));
@@ -304,7 +311,8 @@ struct Builder {
     rt::Object& video = ui::button(g, "odulVideo", in.cut_top(50, 4), m::kOdulUcKatVideo(dil),
                                    {Action::call(&ctx.hub, "rewardbutontip", 6)}, ButtonStyle::secondary);
     video.button->interactable = false;
-    rt::Object& video_note = ui::label(g, "videoYok", in.cut_top(20), m::kSavasVideoNotu(dil), {TextStyle::caption, Tone::muted});
+    rt::Object& video_note = ui::label(g, "videoYok", in.cut_top(20), m::kSavasVideoNotu(dil),
+                                       {TextStyle::caption, Tone::muted});
     // The way on opens once the prize is in the player's pocket.
     auto [again, back] = in.cut_bottom(52).split(0.5f, 10);
     rt::Object& yeni = ui::button(g, "yeniSavas", again, m::kYeniSavas(dil),

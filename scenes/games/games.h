@@ -13,9 +13,9 @@ namespace ritmora {
 using GameScreenBuilder = rt::Object& (*)(HubContext& ctx);
 
 struct GameEntry {
-  const char* id;       // the entry button is named id + "Giris"
-  TextPair caption;     // on the entry button
-  TextPair blurb;       // one line under the caption
+  const char* id;           // the entry button is named id + "Giris"
+  TextPair caption;         // on the entry button
+  TextPair blurb;           // one line under the caption
   GameScreenBuilder build;  // null: the entry is shown locked, "coming soon"
 };
 

@@ -24,11 +24,11 @@ using rt::Tone;
 // One line per game, in the order of the tab.
 const std::vector<GameEntry>& game_entries() {
   static const std::vector<GameEntry> entries = {
-      {"battle", {"Rap Savaşı", "Rap Battle"}, {"Rakibini sözlerinle alt et", "Outrhyme an opponent"},
-       build_battle_screen},
-      {"trivia", {"Bilgi Yarışması", "Trivia"}, {"Rap bilgini konuştur", "Show what you know"},
-       build_trivia_screen},
-      {"atyarisi", {"At Yarışı", "Horse Race"}, {"Atına oyna, dört katını al", "Back a horse, win four times"},
+      {"battle", {"Rap Savaşı", "Rap Battle"}, {"Rakibini sözlerinle alt et", "Outrhyme an opponent"}, build_battle_screen},
+      {"trivia", {"Bilgi Yarışması", "Trivia"}, {"Rap bilgini konuştur", "Show what you know"}, build_trivia_screen},
+      {"atyarisi",
+       {"At Yarışı", "Horse Race"},
+       {"Atına oyna, dört katını al", "Back a horse, win four times"},
        build_horse_race},
       {"beatpad", {"Beat Pad", "Beat Pad"}, {"Ücretsiz ritim stüdyosu", "A free drum pad"}, build_beat_pad},
   };

@@ -21,7 +21,7 @@ using rt::PanelStyle;
 using rt::TextStyle;
 using rt::Tone;
 
-constexpr float kAtBoyu = 92;                                // a horse's picture, in pixels
+constexpr float kAtBoyu = 92;  // a horse's picture, in pixels
 constexpr float kAtEni = kAtBoyu * art::kAtEn / art::kAtBoy;
 constexpr float kSeritEni = 96;
 constexpr float kSeritBoyu = kSeritEni * art::kSeritBoy / art::kSeritEn;
@@ -74,7 +74,8 @@ rt::Object& build_horse_race(HubContext& ctx) {
 
   // The money, on the title bar, clear of the close button.
   ui::Box cash = screen.bar.inset(16, 14).cut_right(56 + 14 + 170).cut_left(170);
-  ui::label(panel, "atKasaBaslik", cash.cut_top(20), m::kKasaYazisi(dil), {TextStyle::caption, Tone::muted, Align::right});
+  ui::label(panel, "atKasaBaslik", cash.cut_top(20), m::kKasaYazisi(dil),
+            {TextStyle::caption, Tone::muted, Align::right});
   race.bind("kasa", ui::label(panel, "atKasa", cash, "", {TextStyle::number, Tone::gold, Align::right, false}));
 
   track(panel);
@@ -105,8 +106,8 @@ rt::Object& build_horse_race(HubContext& ctx) {
   std::vector<rt::Object*> atlar;
   for (int at = 1; at <= 4; ++at) {
     const std::string n = std::to_string(at);
-    rt::Object& b = ui::button(panel, "atSec" + n, buttons[static_cast<std::size_t>(at - 1)],
-                               n, ctx.paid({Action::call(&race, "oyunuBaslat", at)}));
+    rt::Object& b = ui::button(panel, "atSec" + n, buttons[static_cast<std::size_t>(at - 1)], n,
+                               ctx.paid({Action::call(&race, "oyunuBaslat", at)}));
     b.button->icon = art::at_sprite(at, 0);
     atlar.push_back(&b);
   }

@@ -30,7 +30,8 @@ void build_prize_wheel(rt::Object& hall, rt::PixelRect area, HubContext& ctx) {
   ui::Box top = body.cut_top(28, 4);
   ui::label(hall, p + "KasaBaslik", top.cut_left(top.w / 2 - 4), m::kKasaYazisi(dil),
             {TextStyle::caption, Tone::muted, Align::right});
-  rt::Object& kasa = ui::label(hall, p + "Kasa", top.inset(8, 0, 0, 0), "", {TextStyle::number, Tone::gold, Align::left, false});
+  rt::Object& kasa = ui::label(hall, p + "Kasa", top.inset(8, 0, 0, 0), "",
+                               {TextStyle::number, Tone::gold, Align::left, false});
   rt::Object& win = ui::label(hall, "winText", body.cut_top(56, 4), "", {TextStyle::heading, Tone::gold});
 
   // Under the wheel: the hint, the colours and the bet, from the bottom up.
@@ -49,8 +50,10 @@ void build_prize_wheel(rt::Object& hall, rt::PixelRect area, HubContext& ctx) {
   rt::Object* root = &hall;
   while (root->parent()) root = root->parent();
   root->add_controller<carkBekcisi>();
-  ui::image(hall, "carkOk", ui::Box(wheel_box).aligned(ok_h * art::kOkEn / art::kOkBoy, ok_h, ui::Along::centre, ui::Along::start)
-                                .moved(0, -ok_h * 0.55f),
+  ui::image(hall, "carkOk",
+            ui::Box(wheel_box)
+                .aligned(ok_h * art::kOkEn / art::kOkBoy, ok_h, ui::Along::centre, ui::Along::start)
+                .moved(0, -ok_h * 0.55f),
             "cark_ok");
 
   rt::Object& sol = ui::button(hall, p + "BahisSol", bet[0], m::kBahisAzalt(dil), {Action::call(&spin, "left")},
@@ -65,7 +68,8 @@ void build_prize_wheel(rt::Object& hall, rt::PixelRect area, HubContext& ctx) {
     const char* op;
     const char* chip;
   };
-  const Colour list[4] = {{"mor", "renk_mor"}, {"kirmizi", "renk_kirmizi"}, {"turuncu", "renk_turuncu"}, {"sari", "renk_sari"}};
+  const Colour list[4] = {
+      {"mor", "renk_mor"}, {"kirmizi", "renk_kirmizi"}, {"turuncu", "renk_turuncu"}, {"sari", "renk_sari"}};
   std::vector<rt::Object*> buttons;
   for (std::size_t i = 0; i < 4; ++i) {
     rt::Object& b = ui::button(hall, p + "Renk" + std::to_string(i + 1), colours[i], m::kRenkAdlari[i](dil),

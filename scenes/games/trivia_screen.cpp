@@ -42,7 +42,8 @@ rt::Object& build_trivia_screen(HubContext& ctx) {
     ui::label(giris, "soruNoBaslik", card.cut_top(24), m::kSoruNo(dil), {TextStyle::caption, Tone::muted});
     auto [number, total] = card.split(0.5f, 6);
     put("hafta", ui::label(giris, "hafta", number, "", {TextStyle::huge, Tone::gold, Align::right}));
-    ui::label(giris, "soruToplam", total, "/ " + std::to_string(tablo::kSoruSayisi), {TextStyle::title, Tone::muted, Align::left});
+    ui::label(giris, "soruToplam", total, "/ " + std::to_string(tablo::kSoruSayisi),
+              {TextStyle::title, Tone::muted, Align::left});
     ui::label(giris, "bilgiIpucu", a.cut_top(74, 8), m::kBilgiIpucu(dil), {TextStyle::body, Tone::normal});
     ui::Box line = a.cut_top(30, 8);
     ui::label(giris, "dogruBasinaBaslik", line.cut_left(line.w * 0.6f, 8), m::kDogruBasina(dil),
@@ -58,7 +59,8 @@ rt::Object& build_trivia_screen(HubContext& ctx) {
   {
     ui::Box a = content.inset(4, 6, 4, 0);
     ui::backdrop(oyun, "soruKart", a.cut_top(132, 10), PanelStyle::accent);
-    put("soru", ui::label(oyun, "soru", ui::box(*oyun.children().back()).inset(14, 8), "", {TextStyle::heading, Tone::normal}));
+    put("soru",
+        ui::label(oyun, "soru", ui::box(*oyun.children().back()).inset(14, 8), "", {TextStyle::heading, Tone::normal}));
     ui::Box back = a.cut_bottom(50, 12);
     const auto answers = a.rows(4, 8);
     const char* labels[4] = {"cevap1", "cevap2", "cevap3", "cevap4"};
@@ -87,7 +89,8 @@ rt::Object& build_trivia_screen(HubContext& ctx) {
     ui::label(p, std::string(name) + "Baslik", in.cut_top(50, 6), title(dil), {TextStyle::title, tone});
     ui::label(p, std::string(name) + "Metin", in.cut_top(70, 6), text, {TextStyle::body, Tone::normal});
     auto [next, close] = in.cut_bottom(60).split(0.6f, 10);
-    ui::button(p, std::string(name) + "Devam", next, go(dil), {Action::hide(&p), Action::hide(&giris), Action::show(&oyun)});
+    ui::button(p, std::string(name) + "Devam", next, go(dil),
+               {Action::hide(&p), Action::hide(&giris), Action::show(&oyun)});
     ui::button(p, std::string(name) + "Kapat", close, m::kBilgiKapat(dil), {Action::hide(&p)}, ButtonStyle::ghost);
     return p;
   };

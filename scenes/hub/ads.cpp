@@ -61,7 +61,8 @@ void wire_mini_game(mainScene& ms, rt::Object& ads, videoAds* second, const Perf
   mini.bind(p + "GO", *video);
   mini.bind(p + "Basla", *cont);
 
-  video->button->actions = {rt::Action::call(&ms, "rewardbutontip", continue_kind), rt::Action::call(&mini, "ShowRewardVideo")};
+  video->button->actions = {rt::Action::call(&ms, "rewardbutontip", continue_kind),
+                            rt::Action::call(&mini, "ShowRewardVideo")};
   video->button->interactable = true;
   video_button(*video, metin::kDevamVideoHazir, dil);
 

@@ -7,10 +7,10 @@
 
 #include "game/core/kariyer.h"
 #include "game/core/siralamascript.h"
-#include "game/social/sirket.h"
 #include "game/data/gecmis_metinleri.h"
 #include "game/data/kariyer_metinleri.h"
 #include "game/data/siralama_isimleri.h"
+#include "game/social/sirket.h"
 #include "scenes/hub/career_extras.h"
 #include "scenes/hub/tabs.h"
 #include "scenes/hub/widgets.h"
@@ -45,7 +45,8 @@ rt::Object& stat(rt::Object& parent, const std::string& name, ui::Box r, std::st
                  rt::Tone tone = rt::Tone::normal) {
   ui::backdrop(parent, name + "Kutu", r, rt::PanelStyle::row);
   ui::Box in = r.inset(8, 6, 8, 0);
-  ui::label(parent, name + "Baslik", in.cut_top(22), caption, {rt::TextStyle::caption, rt::Tone::muted, rt::Align::center});
+  ui::label(parent, name + "Baslik", in.cut_top(22), caption,
+            {rt::TextStyle::caption, rt::Tone::muted, rt::Align::center});
   return ui::label(parent, name, in.cut_top(34), "", {rt::TextStyle::number, tone, rt::Align::center});
 }
 
@@ -122,7 +123,8 @@ void chart(rt::Object& page, const std::string& prefix, ui::Box r, std::string_v
   ui::label(row, own_row + "Sen", top.cut_left(60).inset(0, 2), you,
             {rt::TextStyle::caption, rt::Tone::accent, rt::Align::left});
   ui::label(row, own_rank, top, "", {rt::TextStyle::number, rt::Tone::gold, rt::Align::right});
-  ui::label(row, own_name, in_own.cut_top(30), "", {rt::TextStyle::small, rt::Tone::normal, rt::Align::left, false, true});
+  ui::label(row, own_name, in_own.cut_top(30), "",
+            {rt::TextStyle::small, rt::Tone::normal, rt::Align::left, false, true});
 }
 
 void build_rankings(HubContext& ctx, rt::Object& page, ui::Box a) {

@@ -48,7 +48,8 @@ constexpr ui::Box kCuzdanSatiri{206, 274, 266, 36};
 // A status value under its caption; the value label carries the controller's field name.
 rt::Object& stat(rt::Object& parent, mainScene& ms, const char* field, ui::Box r, TextPair caption, int dil,
                  Tone tone = Tone::normal) {
-  ui::label(parent, std::string(field) + "Baslik", r.cut_top(20), caption(dil), {TextStyle::caption, Tone::muted, Align::left});
+  ui::label(parent, std::string(field) + "Baslik", r.cut_top(20), caption(dil),
+            {TextStyle::caption, Tone::muted, Align::left});
   rt::Object& v = ui::label(parent, field, r, "", {TextStyle::number, tone, Align::left});
   ms.bind(field, v);
   return v;
@@ -126,8 +127,7 @@ void build_header(rt::Object& hub, mainScene& ms, int dil) {
 }
 
 // The home page under the middle panels: the week's pay and the next-week button.
-void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, const HubContext& paying,
-                bool collectable) {
+void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, const HubContext& paying, bool collectable) {
   rt::Object& home = ui::group(hub, "anaSayfa");
   ui::label(home, "buHafta", {20, 272, 240, 36}, m::kBuHafta(dil), {TextStyle::heading, Tone::normal, Align::left});
 
@@ -142,7 +142,8 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
   ui::Box video_line = body.cut_top(30, 20);
   ui::label(card, "dortKatBaslik", video_line.cut_left(250, 8), m::kVideoylaDortKat(dil),
             {TextStyle::small, Tone::muted, Align::right});
-  ms.bind("haftaodultext", ui::label(card, "haftaodultext", video_line, "", {TextStyle::number, Tone::gold, Align::left}));
+  ms.bind("haftaodultext",
+          ui::label(card, "haftaodultext", video_line, "", {TextStyle::number, Tone::gold, Align::left}));
   ui::Box take = body;
   rt::Object& collect = ui::button(card, "haftaTopla", take.cut_left(220, 12), m::kTopla(dil),
                                    paying.paid({Action::call(&ms, "haftalikOdul"), Action::call(&kilit, "kapat")}));
@@ -157,8 +158,9 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
   // Under the card: the next week with its hint, the video reward, the snow switch.
   ui::Box below{16, 546, 508, 274};
   below.cut_top(kHedefKarti.h, 6);  // the goal card, built after the tabs it opens
-  rt::Object& next = ui::button(home, "haftaGec", below.cut_top(58, 4), m::kSonrakiHafta(dil),
-                                {Action::call(&ms, "haftaGec"), Action::show("oyunMain/haftaSahne"), Action::call(&kilit, "ac")});
+  rt::Object& next = ui::button(
+      home, "haftaGec", below.cut_top(58, 4), m::kSonrakiHafta(dil),
+      {Action::call(&ms, "haftaGec"), Action::show("oyunMain/haftaSahne"), Action::call(&kilit, "ac")});
   rt::Object& hint = ui::label(home, "haftaIpucu", below.cut_top(34, 2).inset(8, 0), m::kHaftaIpucu(dil),
                                {TextStyle::caption, Tone::muted});
   paying.reklam->hafta_gec = &next;
@@ -167,9 +169,10 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
   words.ipucu = &hint;
   words.gec = &next;
 
-  rt::Object& odul = ui::button(home, "odulAlButon", below.cut_top(50, 12),
-                                std::string(m::kVideoParaBas(dil)) + tutar(tablo::kParaVer, dil) + std::string(m::kVideoParaSon(dil)),
-                                paying.paid({Action::call(&ms, "odulVer")}), ButtonStyle::secondary);
+  rt::Object& odul = ui::button(
+      home, "odulAlButon", below.cut_top(50, 12),
+      std::string(m::kVideoParaBas(dil)) + tutar(tablo::kParaVer, dil) + std::string(m::kVideoParaSon(dil)),
+      paying.paid({Action::call(&ms, "odulVer")}), ButtonStyle::secondary);
   odul.button->interactable = false;
   ms.bind("odulAlButon", odul);
   paying.reklam->odul_al = &odul;
@@ -177,16 +180,16 @@ void build_home(rt::Object& hub, mainScene& ms, haftaKilidi& kilit, int dil, con
   // One snow switch: the two buttons share a place and only the one that changes the snow
   // now is shown.
   const ui::Box snow = below.cut_top(50);
-  ui::button(home, "karAcButon", snow, m::kKarYagsin(dil), {Action::call(&ms, "karAc")},
-                                   ButtonStyle::ghost);
-  rt::Object& snow_off = ui::button(home, "karKapatButon", snow, m::kKariDurdur(dil),
-                                    {Action::call(&ms, "karKapat")}, ButtonStyle::ghost);
+  ui::button(home, "karAcButon", snow, m::kKarYagsin(dil), {Action::call(&ms, "karAc")}, ButtonStyle::ghost);
+  rt::Object& snow_off = ui::button(home, "karKapatButon", snow, m::kKariDurdur(dil), {Action::call(&ms, "karKapat")},
+                                    ButtonStyle::ghost);
   snow_off.hide();
 }
 
 void build_coming_soon(HubContext& ctx) {
   ui::Box a = ui::Box(ctx.area).inset(20, 120, 20, 0);
-  ui::label(ctx.panel, ctx.panel.name() + "Yakinda", a.cut_top(60, 10), m::kYakinda(ctx.dil), {TextStyle::title, Tone::accent});
+  ui::label(ctx.panel, ctx.panel.name() + "Yakinda", a.cut_top(60, 10), m::kYakinda(ctx.dil),
+            {TextStyle::title, Tone::accent});
   ui::label(ctx.panel, ctx.panel.name() + "YakindaMetni", a.cut_top(120).inset(20, 0), m::kYakindaMetni(ctx.dil),
             {TextStyle::body, Tone::muted});
 }
@@ -242,8 +245,8 @@ void build_tabs(rt::Scene& scene, rt::Object& hub, mainScene& ms, karakter& k, i
   ui::Grid cells(bar_box.inset(6, 8, 6, 0), cols, 54, 8, 6);
   for (std::size_t i = 0; i < tabs.size(); ++i) {
     const HubTab& tab = tabs[i];
-    buttons.push_back(&ui::button(bar, tab.id + "Sekme", cells.next(), tab.caption(dil), tab.open_actions(ms, *panels[i]),
-                                  ButtonStyle::tab));
+    buttons.push_back(&ui::button(bar, tab.id + "Sekme", cells.next(), tab.caption(dil),
+                                  tab.open_actions(ms, *panels[i]), ButtonStyle::tab));
   }
   ui::one_size_captions(buttons);
   highlight.bind_list("sekmeler", buttons);
@@ -334,7 +337,8 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
     if (rt::Object* offers = fans->child("teklifSayfa")) {
       for (auto& page : fans->children()) {
         const std::string& n = page->name();
-        if (n.size() > 5 && n.ends_with("Sayfa")) to_fans.push_back(page.get() == offers ? Action::show(offers) : Action::hide(page.get()));
+        if (n.size() > 5 && n.ends_with("Sayfa"))
+          to_fans.push_back(page.get() == offers ? Action::show(offers) : Action::hide(page.get()));
       }
     }
   }
@@ -376,13 +380,15 @@ void build_overlays(rt::Object& hub, mainScene& ms, int dil, rt::Object* fans) {
       ui::button(pg, "rehberGeri" + n, guide_back, m::kGeriDon(dil),
                  {Action::hide(&pg), Action::show(page_objects[i - 1])}, ButtonStyle::secondary);
     } else {
-      ui::button(pg, "rehberGec", guide_back, m::kGec(dil), {Action::call(&ms, "rehberbitir"), Action::hide(&guide)}, ButtonStyle::ghost);
+      ui::button(pg, "rehberGec", guide_back, m::kGec(dil), {Action::call(&ms, "rehberbitir"), Action::hide(&guide)},
+                 ButtonStyle::ghost);
     }
     if (i + 1 < pages) {
       ui::button(pg, "rehberIleri" + n, guide_next, m::kIleri(dil),
                  {Action::hide(&pg), Action::show(page_objects[i + 1])});
     } else {
-      ui::button(pg, "rehberBitir", guide_next, m::kBaslayalim(dil), {Action::call(&ms, "rehberbitir"), Action::hide(&guide)});
+      ui::button(pg, "rehberBitir", guide_next, m::kBaslayalim(dil),
+                 {Action::call(&ms, "rehberbitir"), Action::hide(&guide)});
     }
   }
   ms.bind("rehber", guide);

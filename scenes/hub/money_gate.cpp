@@ -19,7 +19,8 @@ void eksikKarti::soyle(rt::IntKey kasa, int32_t gerekli, int32_t sende) {
   const bool elmas = kasa.name == anahtar::diamond.name;
   if (baslik && baslik->label) baslik->label->text = std::string((elmas ? m::kEksikElmas : m::kEksikPara)(dil_));
   if (satir && satir->label) {
-    satir->label->text = tutar(gerekli, dil_) + std::string((elmas ? m::kElmasGerekli : m::kGerekli)(dil_)) + tutar(sende, dil_);
+    satir->label->text = tutar(gerekli, dil_) + std::string((elmas ? m::kElmasGerekli : m::kGerekli)(dil_)) +
+                         tutar(sende, dil_);
   }
   if (ipucu) ipucu->set_shown(!elmas);
   if (yol) yol->set_shown(!elmas);

@@ -47,10 +47,12 @@ void build_sponsors(HubContext& ctx, rt::Object& page, ui::Box a) {
     ui::image(card, "sponsorLogo" + n, r.at(8, 8, 58, 58), art::sponsors()[i].sprite);
     ui::Box info = r.inset(72, 4, 8, 0);
     ui::label(card, "sponsorAdi" + n, info.cut_top(26), art::sponsors()[i].name,
-              {TextStyle::body, Tone::normal, Align::left, false}).label->bold = true;
+              {TextStyle::body, Tone::normal, Align::left, false})
+        .label->bold = true;
     ui::label(card, "sponsorTuru" + n, info.cut_top(20), m::kSponsorTurleri[i](dil),
               {TextStyle::caption, Tone::muted, Align::left, false});
-    ui::label(card, "sponsorSohret" + n, info.cut_top(22), std::string(m::kSohretGerekir(dil)) + tutar(s.sohret, dil) + "+",
+    ui::label(card, "sponsorSohret" + n, info.cut_top(22),
+              std::string(m::kSohretGerekir(dil)) + tutar(s.sohret, dil) + "+",
               {TextStyle::caption, Tone::accent, Align::left});
     // Along the foot: the cash and the weekly income, and the sign button with its bar.
     ui::Box foot = r.inset(8, 0, 8, 0).cut_bottom(50);
@@ -72,14 +74,14 @@ void build_sponsors(HubContext& ctx, rt::Object& page, ui::Box a) {
     const ui::Box bar_at = sign_box.inset(4, 2, 4, 0).cut_top(4);
     rt::Object& bar = ui::backdrop(card, "sponsorCubuk" + n, bar_at, PanelStyle::dim);
     ui::backdrop(bar, "sponsorDolu" + n, bar_at.at(0, 0, 4, 4), PanelStyle::accent);
-    auto& lock = card.add_controller<kilitGostergesi>(anahtar::sohret, s.sohret, std::string(m::kImzala(dil)),
-                                                      [dil, need = s.sohret](int32_t have) {
-                                                        return tutar(have, dil) + " / " + tutar(need, dil);
-                                                      });
+    auto& lock = card.add_controller<kilitGostergesi>(
+        anahtar::sohret, s.sohret, std::string(m::kImzala(dil)),
+        [dil, need = s.sohret](int32_t have) { return tutar(have, dil) + " / " + tutar(need, dil); });
     lock.dugme = &sign;
     lock.etiket = card.child("sponsorSohret" + n);
     lock.etiket_acik = std::string(m::kSohretGerekir(dil)) + tutar(s.sohret, dil) + "+";
-    lock.etiket_kilitli = std::string(m::kSohretGerekli(dil)) + tutar(s.sohret, dil) + std::string(m::kSohretGerekliSon(dil));
+    lock.etiket_kilitli = std::string(m::kSohretGerekli(dil)) + tutar(s.sohret, dil) +
+                          std::string(m::kSohretGerekliSon(dil));
     lock.cubuk = &bar;
   }
 }
@@ -143,7 +145,8 @@ void build_portraits(HubContext& ctx, rt::Object& page, ui::Box a) {
   std::vector<rt::Object*> buttons;
   for (int i = 0; i < 9; ++i) {
     const std::string n = std::to_string(i + 1);
-    rt::Object& b = ui::button(page, "portreSec" + n, cells[i], "", {Action::call(&ctx.hub, "k" + n)}, ButtonStyle::ghost);
+    rt::Object& b = ui::button(page, "portreSec" + n, cells[i], "", {Action::call(&ctx.hub, "k" + n)},
+                               ButtonStyle::ghost);
     buttons.push_back(&b);
     // The picture the button stores: k3 is portrait 12, not 3.
     ui::image(b, "portreSecResim" + n, cells[i].inset(8), "portrait" + std::to_string(tablo::kPortreDugmeleri[i]));
@@ -181,9 +184,10 @@ void build_sharing(HubContext& ctx, rt::Object& page, ui::Box a) {
   // The rows close up as the bonuses go, the plain shares under them.
   auto& column = page.add_controller<sikiListe>(a.y);
   for (int i = 0; i < 3; ++i) {
-    rt::Object& b = ui::button(page, bonuses[i].name, bonus_rows[i],
-                               std::string(bonuses[i].caption(dil)) + "  (+" + tutar(tablo::kPaylasimBonusu, dil) + ")",
-                               ctx.paid({Action::call(&ctx.hub, bonuses[i].op), Action::call(&share, "ClickShareButton")}));
+    rt::Object& b = ui::button(
+        page, bonuses[i].name, bonus_rows[i],
+        std::string(bonuses[i].caption(dil)) + "  (+" + tutar(tablo::kPaylasimBonusu, dil) + ")",
+        ctx.paid({Action::call(&ctx.hub, bonuses[i].op), Action::call(&share, "ClickShareButton")}));
     column.satirlar.push_back({{&b}, kRow + kGap});
   }
 
@@ -205,10 +209,11 @@ void build_sharing(HubContext& ctx, rt::Object& page, ui::Box a) {
     bool nonzero_paid;
   };
   // The key each link's bonus is noted in, and whether any value but 0 means paid.
-  const Link links[4] = {{"instaButon", "insta", m::kInstagram, tablo::kLinkBonusu, anahtar::insta, true},
-                         {"digerOyunButon", "youtuberOyun", m::kDigerOyun, tablo::kLinkBonusu, anahtar::youtuber, true},
-                         {"oyVerButon", "oyver", m::kOyVer, tablo::kLinkBonusu, anahtar::insta1, true},
-                         {"masaustuButon", "steamReklam", m::kMasaustu, tablo::kMasaustuLinkBonusu, anahtar::reklampara2, false}};
+  const Link links[4] = {
+      {"instaButon", "insta", m::kInstagram, tablo::kLinkBonusu, anahtar::insta, true},
+      {"digerOyunButon", "youtuberOyun", m::kDigerOyun, tablo::kLinkBonusu, anahtar::youtuber, true},
+      {"oyVerButon", "oyver", m::kOyVer, tablo::kLinkBonusu, anahtar::insta1, true},
+      {"masaustuButon", "steamReklam", m::kMasaustu, tablo::kMasaustuLinkBonusu, anahtar::reklampara2, false}};
   auto& bonus_words = page.add_controller<bonusYazisi>();
   for (int pair = 0; pair < 2; ++pair) {
     const auto halves = rows.next(kRow).split(0.5f, 10);

@@ -3,8 +3,8 @@
 #include "game/core/mainScene.h"
 #include "scenes/concert/concert.h"
 #include "scenes/games/games.h"
-#include "scenes/studio/studio.h"
 #include "scenes/life/life.h"
+#include "scenes/studio/studio.h"
 
 namespace ritmora {
 

@@ -18,10 +18,10 @@ struct ReklamYerleri;
 
 struct HubContext {
   rt::Scene& scene;
-  int dil;                  // the language the scene is built for: 1 Turkish, 2 English
-  rt::Object& panel;        // the tab's middle panel, tagged "orta", already placed and styled
-  rt::PixelRect area;       // the part of the panel free for content (below its title bar)
-  mainScene& hub;           // bind list fields explicitly: hub.bind_list("insaat", {...})
+  int dil;             // the language the scene is built for: 1 Turkish, 2 English
+  rt::Object& panel;   // the tab's middle panel, tagged "orta", already placed and styled
+  rt::PixelRect area;  // the part of the panel free for content (below its title bar)
+  mainScene& hub;      // bind list fields explicitly: hub.bind_list("insaat", {...})
   karakter& karakterCtl;
   // Path of the full-wipe confirmation whose confirm button calls mainScene.silbunu:
   // a wipe button shows it with rt::Action::show(ctx.silbunuOnay) (the settings page's own wipe
@@ -45,9 +45,9 @@ enum class TabOpening : unsigned char {
 };
 
 struct HubTab {
-  std::string id;       // the name of the middle panel ("studio1", "konser", ...)
-  TextPair caption;     // on the tab button and the panel's title
-  TabBuilder build;     // null: a "coming soon" page
+  std::string id;    // the name of the middle panel ("studio1", "konser", ...)
+  TextPair caption;  // on the tab button and the panel's title
+  TabBuilder build;  // null: a "coming soon" page
   TabOpening opening = TabOpening::closesAll;
   // The tags the panel carries besides "orta"; the trio's panels lack "ortadiger".
   bool in_trio() const { return opening != TabOpening::closesAll; }

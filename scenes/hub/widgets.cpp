@@ -138,7 +138,10 @@ void secimVurgusu::update() {
 }
 
 kilitGostergesi::kilitGostergesi(rt::IntKey anahtar, int32_t gerekli, std::string acik, Metin kilitli)
-    : Controller("kilitGostergesi"), anahtar_(anahtar), gerekli_(gerekli), acik_(std::move(acik)),
+    : Controller("kilitGostergesi"),
+      anahtar_(anahtar),
+      gerekli_(gerekli),
+      acik_(std::move(acik)),
       kilitli_(std::move(kilitli)) {}
 
 void kilitGostergesi::update() {
@@ -156,7 +159,8 @@ void kilitGostergesi::update() {
   cubuk->set_shown(locked);
   if (!locked || cubuk->children().empty()) return;
   const rt::PixelRect track = cubuk->pixel_rect();
-  const float share = gerekli_ <= 0 ? 1.0f : std::clamp(static_cast<float>(have) / static_cast<float>(gerekli_), 0.0f, 1.0f);
+  const float share = gerekli_ <= 0 ? 1.0f
+                                    : std::clamp(static_cast<float>(have) / static_cast<float>(gerekli_), 0.0f, 1.0f);
   rt::Object& fill = *cubuk->children().front();
   fill.place({track.x, track.y, std::max(track.h, track.w * share), track.h});
 }
@@ -169,12 +173,18 @@ void haftaKartiYazisi::update() {
   durum_ = durum;
   auto yaz = [](rt::Object* o, std::string_view text) {
     if (!o) return;
-    if (o->label) o->label->text = std::string(text);
-    else if (o->button) o->button->caption = std::string(text);
+    if (o->label)
+      o->label->text = std::string(text);
+    else if (o->button)
+      o->button->caption = std::string(text);
   };
-  yaz(baslik, durum == 1 ? metin::kKazancBekliyor(dil_) : durum == 2 ? metin::kKazancToplandi(dil_) : metin::kBekleyenKazanc(dil_));
+  yaz(baslik, durum == 1   ? metin::kKazancBekliyor(dil_)
+              : durum == 2 ? metin::kKazancToplandi(dil_)
+                           : metin::kBekleyenKazanc(dil_));
   yaz(gec, durum == 1 ? metin::kGecKazancGider(dil_) : metin::kSonrakiHafta(dil_));
-  yaz(ipucu, durum == 1 ? metin::kToplamadanGecme(dil_) : durum == 2 ? metin::kToplandiIpucu(dil_) : metin::kHaftaIpucu(dil_));
+  yaz(ipucu, durum == 1   ? metin::kToplamadanGecme(dil_)
+             : durum == 2 ? metin::kToplandiIpucu(dil_)
+                          : metin::kHaftaIpucu(dil_));
 }
 
 void sikiListe::update() {

@@ -26,9 +26,9 @@ class paraPopup : public rt::Controller {
   void once();
   void sonra();
 
-  std::vector<rt::Object*> cikicaklar;  // the hub's `paracikicaklar`
-  static constexpr float kSure = 1.4f;       // seconds a pop-up stays
-  static constexpr float kYukselis = 0.6f;   // world units it rises meanwhile
+  std::vector<rt::Object*> cikicaklar;      // the hub's `paracikicaklar`
+  static constexpr float kSure = 1.4f;      // seconds a pop-up stays
+  static constexpr float kYukselis = 0.6f;  // world units it rises meanwhile
 
  private:
   std::vector<float> kalan_;

@@ -49,12 +49,13 @@ void build_team(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std::
     ui::Box buy = in.cut_bottom(40, 4);
     ui::Box face = in.cut_left(in.h, 6);
     ui::image(card, "calisanResim" + n, face, art::team_sprite(static_cast<int>(i)));
-    ui::label(card, "calisanIsim" + n, in.cut_top(in.h * 0.5f), c.isim, {TextStyle::small, Tone::normal, Align::left}).label->bold =
-        true;
+    ui::label(card, "calisanIsim" + n, in.cut_top(in.h * 0.5f), c.isim, {TextStyle::small, Tone::normal, Align::left})
+        .label->bold = true;
     ui::label(card, "calisanGorev" + n, in, c.gorev(dil), {TextStyle::caption, Tone::accent, Align::left});
-    doors.push_back({&ui::button(card, "kisiler" + n, buy, itibar_fiyat(c.itibar, c.fiyat, dil),
-                                 ctx.paid({Action::call(&s, "kisiler", static_cast<int32_t>(i + 1))}), ButtonStyle::secondary),
-                     c.fiyat});
+    doors.push_back(
+        {&ui::button(card, "kisiler" + n, buy, itibar_fiyat(c.itibar, c.fiyat, dil),
+                     ctx.paid({Action::call(&s, "kisiler", static_cast<int32_t>(i + 1))}), ButtonStyle::secondary),
+         c.fiyat});
     kisi.push_back(&bought_marker(card, "kisi" + n, buy, stb::kEkipte, dil));
   }
 }
@@ -68,7 +69,8 @@ void build_social(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std
   auto stat = [&](const char* name, ui::Box r, TextPair caption, Tone tone) -> rt::Object& {
     ui::backdrop(page, std::string(name) + "Kutu", r, PanelStyle::row);
     ui::Box b = r.inset(12, 4);
-    ui::label(page, std::string(name) + "Baslik", b.cut_top(20), caption(dil), {TextStyle::caption, Tone::muted, Align::left});
+    ui::label(page, std::string(name) + "Baslik", b.cut_top(20), caption(dil),
+              {TextStyle::caption, Tone::muted, Align::left});
     return ui::label(page, name, b, "", {TextStyle::number, tone, Align::left});
   };
   s.bind("takipci", stat("takipci", stats[0], stb::kTakipci, Tone::accent));
@@ -116,9 +118,10 @@ void build_studio(HubContext& ctx, sirket& s, rt::Object& page, ui::Box box, std
     ui::Box lv = level;
     ui::label(row, "studyoSeviye" + n, lv.cut_top(18), stb::kSeviye(dil), {TextStyle::caption, Tone::muted});
     s.bind("s" + n, ui::label(row, "s" + n, lv, "", {TextStyle::number, Tone::accent}));
-    doors.push_back({&ui::button(row, "studyo" + n, buy, itibar_fiyat(1, item.fiyat, dil),
-                                 ctx.paid({Action::call(&s, "studyo", static_cast<int32_t>(i + 1))}), ButtonStyle::secondary),
-                     item.fiyat});
+    doors.push_back(
+        {&ui::button(row, "studyo" + n, buy, itibar_fiyat(1, item.fiyat, dil),
+                     ctx.paid({Action::call(&s, "studyo", static_cast<int32_t>(i + 1))}), ButtonStyle::secondary),
+         item.fiyat});
   }
 }
 
@@ -128,12 +131,13 @@ void build_company_page(HubContext& ctx, rt::Object& page, ui::Box box) {
   auto& s = page.add_controller<sirket>();
   std::vector<rt::Object*> kisi;
   std::vector<Kapi> doors;
-  sayfali(page, box, ctx.dil,
-          {
-              {"ekipSayfa", stb::kEkipSekme, [&](rt::Object& p, ui::Box b) { build_team(ctx, s, p, b, kisi, doors); }},
-              {"sosyalSayfa", stb::kSosyalSekme, [&](rt::Object& p, ui::Box b) { build_social(ctx, s, p, b, kisi, doors); }},
-              {"studyoSayfa", stb::kStudyoSekme, [&](rt::Object& p, ui::Box b) { build_studio(ctx, s, p, b, doors); }},
-          });
+  sayfali(
+      page, box, ctx.dil,
+      {
+          {"ekipSayfa", stb::kEkipSekme, [&](rt::Object& p, ui::Box b) { build_team(ctx, s, p, b, kisi, doors); }},
+          {"sosyalSayfa", stb::kSosyalSekme, [&](rt::Object& p, ui::Box b) { build_social(ctx, s, p, b, kisi, doors); }},
+          {"studyoSayfa", stb::kStudyoSekme, [&](rt::Object& p, ui::Box b) { build_studio(ctx, s, p, b, doors); }},
+      });
   s.bind_list("kisi", kisi);
   // Over the company's pages: what a purchase short of money needs.
   price_gate(page, std::move(doors), &ui::eksik_karti(page, "eksikPara", ui::box(page).centred(460, 280), {}, ctx.dil));

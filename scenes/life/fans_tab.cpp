@@ -65,7 +65,8 @@ void build_profile(HubContext& ctx, hayran& h, rt::Object& page, ui::Box box) {
     ui::Box row = who.cut_top(64, 8);
     ui::backdrop(page, std::string(name) + "Kutu", row, PanelStyle::row);
     ui::Box in = row.inset(12, 4);
-    ui::label(page, std::string(name) + "Baslik", in.cut_top(22), caption(dil), {TextStyle::caption, Tone::muted, Align::left});
+    ui::label(page, std::string(name) + "Baslik", in.cut_top(22), caption(dil),
+              {TextStyle::caption, Tone::muted, Align::left});
     return &ui::label(page, name, in, "", {TextStyle::number, tone, Align::left});
   };
   h.bind("takipciSayisi", *stat("takipciSayisi", hm::kTakipci, Tone::accent));
@@ -81,8 +82,10 @@ void message(rt::Object& page, ui::Box r, const char* sender, const char* text, 
   rt::Object& card = ui::backdrop(page, std::string(sender) + "Kart", r, PanelStyle::card);
   ui::Box in = r.inset(14, 8);
   ui::Box side = in.cut_right(108, 10);
-  ui::label(card, std::string(sender) + "Baslik", in.cut_top(20), caption(dil), {TextStyle::caption, Tone::muted, Align::left});
-  h.bind(sender, ui::label(card, sender, in.cut_top(30, 2), first_sender, {TextStyle::heading, Tone::accent, Align::left, false}));
+  ui::label(card, std::string(sender) + "Baslik", in.cut_top(20), caption(dil),
+            {TextStyle::caption, Tone::muted, Align::left});
+  h.bind(sender, ui::label(card, sender, in.cut_top(30, 2), first_sender,
+                           {TextStyle::heading, Tone::accent, Align::left, false}));
   h.bind(text, ui::label(card, text, in, first_text, {TextStyle::small, Tone::normal, Align::left}));
   ui::button(card, std::string(sender) + "Yenile", side.centred(side.w, 48), hm::kYenile(dil), {std::move(refresh)},
              ButtonStyle::secondary);
@@ -96,14 +99,16 @@ void build_inbox(HubContext& ctx, hayran& h, rt::Object& page, ui::Box box) {
           (tr ? hm::kHayranMesajlar : hm::kHayranMesajlarEn)[0], Action::call(&h, "dmMesajDegis"), dil, h);
   message(page, rows[1], "arkadasIsim", "arkadasText", hm::kArkadasMesaji, hm::kArkadasIsimler[0],
           (tr ? hm::kArkadasMesajlar : hm::kArkadasMesajlarEn)[0], Action::call(&h, "arkadasMesajDegis"), dil, h);
-  message(page, rows[2], "mcIsim", "mcText", hm::kMcMesaji, "", hm::kMcBos(dil), Action::call(&h, "mcMesajDegis"), dil, h);
+  message(page, rows[2], "mcIsim", "mcText", hm::kMcMesaji, "", hm::kMcBos(dil), Action::call(&h, "mcMesajDegis"), dil,
+          h);
 }
 
 void build_feed(HubContext& ctx, hayran& h, rt::Object& page, ui::Box box) {
   const int dil = ctx.dil;
   ui::Box in = box;
   ui::label(page, "akisBaslik", in.cut_top(30, 6), hm::kAkisBaslik(dil), {TextStyle::heading, Tone::accent, Align::left});
-  ui::button(page, "twitterGuncelle", in.cut_bottom(56, 10), hm::kAkisYenile(dil), {Action::call(&h, "twitterGuncelle")});
+  ui::button(page, "twitterGuncelle", in.cut_bottom(56, 10), hm::kAkisYenile(dil),
+             {Action::call(&h, "twitterGuncelle")});
   const std::vector<ui::Box> rows = in.rows(3, 8);
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
@@ -140,8 +145,10 @@ rt::Object& offer_panel(HubContext& ctx, hayran& h, rt::Object& page, ui::Box bo
             std::string(t.kimden(dil)) + "  ·  " + std::string(hm::kHaftalar(dil)) + std::to_string(w.ilk) + "–" +
                 std::to_string(w.son),
             {TextStyle::caption, Tone::muted, Align::left});
-  ui::label(panel, "teklif" + n + "Baslik", in.cut_top(36, 6), t.baslik(dil), {TextStyle::heading, Tone::accent, Align::left});
-  ui::label(panel, "teklif" + n + "Metin", in.cut_top(120, 10), t.metin(dil), {TextStyle::body, Tone::normal, Align::left});
+  ui::label(panel, "teklif" + n + "Baslik", in.cut_top(36, 6), t.baslik(dil),
+            {TextStyle::heading, Tone::accent, Align::left});
+  ui::label(panel, "teklif" + n + "Metin", in.cut_top(120, 10), t.metin(dil),
+            {TextStyle::body, Tone::normal, Align::left});
 
   rt::Object& choices = ui::group(panel, "teklif" + n + "Secimler");
   const std::vector<ui::Box> rows = in.rows(2, 10);
@@ -152,15 +159,16 @@ rt::Object& offer_panel(HubContext& ctx, hayran& h, rt::Object& page, ui::Box bo
     result.hide();
     ui::Box rin = in.inset(14, 10);
     ui::label(result, "teklifSonucMetin" + cn, rin.cut_top(70, 6), s.ardindan(dil), {TextStyle::body, Tone::normal});
-    ui::label(result, "teklifSonucEtki" + cn, rin.cut_top(30, 6), outcome_line(s.sonuc, dil),
-              {TextStyle::heading, hm::kSonuclar[static_cast<std::size_t>(s.sonuc - 1)].sohret > 0 ? Tone::good : Tone::bad});
+    ui::label(
+        result, "teklifSonucEtki" + cn, rin.cut_top(30, 6), outcome_line(s.sonuc, dil),
+        {TextStyle::heading, hm::kSonuclar[static_cast<std::size_t>(s.sonuc - 1)].sohret > 0 ? Tone::good : Tone::bad});
     ui::button(result, "teklifSonucTamam" + cn, rin.cut_bottom(52), hm::kTamam(dil),
                {Action::hide(&panel), Action::hide(&result), Action::show(&entry)});
 
     ui::Box r = rows[static_cast<std::size_t>(c)];
     ui::button(choices, "teklif" + cn, r, s.yazi(dil),
-               ctx.paid({Action::call(&h, "secenekler", s.sonuc), Action::call(&h, "teklifSet", k), Action::hide(&choices),
-                         Action::show(&result)}),
+               ctx.paid({Action::call(&h, "secenekler", s.sonuc), Action::call(&h, "teklifSet", k),
+                         Action::hide(&choices), Action::show(&result)}),
                c == 0 ? ButtonStyle::primary : ButtonStyle::secondary);
   }
   return panel;
@@ -193,15 +201,16 @@ void build_offers(HubContext& ctx, hayran& h, rt::Object& page, ui::Box box) {
 void build_fans_tab(HubContext& ctx) {
   auto& h = ctx.panel.add_controller<hayran>();
   const ui::Box area = ui::Box(ctx.area).inset(12, 8, 12, 10);
-  life::sayfali(ctx.panel, area, ctx.dil,
-                {
-                    {"profilSayfa", hm::kProfil, [&](rt::Object& p, ui::Box b) { build_profile(ctx, h, p, b); }},
-                    {"mesajSayfa", hm::kMesajlar, [&](rt::Object& p, ui::Box b) { build_inbox(ctx, h, p, b); }},
-                    {"akisSayfa", hm::kAkis, [&](rt::Object& p, ui::Box b) { build_feed(ctx, h, p, b); }},
-                    {"teklifSayfa", hm::kTekliflerSekme, [&](rt::Object& p, ui::Box b) { build_offers(ctx, h, p, b); }},
-                    {"gundemSayfa", hm::kGundemSekme, [&](rt::Object& p, ui::Box b) { life::build_news_page(ctx, p, b); }},
-                    {"bilgiSayfa", hm::kBilgiSekme, [&](rt::Object& p, ui::Box b) { life::build_facts_page(ctx, p, b); }},
-                });
+  life::sayfali(
+      ctx.panel, area, ctx.dil,
+      {
+          {"profilSayfa", hm::kProfil, [&](rt::Object& p, ui::Box b) { build_profile(ctx, h, p, b); }},
+          {"mesajSayfa", hm::kMesajlar, [&](rt::Object& p, ui::Box b) { build_inbox(ctx, h, p, b); }},
+          {"akisSayfa", hm::kAkis, [&](rt::Object& p, ui::Box b) { build_feed(ctx, h, p, b); }},
+          {"teklifSayfa", hm::kTekliflerSekme, [&](rt::Object& p, ui::Box b) { build_offers(ctx, h, p, b); }},
+          {"gundemSayfa", hm::kGundemSekme, [&](rt::Object& p, ui::Box b) { life::build_news_page(ctx, p, b); }},
+          {"bilgiSayfa", hm::kBilgiSekme, [&](rt::Object& p, ui::Box b) { life::build_facts_page(ctx, p, b); }},
+      });
 }
 
 }  // namespace ritmora

@@ -73,8 +73,7 @@ hayat& build_belongings(HubContext& ctx, rt::Object& page, ui::Box box) {
   ui::backdrop(page, "varlikKart", list_card, PanelStyle::card);
   ui::Box lin = list_card.inset(14, 10);
   ui::Box head = lin.cut_top(40, 6);
-  ui::button(page, "magazayaGit", head.cut_right(170),
-             mt::kMagazayaGit(dil),
+  ui::button(page, "magazayaGit", head.cut_right(170), mt::kMagazayaGit(dil),
              {Action::call(&ctx.hub, "sekmekapa3"), Action::call(&ctx.hub, "menuleriKapat", std::string("ortadiger")),
               Action::show("oyunMain/magaza1")},
              ButtonStyle::secondary);
@@ -97,14 +96,15 @@ hayat& build_belongings(HubContext& ctx, rt::Object& page, ui::Box box) {
 void build_life_tab(HubContext& ctx) {
   const ui::Box area = ui::Box(ctx.area).inset(12, 8, 12, 10);
   hayat* h = nullptr;
-  life::sayfali(ctx.panel, area, ctx.dil,
-                {
-                    {"varlikSayfa", mt::kVarliklarSekme, [&](rt::Object& p, ui::Box b) { h = &build_belongings(ctx, p, b); }},
-                    {"iliskiSayfa", iliski_metinleri::kIliskiSekme,
-                     [&](rt::Object& p, ui::Box b) { life::build_relationship_page(ctx, p, b); }},
-                    {"sirketSayfa", sirket_tablosu::kSirketSekme,
-                     [&](rt::Object& p, ui::Box b) { life::build_company_page(ctx, p, b); }},
-                });
+  life::sayfali(
+      ctx.panel, area, ctx.dil,
+      {
+          {"varlikSayfa", mt::kVarliklarSekme, [&](rt::Object& p, ui::Box b) { h = &build_belongings(ctx, p, b); }},
+          {"iliskiSayfa", iliski_metinleri::kIliskiSekme,
+           [&](rt::Object& p, ui::Box b) { life::build_relationship_page(ctx, p, b); }},
+          {"sirketSayfa", sirket_tablosu::kSirketSekme,
+           [&](rt::Object& p, ui::Box b) { life::build_company_page(ctx, p, b); }},
+      });
   // Made last, so it lies over the pages and their switches.
   h->bind("kumarsalon", build_hall(ctx));
 }

@@ -19,7 +19,8 @@ using rt::TextStyle;
 using rt::Tone;
 
 // A card with a title and the text, and the buttons under it. Returns the text label.
-rt::Object& reading_card(rt::Object& page, const std::string& prefix, ui::Box& box, TextPair title, TextPair note, int dil) {
+rt::Object& reading_card(rt::Object& page, const std::string& prefix, ui::Box& box, TextPair title, TextPair note,
+                         int dil) {
   ui::Box card = box.cut_top(box.h - 140, 12);
   ui::backdrop(page, prefix + "Kart", card, PanelStyle::card);
   ui::Box in = card.inset(22, 16);

@@ -90,11 +90,11 @@ void build_story_panel(rt::Object& hikaye, mainScene& ms, int dil) {
   constexpr float kHikayeBlogu = 30 + 4 + 48 + 10 + 360;
   in.cut_top((in.h - kHikayeBlogu) / 2);
   ui::label(last, "hikayeSonBaslik", in.cut_top(30, 4), hk::kHikayeBaslik(dil), {TextStyle::caption, Tone::muted});
-  rt::Object& name =
-      ui::label(last, "isim", in.cut_top(48, 10), "", {TextStyle::title, Tone::accent, Align::center, true, true});
+  rt::Object& name = ui::label(last, "isim", in.cut_top(48, 10), "",
+                               {TextStyle::title, Tone::accent, Align::center, true, true});
   rt::Object& text = ui::label(last, "yazi", in.cut_top(360), "", {TextStyle::body, Tone::normal, Align::left});
-  rt::Object& exit = ui::button(sc, "hikayeBitir", exit_box, m::kGec(dil), {Action::call(&ms, "hikayesil"), Action::hide(&hikaye)},
-                                ButtonStyle::ghost);
+  rt::Object& exit = ui::button(sc, "hikayeBitir", exit_box, m::kGec(dil),
+                                {Action::call(&ms, "hikayesil"), Action::hide(&hikaye)}, ButtonStyle::ghost);
   sc.add_controller<hikayeCikisi>(exit, last, dil);
   st.bind("p1", *steps[0]).bind("p2", *steps[1]).bind("p3", *steps[2]).bind("p4", *steps[3]);
   st.bind("isim", name).bind("yazi", text);

@@ -50,7 +50,8 @@ rt::Object& growing_list(rt::Object& parent, const std::string& name, ui::Box vi
   rt::Object& view = parent.add(name + "Liste");
   view.place(view_box).add_scroll();
   ui::Box row = view_box.inset(10, 0, 16, 0);
-  rt::Object& list = ui::label(view, name, row.cut_top(kSatir), "", {rt::TextStyle::body, rt::Tone::normal, rt::Align::left});
+  rt::Object& list = ui::label(view, name, row.cut_top(kSatir), "",
+                               {rt::TextStyle::body, rt::Tone::normal, rt::Align::left});
   ui::grow_with_lines(list, kSatir, &hint);
   return list;
 }

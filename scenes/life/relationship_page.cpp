@@ -65,7 +65,8 @@ class adaySecici : public rt::Controller {
   void update() override {
     const rt::PrefStore& st = app().store();
     const int32_t fame = st.get(anahtar::sohret);
-    if (ask && ask->button) ask->button->interactable = fame > im::kAdaylar[static_cast<std::size_t>(sira_)].sohretEsigi;
+    if (ask && ask->button)
+      ask->button->interactable = fame > im::kAdaylar[static_cast<std::size_t>(sira_)].sohretEsigi;
     if (hint) hint->set_shown(st.get(anahtar::iliksi) != 1);
   }
 
@@ -96,7 +97,8 @@ class adaySecici : public rt::Controller {
     for (int i = 0; i < 14; ++i) portraits_[static_cast<std::size_t>(i)]->set_shown(i == sira_);
     const im::Aday& a = im::kAdaylar[static_cast<std::size_t>(sira_)];
     name_.label->text = std::string(a.isim);
-    need_.label->text = std::string(im::kEnAzSohret(dil_)) + tutar(a.sohretEsigi + 1, dil_) + std::string(im::kOlmali(dil_));
+    need_.label->text = std::string(im::kEnAzSohret(dil_)) + tutar(a.sohretEsigi + 1, dil_) +
+                        std::string(im::kOlmali(dil_));
   }
 
   std::array<rt::Object*, 14> portraits_;
@@ -180,7 +182,8 @@ void build_relationship_page(HubContext& ctx, rt::Object& page, ui::Box box) {
   // The status and the two controls, of which one is shown.
   ui::backdrop(page, "durumKart", top, PanelStyle::card);
   ui::Box sin = top.inset(14, 10);
-  ui::label(page, "durumBaslik", sin.cut_top(20, 2), im::kDurumBaslik(dil), {TextStyle::caption, Tone::muted, Align::left});
+  ui::label(page, "durumBaslik", sin.cut_top(20, 2), im::kDurumBaslik(dil),
+            {TextStyle::caption, Tone::muted, Align::left});
   std::string status(im::kBaslangicDurum(dil));
   std::string with(im::kBaslangicBirlikte(dil));
   if (together) {
@@ -188,11 +191,13 @@ void build_relationship_page(HubContext& ctx, rt::Object& page, ui::Box box) {
     with = dil == 2 ? std::string(im::kIleOnEk) + store->get(anahtar::sevgili)
                     : store->get(anahtar::sevgili) + std::string(im::kIleSonEk);
   }
-  il.bind("durumun", ui::label(page, "durumun", sin.cut_top(40, 4), status, {TextStyle::title, Tone::accent, Align::left}));
+  il.bind("durumun",
+          ui::label(page, "durumun", sin.cut_top(40, 4), status, {TextStyle::title, Tone::accent, Align::left}));
   ui::Box controls = sin.cut_bottom(58);
   il.bind("birliktesin", ui::label(page, "birliktesin", sin, with, {TextStyle::body, Tone::normal, Align::left}));
   rt::Object& ask = ui::button(page, "baslaButon", controls, im::kTeklifEt(dil), {Action::call(&il, "iliskiBasla")});
-  rt::Object& leave = ui::button(page, "terket", controls, im::kAyril(dil), {Action::call(&il, "terkEt")}, ButtonStyle::danger);
+  rt::Object& leave = ui::button(page, "terket", controls, im::kAyril(dil), {Action::call(&il, "terkEt")},
+                                 ButtonStyle::danger);
   ask.set_shown(!together);
   leave.set_shown(together);
   il.bind("baslaButon", ask).bind("terket", leave);
@@ -208,7 +213,8 @@ void build_relationship_page(HubContext& ctx, rt::Object& page, ui::Box box) {
   ui::label(page, "eglenceBaslik", fhead, im::kEglenceBaslik(dil), {TextStyle::heading, Tone::accent, Align::left});
   il.bind("analiz", ui::label(page, "analiz", fin.cut_top(52, 6), im::kBaslangicAnaliz(dil),
                               {TextStyle::caption, Tone::muted, Align::left}));
-  browse.hint = &ui::label(page, "eglenceIpucu", fin.cut_bottom(20, 4), im::kEglenceIpucu(dil), {TextStyle::caption, Tone::muted});
+  browse.hint = &ui::label(page, "eglenceIpucu", fin.cut_bottom(20, 4), im::kEglenceIpucu(dil),
+                           {TextStyle::caption, Tone::muted});
   rt::Object& leisure = ui::group(page, "eglence");
   auto& eg = leisure.add_controller<eglence>();
   rt::Object& entry = ui::group(leisure, "giris");
@@ -217,7 +223,8 @@ void build_relationship_page(HubContext& ctx, rt::Object& page, ui::Box box) {
   std::vector<Kapi> doors;
   auto activity_button = [&](rt::Object& parent, std::size_t i, ui::Box r, const std::string& suffix) {
     const im::Aktivite& a = im::kAktiviteler[i];
-    rt::Object& b = ui::button(parent, std::string(a.ad) + suffix, r, std::string(a.yazi(dil)) + "\n" + tutar(a.fiyat, dil),
+    rt::Object& b = ui::button(parent, std::string(a.ad) + suffix, r,
+                               std::string(a.yazi(dil)) + "\n" + tutar(a.fiyat, dil),
                                ctx.paid({Action::call(&il, "aktiviteYap", std::string(a.ad))}),
                                i == 2 ? ButtonStyle::primary : ButtonStyle::secondary);
     if (i == 2) {

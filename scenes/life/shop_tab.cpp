@@ -38,7 +38,8 @@ static_assert(fits_a_page(mt::Grup::araclar) && fits_a_page(mt::Grup::mulkler) &
                   fits_a_page(mt::Grup::esyalar),
               "a group of the shop has more possessions than its page has cards");
 
-void build_group(HubContext& ctx, magaza& shop, rt::Object& page, ui::Box box, mt::Grup group, std::vector<life::Kapi>& doors) {
+void build_group(HubContext& ctx, magaza& shop, rt::Object& page, ui::Box box, mt::Grup group,
+                 std::vector<life::Kapi>& doors) {
   const int dil = ctx.dil;
   ui::Box in = box;
   ui::label(page, page.name() + "Ipucu", in.cut_bottom(36, 6), mt::kMagazaIpucu(dil), {TextStyle::caption, Tone::muted});
@@ -74,12 +75,14 @@ void build_shop_tab(HubContext& ctx) {
   const char* names[4] = {"aracSayfa", "mulkSayfa", "evcilSayfa", "esyaSayfa"};
   for (int g = 0; g < 4; ++g) {
     const auto group = static_cast<mt::Grup>(g);
-    pages.push_back({names[g], mt::kGrupAdlari[static_cast<std::size_t>(g)],
-                     [&ctx, &shop, &doors, group](rt::Object& p, ui::Box b) { build_group(ctx, shop, p, b, group, doors); }});
+    pages.push_back(
+        {names[g], mt::kGrupAdlari[static_cast<std::size_t>(g)],
+         [&ctx, &shop, &doors, group](rt::Object& p, ui::Box b) { build_group(ctx, shop, p, b, group, doors); }});
   }
   life::sayfali(ctx.panel, area, ctx.dil, pages);
   // Over the shop's pages: what an item short of money needs.
-  life::price_gate(ctx.panel, std::move(doors), &ui::eksik_karti(ctx.panel, "eksikPara", area.centred(460, 280), {}, ctx.dil));
+  life::price_gate(ctx.panel, std::move(doors),
+                   &ui::eksik_karti(ctx.panel, "eksikPara", area.centred(460, 280), {}, ctx.dil));
 }
 
 }  // namespace ritmora

@@ -28,7 +28,8 @@ Clip dj1(const LoopGrid& g) {  // boom bap with piano chops
                       0.08f),
                 g);
   play_notes(loop, g, with_gain(warm_bass(), 0.28f), line("X-....X-..X-....|X-....X-..X-.x..", {38, 38, 34, 36}, g));
-  chords_on(loop, g, piano_voice(), {chord(62, Chord::min7), chord(62, Chord::min7), chord(58, Chord::maj7), chord(60, Chord::major)},
+  chords_on(loop, g, piano_voice(),
+            {chord(62, Chord::min7), chord(62, Chord::min7), chord(58, Chord::maj7), chord(60, Chord::major)},
             "X-....x-....o-..", 0.4f);
   lowpass_loop(loop, 7000.0f);
   return finish_track(std::move(loop));
@@ -48,9 +49,9 @@ Clip dj2(const LoopGrid& g) {  // trap: rolling hats, 808 and a bell arpeggio
                 drums({{&h, "x.o.x.o.x.o.x.o.x.o.x.o.x.o.x.o.|x.o.x.o.x.o.x.o.x.o.x.x.xxxxx.x.", 1.0f, -0.15f, 8}}), g);
   const std::vector<float> roots = {29, 29, 25, 25, 34, 34, 24, 24};
   play_notes(loop, g, with_gain(bass808(), 0.24f), line("X---------X-----|X-----X---..X-5-", roots, g));
-  const std::vector<std::vector<float>> prog = {chord(65, Chord::minor), chord(65, Chord::minor), chord(61, Chord::major),
-                                                chord(61, Chord::major), chord(70, Chord::minor), chord(70, Chord::minor),
-                                                chord(60, Chord::major), chord(60, Chord::major)};
+  const std::vector<std::vector<float>> prog = {
+      chord(65, Chord::minor), chord(65, Chord::minor), chord(61, Chord::major), chord(61, Chord::major),
+      chord(70, Chord::minor), chord(70, Chord::minor), chord(60, Chord::major), chord(60, Chord::major)};
   play_notes(loop, g, with_gain(bell(), 0.26f), arp_line(prog, g, 2, Arp::up_down, 2, 0.7f), 0.25f);
   chords_on(loop, g, pad(), prog, "X---------------", 0.6f);
   return finish_track(std::move(loop));
@@ -131,8 +132,9 @@ Clip dj6(const LoopGrid& g) {  // electro: square arpeggio bass and claps
                        {&h, "xoxoxoxoxoxoxoxo", 0.8f, 0.25f},
                        {&oh, "..............X.|................", 0.5f, -0.25f}}),
                 g);
-  const std::vector<std::vector<float>> prog = {chord(43, Chord::minor), chord(43, Chord::minor), chord(39, Chord::major),
-                                                chord(41, Chord::major), chord(43, Chord::minor), chord(38, Chord::major)};
+  const std::vector<std::vector<float>> prog = {chord(43, Chord::minor), chord(43, Chord::minor),
+                                                chord(39, Chord::major), chord(41, Chord::major),
+                                                chord(43, Chord::minor), chord(38, Chord::major)};
   Instrument sq = square_lead();
   sq.lowpass = 2400.0f;
   sq.vibrato_hz = 0;
@@ -169,7 +171,8 @@ Clip dj7(const LoopGrid& g) {  // dembow with a pluck hook
   Instrument hook_pluck = pluck();
   hook_pluck.lowpass = 2600.0f;
   play_notes(loop, g, hook_pluck, hook, 0.2f);
-  chords_on(loop, g, pad(), {chord(57, Chord::minor), chord(53, Chord::major), chord(60, Chord::major), chord(55, Chord::major)},
+  chords_on(loop, g, pad(),
+            {chord(57, Chord::minor), chord(53, Chord::major), chord(60, Chord::major), chord(55, Chord::major)},
             "X---------------", 0.7f);
   // Warm on top: the dembow's bounce is in the mids, not in the air.
   lowpass_loop(loop, 7500.0f);
@@ -213,11 +216,11 @@ Clip dj9(const LoopGrid& g) {  // drill: triplet hats, sliding 808, dark strings
   slide.glide_time = 0.06f;
   slide.gain = 0.38f;
   play_notes(loop, g, slide, line("X-----..X---3-..|X-------..5---8-", {28, 28, 31, 26}, g));
-  const std::vector<NoteEvent> tune = {{0, 6, 64, 0.8f},   {6, 2, 67, 0.7f},   {8, 8, 71, 0.8f},  {16, 6, 72, 0.8f},
-                                       {22, 2, 71, 0.7f},  {24, 8, 67, 0.7f},  {32, 6, 66, 0.8f}, {38, 2, 67, 0.7f},
-                                       {40, 8, 64, 0.8f},  {48, 12, 63, 0.7f}, {64, 6, 64, 0.8f}, {70, 2, 67, 0.7f},
-                                       {72, 8, 71, 0.8f},  {80, 6, 74, 0.8f},  {86, 2, 72, 0.7f}, {88, 8, 71, 0.7f},
-                                       {96, 6, 67, 0.8f},  {102, 2, 66, 0.7f}, {104, 8, 64, 0.8f}, {112, 12, 62, 0.7f}};
+  const std::vector<NoteEvent> tune = {{0, 6, 64, 0.8f},  {6, 2, 67, 0.7f},   {8, 8, 71, 0.8f},   {16, 6, 72, 0.8f},
+                                       {22, 2, 71, 0.7f}, {24, 8, 67, 0.7f},  {32, 6, 66, 0.8f},  {38, 2, 67, 0.7f},
+                                       {40, 8, 64, 0.8f}, {48, 12, 63, 0.7f}, {64, 6, 64, 0.8f},  {70, 2, 67, 0.7f},
+                                       {72, 8, 71, 0.8f}, {80, 6, 74, 0.8f},  {86, 2, 72, 0.7f},  {88, 8, 71, 0.7f},
+                                       {96, 6, 67, 0.8f}, {102, 2, 66, 0.7f}, {104, 8, 64, 0.8f}, {112, 12, 62, 0.7f}};
   Instrument strings = pad();
   strings.env = {0.08f, 0.5f, 0.8f, 0.4f};
   strings.gain = 0.16f;

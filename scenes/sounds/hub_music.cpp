@@ -52,7 +52,8 @@ std::string per_section(std::string_view plan, std::string_view letters, std::st
 }
 
 // Per-bar chords from one progression per section: `plan` names a progression for each bar.
-std::vector<std::vector<float>> chords_for(const PiecePart& part, const std::vector<std::vector<std::vector<float>>>& progs,
+std::vector<std::vector<float>> chords_for(const PiecePart& part,
+                                           const std::vector<std::vector<std::vector<float>>>& progs,
                                            std::string_view plan) {
   std::vector<std::vector<float>> out;
   int in[10] = {};
@@ -133,31 +134,35 @@ Clip hub_piece1(const LoopGrid& piece, const PiecePart& part) {
   auto sect = [&](std::string_view map) { return per_section(plan, "IVHO", map); };
   Clip k = punch_kick(), s = crack_snare(), c = bright_clap(), h = crisp_hat(0.04f), oh = hat(open_hat()), r = rim();
   const float swing = 0.12f;
-  sequence_into(loop,
-                drums({{&k, bars(part, {"X.....X...X.....|X.....X..X..X...", "X.........X....."}, sect(".001")), 0.7f},
-                       {&s, bars(part, {"....X.......X...|....X..o....X...", "....X.......X..o"}, sect("-001")), 0.85f},
-                       {&c, bars(part, {"....X.......X..."}, sect("..0.")), 0.35f, 0.15f},
-                       {&r, bars(part, {"....o.......o...", "....X.......X..."}, sect("0..1")), 0.5f, -0.2f},
-                       {&h, bars(part, {"x.o.x.o.x.o.x.o.", "x.xox.x.x.xox.x.", "x.o.x.o.x.o.x.o."}, sect("0122")), 0.75f, 0.2f},
-                       {&oh, bars(part, {"................|................|................|..............x.",
-                                   "................|..............x."},
-                                  sect(".01.")),
-                        0.5f, -0.2f}},
-                      swing),
-                g);
+  sequence_into(
+      loop,
+      drums({{&k, bars(part, {"X.....X...X.....|X.....X..X..X...", "X.........X....."}, sect(".001")), 0.7f},
+             {&s, bars(part, {"....X.......X...|....X..o....X...", "....X.......X..o"}, sect("-001")), 0.85f},
+             {&c, bars(part, {"....X.......X..."}, sect("..0.")), 0.35f, 0.15f},
+             {&r, bars(part, {"....o.......o...", "....X.......X..."}, sect("0..1")), 0.5f, -0.2f},
+             {&h, bars(part, {"x.o.x.o.x.o.x.o.", "x.xox.x.x.xox.x.", "x.o.x.o.x.o.x.o."}, sect("0122")), 0.75f, 0.2f},
+             {&oh,
+              bars(part,
+                   {"................|................|................|..............x.",
+                    "................|..............x."},
+                   sect(".01.")),
+              0.5f, -0.2f}},
+            swing),
+      g);
   const std::vector<std::vector<std::vector<float>>> progs = {
-      {chord(57, Chord::min9), chord(57, Chord::min9), chord(53, Chord::maj7), chord(52, Chord::min7)},   // intro, verse
+      {chord(57, Chord::min9), chord(57, Chord::min9), chord(53, Chord::maj7), chord(52, Chord::min7)},  // intro, verse
       {chord(53, Chord::maj7), chord(55, Chord::major), chord(52, Chord::min7), chord(57, Chord::min9)},  // hook
   };
   const auto per_bar = chords_for(part, progs, "000000000000111111110000.");
-  play_notes(loop, g, tuned(warm_bass(), 0.26f),
-             line(bars(part, {"X-----.x--X-----|X-----....x-5-8-", "X-----.x--X-----|X---..X-..x-5-x-", "X-------........"},
-                       sect("2012")),
-                  roots_of(per_bar, 24), g),
-             0.0f, swing);
+  play_notes(
+      loop, g, tuned(warm_bass(), 0.26f),
+      line(bars(part, {"X-----.x--X-----|X-----....x-5-8-", "X-----.x--X-----|X---..X-..x-5-x-", "X-------........"},
+                sect("2012")),
+           roots_of(per_bar, 24), g),
+      0.0f, swing);
   Instrument ep = rhodes();
-  chords_on(loop, g, ep, per_bar, bars(part, {"X-------x-------|X-------o-------", "X-----x---x-----|X-----x---x---o-"}, sect("0110")),
-            0.5f);
+  chords_on(loop, g, ep, per_bar,
+            bars(part, {"X-------x-------|X-------o-------", "X-----x---x-----|X-----x---x---o-"}, sect("0110")), 0.5f);
   const std::vector<std::vector<NoteEvent>> tune = {
       {{0, 3, 72, 0.8f}, {4, 2, 69, 0.6f}, {6, 2, 72, 0.7f}, {8, 6, 77, 0.8f}, {14, 2, 76, 0.6f}},  // over F
       {{0, 4, 74, 0.8f}, {4, 2, 71, 0.6f}, {6, 2, 74, 0.7f}, {8, 8, 79, 0.8f}},                     // over G
@@ -181,22 +186,27 @@ Clip hub_piece2(const LoopGrid& piece, const PiecePart& part) {
   auto sect = [&](std::string_view map) { return per_section(plan, "IVHO", map); };
   Clip k = soft_kick(), s = tight_snare(), c = bright_clap(), h = crisp_hat(0.05f), sh = shaker(), r = rim();
   const float swing = 0.2f;
-  sequence_into(loop,
-                drums({{&k, bars(part, {"X......X..X.....|X.....x...X...x.", "X......X.X......|X.....x...X..x.."}, sect(".010")), 0.5f},
-                       {&r, bars(part, {"....X.......X...", "....X.......X..o"}, sect("0011")), 0.8f, 0.15f},
-                       {&s, bars(part, {"....X.......X..."}, sect(".00.")), 0.9f, -0.1f},
-                       {&c, bars(part, {"....X.......X...", "............X..."}, sect(".00.")), 0.5f, 0.1f},
-                       {&h, bars(part, {"x.o.x.o.x.o.x.o.", "x.oxx.o.x.oxx.ox"}, sect("0110")), 1.0f, -0.25f},
-                       {&sh, bars(part, {"..o...o...o...oo", "xoxoxoxoxoxoxoxo"}, sect("0010")), 1.0f, 0.3f}},
-                      swing),
-                g);
+  sequence_into(
+      loop,
+      drums({{&k, bars(part, {"X......X..X.....|X.....x...X...x.", "X......X.X......|X.....x...X..x.."}, sect(".010")),
+              0.5f},
+             {&r, bars(part, {"....X.......X...", "....X.......X..o"}, sect("0011")), 0.8f, 0.15f},
+             {&s, bars(part, {"....X.......X..."}, sect(".00.")), 0.9f, -0.1f},
+             {&c, bars(part, {"....X.......X...", "............X..."}, sect(".00.")), 0.5f, 0.1f},
+             {&h, bars(part, {"x.o.x.o.x.o.x.o.", "x.oxx.o.x.oxx.ox"}, sect("0110")), 1.0f, -0.25f},
+             {&sh, bars(part, {"..o...o...o...oo", "xoxoxoxoxoxoxoxo"}, sect("0010")), 1.0f, 0.3f}},
+            swing),
+      g);
   const std::vector<std::vector<std::vector<float>>> progs = {
-      {chord(62, Chord::min7), chord(55, Chord::min7), chord(60, Chord::dom7), chord(53, Chord::maj7)},  // Dm7 Gm7 C7 Fmaj7
-      {chord(58, Chord::maj7), chord(57, Chord::dom7), chord(62, Chord::min9), chord(62, Chord::min7)},  // Bbmaj7 A7 Dm9 Dm7
+      {chord(62, Chord::min7), chord(55, Chord::min7), chord(60, Chord::dom7),
+       chord(53, Chord::maj7)},  // Dm7 Gm7 C7 Fmaj7
+      {chord(58, Chord::maj7), chord(57, Chord::dom7), chord(62, Chord::min9),
+       chord(62, Chord::min7)},  // Bbmaj7 A7 Dm9 Dm7
   };
   const auto per_bar = chords_for(part, progs, "000000000000111111110000.");
   play_notes(loop, g, tuned(sub_bass(), 0.18f),
-             line(bars(part, {"X-----..x-----..", "X-----..x---5-..|X-----..x-3-5-7-"}, sect(".110")), roots_of(per_bar, 24), g),
+             line(bars(part, {"X-----..x-----..", "X-----..x---5-..|X-----..x-3-5-7-"}, sect(".110")),
+                  roots_of(per_bar, 24), g),
              0.0f, swing);
   Instrument ep = rhodes();
   ep.vibrato_cents = 12.0f;
@@ -204,15 +214,15 @@ Clip hub_piece2(const LoopGrid& piece, const PiecePart& part) {
   chords_on(loop, g, tuned(pad(), 0.06f, 3200.0f), per_bar, bars(part, {"X---------------"}, sect("0.00")), 0.7f);
   const std::vector<std::vector<NoteEvent>> tune = {
       {{0, 2, 74, 0.8f}, {2, 2, 77, 0.7f}, {4, 4, 81, 0.9f}, {8, 2, 79, 0.7f}, {10, 2, 77, 0.7f}, {12, 4, 74, 0.8f}},  // Bb
-      {{0, 2, 73, 0.8f}, {2, 2, 76, 0.7f}, {4, 4, 79, 0.9f}, {8, 4, 76, 0.7f}, {12, 4, 73, 0.7f}},                     // A7
-      {{0, 6, 74, 0.8f}, {6, 2, 77, 0.7f}, {8, 8, 76, 0.8f}},                                                          // Dm9
-      {{0, 4, 72, 0.7f}, {4, 4, 69, 0.7f}, {8, 8, 74, 0.8f}},                                                          // Dm7
+      {{0, 2, 73, 0.8f}, {2, 2, 76, 0.7f}, {4, 4, 79, 0.9f}, {8, 4, 76, 0.7f}, {12, 4, 73, 0.7f}},  // A7
+      {{0, 6, 74, 0.8f}, {6, 2, 77, 0.7f}, {8, 8, 76, 0.8f}},                                       // Dm9
+      {{0, 4, 72, 0.7f}, {4, 4, 69, 0.7f}, {8, 8, 74, 0.8f}},                                       // Dm7
   };
   Instrument hook = pluck();
   hook.lowpass = 1600.0f;
   hook.gain = 0.22f;
-  play_notes(loop, g, hook, phrases(part, tune, {{12, 0}, {13, 1}, {14, 2}, {15, 3}, {16, 0}, {17, 1}, {18, 2}, {19, 3}}), 0.25f,
-             swing);
+  play_notes(loop, g, hook,
+             phrases(part, tune, {{12, 0}, {13, 1}, {14, 2}, {15, 3}, {16, 0}, {17, 1}, {18, 2}, {19, 3}}), 0.25f, swing);
   // The verse answers itself on the keys' top: two notes at the end of every other bar.
   std::vector<NoteEvent> answer;
   for (int bar = 5; bar < 12; bar += 2)
@@ -232,19 +242,25 @@ Clip hub_piece3(const LoopGrid& piece, const PiecePart& part) {
   const std::string_view plan = "IIIIVVVVVVVVHHHHHHHHBBBBHHOO.";
   auto sect = [&](std::string_view map) { return per_section(plan, "IVHBO", map); };
   Clip k = long_kick(), s = crack_snare(), c = bright_clap(), h = crisp_hat(0.03f), oh = hat(open_hat());
+  sequence_into(
+      loop,
+      drums({{&k, bars(part, {"X.........X.....|..X.......X.....", "X.......X.X.....|X.....X...X..X.."}, sect(".01..")),
+              0.65f},
+             {&s, bars(part, {"....X.......X...", "....X.......X...|....X.......X.o."}, sect(".011.")), 0.8f},
+             {&c, bars(part, {"....X.......X..."}, sect("..0..")), 0.5f, -0.15f},
+             {&oh, bars(part, {"..............x.", "..x...x...x...x."}, sect("0.1.0")), 0.45f, 0.25f}}),
+      g);
   sequence_into(loop,
-                drums({{&k, bars(part, {"X.........X.....|..X.......X.....", "X.......X.X.....|X.....X...X..X.."}, sect(".01..")), 0.65f},
-                       {&s, bars(part, {"....X.......X...", "....X.......X...|....X.......X.o."}, sect(".011.")), 0.8f},
-                       {&c, bars(part, {"....X.......X..."}, sect("..0..")), 0.5f, -0.15f},
-                       {&oh, bars(part, {"..............x.", "..x...x...x...x."}, sect("0.1.0")), 0.45f, 0.25f}}),
-                g);
-  sequence_into(loop,
-                drums({{&h, bars(part, {"x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.", "x.x.x.x.x.x.x.x.x.x.x.x.x.xxx.x.|x.x.x.x.x.x.x.x.xxxxx.x.x.x.x.x."},
-                                 sect("01100"), 32),
+                drums({{&h,
+                        bars(part,
+                             {"x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.x.",
+                              "x.x.x.x.x.x.x.x.x.x.x.x.x.xxx.x.|x.x.x.x.x.x.x.x.xxxxx.x.x.x.x.x."},
+                             sect("01100"), 32),
                         0.8f, -0.2f, 8}}),
                 g);
   const std::vector<std::vector<std::vector<float>>> progs = {
-      {chord(60, Chord::min9), chord(56, Chord::maj7), chord(53, Chord::min9), chord(55, Chord::dom7)},  // Cm9 Abmaj7 Fm9 G7
+      {chord(60, Chord::min9), chord(56, Chord::maj7), chord(53, Chord::min9),
+       chord(55, Chord::dom7)},  // Cm9 Abmaj7 Fm9 G7
       {chord(56, Chord::major), chord(58, Chord::major), chord(55, Chord::min7), chord(60, Chord::minor)},  // Ab Bb Gm7 Cm
   };
   const auto per_bar = chords_for(part, progs, "0000000000001111111100001111.");
@@ -252,14 +268,15 @@ Clip hub_piece3(const LoopGrid& piece, const PiecePart& part) {
   slide.glide = -4.0f;
   slide.glide_time = 0.05f;
   slide.gain = 0.3f;
-  play_notes(loop, g, slide,
-             line(bars(part, {"X-------..X---..|X-----..X---5-..", "X-----..X---X-..|X-------..5---8-", "X---------------"},
-                       sect("21022")),
-                  roots_of(per_bar, 24), g));
+  play_notes(
+      loop, g, slide,
+      line(bars(part, {"X-------..X---..|X-----..X---5-..", "X-----..X---X-..|X-------..5---8-", "X---------------"},
+                sect("21022")),
+           roots_of(per_bar, 24), g));
   Instrument keys_l = piano_voice();
   keys_l.gain = 0.2f;
-  chords_on(loop, g, keys_l, per_bar, bars(part, {"X-----x-----x---", "X-..X-..X-..X-..", "X---------------"}, sect("00120")),
-            0.45f);
+  chords_on(loop, g, keys_l, per_bar,
+            bars(part, {"X-----x-----x---", "X-..X-..X-..X-..", "X---------------"}, sect("00120")), 0.45f);
   std::vector<std::vector<float>> horns_bar;
   for (const auto& ch : per_bar) {
     auto up = ch;
@@ -275,12 +292,15 @@ Clip hub_piece3(const LoopGrid& piece, const PiecePart& part) {
   };
   Instrument lead = piano_voice();
   lead.gain = 0.24f;
-  play_notes(loop, g, lead,
-             phrases(part, tune, {{12, 0}, {13, 1}, {14, 2}, {15, 3}, {16, 0}, {17, 1}, {18, 2}, {19, 3}, {24, 0}, {25, 1}, {26, 2},
-                            {27, 3}}),
-             0.2f);
+  play_notes(
+      loop, g, lead,
+      phrases(
+          part, tune,
+          {{12, 0}, {13, 1}, {14, 2}, {15, 3}, {16, 0}, {17, 1}, {18, 2}, {19, 3}, {24, 0}, {25, 1}, {26, 2}, {27, 3}}),
+      0.2f);
   // The intro and the break: the hook's opening on a bell, far off.
-  play_notes(loop, g, tuned(bell(), 0.14f), phrases(part, tune, {{2, 0}, {3, 3}, {20, 0}, {21, 1}, {22, 2}, {23, 3}}), -0.3f);
+  play_notes(loop, g, tuned(bell(), 0.14f), phrases(part, tune, {{2, 0}, {3, 3}, {20, 0}, {21, 1}, {22, 2}, {23, 3}}),
+             -0.3f);
   return master(std::move(loop), kYokus);
 }
 

@@ -8,29 +8,27 @@ namespace scenes::clips {
 Clip piano_music(const LoopGrid& g) {
   Clip loop(g.frames(), 2);
   Clip k = soft_kick(), s = snare(), h = hat(closed_hat());
-  sequence_into(loop,
-                drums({{&k, "X.......X.x.....", 0.7f},
-                       {&s, "....X.......X...", 0.5f},
-                       {&h, "x.x.x.x.x.x.x.x.", 0.3f, 0.2f}}),
-                g);
+  sequence_into(
+      loop,
+      drums({{&k, "X.......X.x.....", 0.7f}, {&s, "....X.......X...", 0.5f}, {&h, "x.x.x.x.x.x.x.x.", 0.3f, 0.2f}}), g);
   // A minor: Am F C G | Am F G Am.
-  const std::vector<std::vector<float>> prog = {chord(57, Chord::minor), chord(53, Chord::major), chord(60, Chord::major),
-                                                chord(55, Chord::major), chord(57, Chord::minor), chord(53, Chord::major),
-                                                chord(55, Chord::major), chord(57, Chord::minor)};
+  const std::vector<std::vector<float>> prog = {
+      chord(57, Chord::minor), chord(53, Chord::major), chord(60, Chord::major), chord(55, Chord::major),
+      chord(57, Chord::minor), chord(53, Chord::major), chord(55, Chord::major), chord(57, Chord::minor)};
   const std::vector<float> roots = {45, 41, 48, 43, 45, 41, 43, 45};
   Instrument left = piano_voice();
   left.gain = 0.22f;
   play_notes(loop, g, left, line("X-------5-------", roots, g), -0.2f);
   chords_on(loop, g, left, prog, "....o-......o-..", 0.3f);
   const std::vector<NoteEvent> tune = {
-      {0, 4, 76},   {4, 2, 72},   {6, 2, 76},   {8, 4, 81},   {12, 2, 79},  {14, 2, 76},   // Am
-      {16, 6, 77},  {22, 2, 76},  {24, 4, 72},  {28, 4, 69},                               // F
-      {32, 4, 79},  {36, 2, 76},  {38, 2, 79},  {40, 4, 84},  {44, 2, 83},  {46, 2, 79},   // C
-      {48, 6, 86},  {54, 2, 83},  {56, 4, 79},  {60, 4, 74},                               // G
-      {64, 2, 76},  {66, 2, 81},  {68, 4, 84},  {72, 2, 83},  {74, 2, 81},  {76, 4, 76},   // Am
-      {80, 2, 77},  {82, 2, 81},  {84, 4, 84},  {88, 2, 81},  {90, 2, 77},  {92, 4, 72},   // F
-      {96, 2, 74},  {98, 2, 79},  {100, 4, 83}, {104, 4, 86}, {108, 4, 83},                // G
-      {112, 8, 81}, {120, 4, 76}, {124, 4, 72}};                                           // Am
+      {0, 4, 76},   {4, 2, 72},   {6, 2, 76},   {8, 4, 81},   {12, 2, 79},  {14, 2, 76},  // Am
+      {16, 6, 77},  {22, 2, 76},  {24, 4, 72},  {28, 4, 69},                              // F
+      {32, 4, 79},  {36, 2, 76},  {38, 2, 79},  {40, 4, 84},  {44, 2, 83},  {46, 2, 79},  // C
+      {48, 6, 86},  {54, 2, 83},  {56, 4, 79},  {60, 4, 74},                              // G
+      {64, 2, 76},  {66, 2, 81},  {68, 4, 84},  {72, 2, 83},  {74, 2, 81},  {76, 4, 76},  // Am
+      {80, 2, 77},  {82, 2, 81},  {84, 4, 84},  {88, 2, 81},  {90, 2, 77},  {92, 4, 72},  // F
+      {96, 2, 74},  {98, 2, 79},  {100, 4, 83}, {104, 4, 86}, {108, 4, 83},               // G
+      {112, 8, 81}, {120, 4, 76}, {124, 4, 72}};                                          // Am
   play_notes(loop, g, piano_voice(), tune, 0.2f);
   return finish(std::move(loop));
 }

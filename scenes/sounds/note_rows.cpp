@@ -42,8 +42,7 @@ std::vector<Hit> hits(std::string_view row, int total_steps) {
       case '-':
         if (!out.empty() && out.back().step + out.back().len == s) ++out.back().len;
         continue;
-      default:
-        continue;
+      default: continue;
     }
     out.push_back({s, 1, v, off});
   }
@@ -106,7 +105,8 @@ void vinyl(Clip& loop, uint32_t seed, float level) {
     for (int ch = 0; ch < loop.channels; ++ch) loop.at(i, ch) += v;
   }
   Clip crackle(frames_for(0.002), 1);
-  for (int64_t i = 0; i < crackle.frames(); ++i) crackle.samples[i] = n.next() * std::exp(-static_cast<float>(i) / 20.0f);
+  for (int64_t i = 0; i < crackle.frames(); ++i)
+    crackle.samples[i] = n.next() * std::exp(-static_cast<float>(i) / 20.0f);
   const int count = static_cast<int>(loop.seconds() * 6);
   for (int c = 0; c < count; ++c) {
     int64_t at = static_cast<int64_t>(n.next_u32() % static_cast<uint32_t>(frames));

@@ -83,7 +83,8 @@ Clip applause_sound() {
   }
   OnePole lp = OnePole::lowpass(2500.0f), hp = OnePole::highpass(300.0f);
   for (int64_t i = 0; i < n; ++i) {
-    float bed = hp.process(lp.process(rnd.next())) * 0.15f * static_cast<float>(swell(static_cast<double>(i) / rt::kSampleRate));
+    float bed = hp.process(lp.process(rnd.next())) * 0.15f *
+                static_cast<float>(swell(static_cast<double>(i) / rt::kSampleRate));
     c.at(i, 0) += bed;
     c.at(i, 1) += bed * 0.9f;
   }

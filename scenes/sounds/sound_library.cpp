@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "runtime/audio/vorbis.h"
-#include "scenes/sounds/clips_internal.h"
 #include "runtime/services/private_files.h"
+#include "scenes/sounds/clips_internal.h"
 
 namespace scenes {
 
@@ -38,12 +38,12 @@ constexpr LoopGrid grid(float bpm, int bars) {
 }
 
 constexpr LoopMaker kLoopMakers[] = {
-    {{"beat60", grid(60, 2)}, beat60}, {{"beat80", grid(80, 2)}, beat80},
-    {{"beat100", grid(100, 2)}, beat100}, {{"beat120", grid(120, 2)}, beat120}, {{"dj1", grid(90, 8)}, dj1},
-    {{"dj2", grid(140, 16)}, dj2},       {{"dj3", grid(124, 12)}, dj3},     {{"dj4", grid(172, 16)}, dj4},
-    {{"dj5", grid(78, 8)}, dj5},         {{"dj6", grid(110, 12)}, dj6},     {{"dj7", grid(92, 8)}, dj7},
-    {{"dj8", grid(130, 12)}, dj8},       {{"dj9", grid(142, 16)}, dj9},     {{"dj10", grid(118, 12)}, dj10},
-    {{"dj11", grid(94, 8)}, dj11},      {{"piano", grid(100, 8)}, piano_music},
+    {{"beat60", grid(60, 2)}, beat60},      {{"beat80", grid(80, 2)}, beat80}, {{"beat100", grid(100, 2)}, beat100},
+    {{"beat120", grid(120, 2)}, beat120},   {{"dj1", grid(90, 8)}, dj1},       {{"dj2", grid(140, 16)}, dj2},
+    {{"dj3", grid(124, 12)}, dj3},          {{"dj4", grid(172, 16)}, dj4},     {{"dj5", grid(78, 8)}, dj5},
+    {{"dj6", grid(110, 12)}, dj6},          {{"dj7", grid(92, 8)}, dj7},       {{"dj8", grid(130, 12)}, dj8},
+    {{"dj9", grid(142, 16)}, dj9},          {{"dj10", grid(118, 12)}, dj10},   {{"dj11", grid(94, 8)}, dj11},
+    {{"piano", grid(100, 8)}, piano_music},
 };
 std::span<const LoopMaker> loop_makers() { return kLoopMakers; }
 
@@ -80,7 +80,9 @@ std::vector<PiecePart> parts_of(const PieceInfo& p) {
 // Frames of a part's own bars within its piece (its ringing bar not counted).
 std::size_t part_samples(const PieceInfo& p, const PiecePart& part) {
   const int per_bar = p.grid.beats_per_bar;
-  return static_cast<std::size_t>(p.grid.frame_at((part.from + part.count) * per_bar) - p.grid.frame_at(part.from * per_bar)) * 2;
+  return static_cast<std::size_t>(p.grid.frame_at((part.from + part.count) * per_bar) -
+                                  p.grid.frame_at(part.from * per_bar)) *
+         2;
 }
 
 // Pieces end to end in 16 bits, handed to `put` in order a stretch at a time, each part's
@@ -138,10 +140,9 @@ struct ShotMaker {
 };
 
 constexpr ShotMaker kShotMakers[] = {
-    {"click", click_sound}, {"coin", coin_sound},   {"lose", lose_sound},     {"alkis", applause_sound},
-    {"not1", pad_kick},     {"no2", pad_snare},     {"no3", pad_hat},         {"no4", pad_clap},
-    {"no5", pad_808},       {"no6", pad_vocal},     {"no7", pad_scratch},     {"no8", pad_cymbal},
-    {"no9", pad_stab},
+    {"click", click_sound}, {"coin", coin_sound}, {"lose", lose_sound}, {"alkis", applause_sound}, {"not1", pad_kick},
+    {"no2", pad_snare},     {"no3", pad_hat},     {"no4", pad_clap},    {"no5", pad_808},          {"no6", pad_vocal},
+    {"no7", pad_scratch},   {"no8", pad_cymbal},  {"no9", pad_stab},
 };
 std::span<const ShotMaker> shot_makers() { return kShotMakers; }
 

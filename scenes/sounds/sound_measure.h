@@ -16,11 +16,11 @@ struct ClipMeasure {
   double seconds = 0;
   double peak_dbfs = -120;
   double rms_dbfs = -120;
-  int64_t clipped = 0;      // samples at or beyond full scale
-  double seam_step = 0;     // largest jump, over the channels, from the last frame back to the first
-  double step_p999 = 0;     // the jump between neighbouring frames that only 0.1% of the clip exceeds
-  double downbeat_step = 0; // largest jump in the first 2 ms of every bar but the first (loops only)
-  double high_share = 0;    // share of the energy above 1 kHz
+  int64_t clipped = 0;                    // samples at or beyond full scale
+  double seam_step = 0;                   // largest jump, over the channels, from the last frame back to the first
+  double step_p999 = 0;                   // the jump between neighbouring frames that only 0.1% of the clip exceeds
+  double downbeat_step = 0;               // largest jump in the first 2 ms of every bar but the first (loops only)
+  double high_share = 0;                  // share of the energy above 1 kHz
   std::array<double, kBands> bands_db{};  // energy of each octave band against the whole, dB
   // The groove of a loop: the energy on each sixteenth of the bar, averaged over the bars, for
   // the lows (kick and bass) and then the highs (snare, claps, hats), as one unit vector.

@@ -29,9 +29,9 @@ class sesDugmesi : public rt::Controller {
  public:
   sesDugmesi();
   void update() override;
-  std::vector<rt::Object*> dugmeler;  // bound by the scene
-  rt::Object* sesIkonu = nullptr;     // the more tab's sound switch icon, when the scene has one
-  rt::Object* sesKaydirici = nullptr; // and its slider
+  std::vector<rt::Object*> dugmeler;   // bound by the scene
+  rt::Object* sesIkonu = nullptr;      // the more tab's sound switch icon, when the scene has one
+  rt::Object* sesKaydirici = nullptr;  // and its slider
 };
 
 // The creation screen's start button: until the stage name shows a letter it says a name is

@@ -60,7 +60,8 @@ void build_start_screen(rt::Object& root, int dil, karakter& k) {
   ui::button(s, "sessizButon", foot[0], m::kSesAcik(dil), {Action::call(&k, "susturall")}, ButtonStyle::secondary);
   ui::button(s, "puanla", foot[1], m::kPuanla(dil), {Action::call(&k, "rateus")}, ButtonStyle::secondary);
   ui::button(s, "ayarlarAc", foot[2], m::kAyarlar(dil), {Action::show(kAyarlar)}, ButtonStyle::secondary);
-  ui::label(s, "surum", {0, 904, 540, 30}, std::string("v") + ritmora::config::version, {TextStyle::caption, Tone::muted});
+  ui::label(s, "surum", {0, 904, 540, 30}, std::string("v") + ritmora::config::version,
+            {TextStyle::caption, Tone::muted});
 }
 
 void build_creation(rt::Object& root, int dil, karakter& k) {
@@ -123,8 +124,8 @@ void build_creation(rt::Object& root, int dil, karakter& k) {
   ui::button(kur, "yasAzaltButon", age.cut_left(90, 10), "−", {Action::call(&k, "yasAzalt")}, ButtonStyle::secondary);
   ui::button(kur, "yasArtirButon", age.cut_right(90, 10), "+", {Action::call(&k, "yasArtir")}, ButtonStyle::secondary);
   ui::label(kur, "yasim", age, "", {TextStyle::heading, Tone::normal});
-  rt::Object& olustur =
-      ui::button(kur, "olustur", form.cut_top(86, 14), m::kKariyereBasla(dil), {Action::call(&k, "karakterOlusum")});
+  rt::Object& olustur = ui::button(kur, "olustur", form.cut_top(86, 14), m::kKariyereBasla(dil),
+                                   {Action::call(&k, "karakterOlusum")});
   olustur.add_controller<baslaDugmesi>(isim, dil);
   ui::button(kur, "kurulumGeri", form.cut_top(56), m::kGeri(dil), {Action::hide(&secim)}, ButtonStyle::ghost);
 }

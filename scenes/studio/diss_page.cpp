@@ -46,12 +46,14 @@ rt::Object& diss_sayfasi(Sekme& s) {
     rt::Object& b = ui::button(list.view, "dissHedef" + n, r, "", {Action::call(&c, "isim", std::string(h.ad()))},
                                ButtonStyle::ghost);
     ui::Box row = r.inset(12, 0);
-    ui::label(b, "dissHedefFiyat" + n, row.cut_right(100), tutar(h.fiyat, dil), {TextStyle::number, Tone::gold, Align::right});
+    ui::label(b, "dissHedefFiyat" + n, row.cut_right(100), tutar(h.fiyat, dil),
+              {TextStyle::number, Tone::gold, Align::right});
     if (h.mc == 0) {
       ui::label(b, "dissHedefNot" + n, row.cut_right(140, 6), m::kTopluDissAciklama(dil),
                 {TextStyle::caption, Tone::muted, Align::right});
     }
-    ui::label(b, "dissHedefAd" + n, row, mc::gorunen_ad(h.ad(), dil), {TextStyle::body, Tone::normal, Align::left, false});
+    ui::label(b, "dissHedefAd" + n, row, mc::gorunen_ad(h.ad(), dil),
+              {TextStyle::body, Tone::normal, Align::left, false});
   }
   list.finish();
 
@@ -67,10 +69,11 @@ rt::Object& diss_sayfasi(Sekme& s) {
   c.bind("sonuc1", ui::label(sonu, "sonuc1", who, "", {TextStyle::heading, Tone::accent, Align::left, false}));
   c.bind("sonuc2", *sonu.child("sonuc2"));
   c.bind("sonuc3", ui::label(sonu, "sonuc3", outcome, "", {TextStyle::small, Tone::gold, Align::right}));
-  yayinla.button->actions = s.ctx.paid({Action::call(ozet, "once"), Action::call(&c, "dissOlustur"), Action::call(ozet, "sonra")});
+  yayinla.button->actions = s.ctx.paid(
+      {Action::call(ozet, "once"), Action::call(&c, "dissOlustur"), Action::call(ozet, "sonra")});
   // The first diss with a target is free, whatever the money.
-  s.odemeler.push_back(
-      {.button = &yayinla, .fiyat = [&c] { return c.app().store().get(anahtar::ilkdiss) == 1 && c.sec ? 0 : c.total; }});
+  s.odemeler.push_back({.button = &yayinla,
+                        .fiyat = [&c] { return c.app().store().get(anahtar::ilkdiss) == 1 && c.sec ? 0 : c.total; }});
 
   c.bind("oyunsonu", sonu);
   c.bind("studyogiris", s.giris);

@@ -75,9 +75,10 @@ rt::Object& grup_sayfasi(Sekme& s) {
   rt::Object& pc = ui::dialog(premium, "premiumKart", card, m::kParaYetmiyor(dil));
   ui::Box pin = card.inset(24, 70, 24, 20);
   ui::button(pc, "premiumKapat", pin.cut_bottom(56), m::kTamamButon(dil), {Action::hide(&premium)});
-  ui::label(pc, "premiumMetni", pin,
-            std::string(m::kGrupParaGerekOn(dil)) + tutar(muzik::kGrupFiyati, dil) + std::string(m::kGrupParaGerekSon(dil)),
-            {TextStyle::body, Tone::normal});
+  ui::label(
+      pc, "premiumMetni", pin,
+      std::string(m::kGrupParaGerekOn(dil)) + tutar(muzik::kGrupFiyati, dil) + std::string(m::kGrupParaGerekSon(dil)),
+      {TextStyle::body, Tone::normal});
   return page;
 }
 

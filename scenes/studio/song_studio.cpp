@@ -26,8 +26,8 @@ rt::Object& sarki_sayfasi(Sekme& s) {
   ui::Box cover = in.cut_top(62, 8);
   ui::backdrop(page, "sarkiKapak", cover, PanelStyle::card);
   ui::Box cv = cover.inset(12, 4);
-  rt::Object& title =
-      ui::label(page, "sarkiİsimtext", cv.cut_top(30), "", {TextStyle::heading, Tone::normal, Align::left, false, true});
+  rt::Object& title = ui::label(page, "sarkiİsimtext", cv.cut_top(30), "",
+                                {TextStyle::heading, Tone::normal, Align::left, false, true});
   title.label->fit = true;
   auto [artist, feat] = cv.split(0.5f, 8);
   ui::label(page, "sarkiciIsim", artist, "", {TextStyle::small, Tone::muted, Align::left, false, true});
@@ -61,8 +61,8 @@ rt::Object& sarki_sayfasi(Sekme& s) {
   ui::Box ek;
   rt::Object& after = sonuc_paneli(s, "afterSarki", m::kSarkiYayinda, "sarkiAciklama", 84, 30, m::kHarika, ozet, ek);
   ui::label(after, "featisimtext", ek, "", {TextStyle::small, Tone::accent});
-  yayinla.button->actions =
-      s.ctx.paid({Action::call(ozet, "once"), Action::call(&c, "sarkıYap"), Action::call(ozet, "sonra")});
+  yayinla.button->actions = s.ctx.paid(
+      {Action::call(ozet, "once"), Action::call(&c, "sarkıYap"), Action::call(ozet, "sonra")});
   s.odemeler.push_back({.button = &yayinla, .fiyat = [&c] { return c.total; }});
 
   c.bind("afterSarki", after);

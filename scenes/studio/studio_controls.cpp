@@ -87,7 +87,8 @@ featFiyati::featFiyati() : Controller("featFiyati") { field("fiyat", fiyat); }
 void featFiyati::update() {
   const int32_t dil = app().store().get(key::dil);
   const rt::Object& page = object();
-  if (const muzikYapim* s = page.get<muzikYapim>()) muzik::yaz(fiyat, tutar(s->fiat4, dil));
+  if (const muzikYapim* s = page.get<muzikYapim>())
+    muzik::yaz(fiyat, tutar(s->fiat4, dil));
   else if (const album* a = page.get<album>()) {
     muzik::yaz(fiyat, tutar(a->fiat3, dil));
     // The cover's "ft. " line only when someone is on the album.

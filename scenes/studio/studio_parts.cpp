@@ -24,8 +24,8 @@ rt::Object& sayfa(Sekme& s, std::string name, TextPair title, ui::Box& icerik) {
   page.hide();
   icerik = s.alan;
   ui::Box head = icerik.cut_top(40, 8);
-  ui::button(page, name + "Geri", head.cut_left(96, 12), m::kStudyoGeri(s.dil()), {Action::hide(&page), Action::show(&s.giris)},
-             ButtonStyle::ghost);
+  ui::button(page, name + "Geri", head.cut_left(96, 12), m::kStudyoGeri(s.dil()),
+             {Action::hide(&page), Action::show(&s.giris)}, ButtonStyle::ghost);
   ui::label(page, name + "Baslik", head, title(s.dil()), {TextStyle::heading, Tone::accent, Align::left});
   return page;
 }
@@ -41,8 +41,7 @@ void secici(rt::Object& page, rt::Controller& c, ui::Box row, TextPair caption, 
   ui::label(page, value, in, "", {TextStyle::heading, Tone::normal, Align::center, false});
 }
 
-rt::Object& girdi(rt::Object& parent, std::string name, ui::Box r, ui::Box hint, TextPair placeholder, int dil,
-                  int max) {
+rt::Object& girdi(rt::Object& parent, std::string name, ui::Box r, ui::Box hint, TextPair placeholder, int dil, int max) {
   return ui::input(parent, std::move(name), r, hint, placeholder(dil), max, dil);
 }
 
@@ -100,10 +99,11 @@ rt::Object& sonuc_paneli(Sekme& s, std::string name, TextPair title, const std::
   ui::label(panel, aciklama, in.cut_top(aciklama_h, 6), "", {TextStyle::body, Tone::normal});
   ek = in.cut_top(ek_h, 8);
   ui::button(panel, name + "Tamam", in.cut_bottom(62), close(dil), {Action::hide(&panel)});
-  ui::label(panel, name + "NeDegisti", in.cut_top(26, 4), m::kNeDegisti(dil), {TextStyle::caption, Tone::muted, Align::left});
+  ui::label(panel, name + "NeDegisti", in.cut_top(26, 4), m::kNeDegisti(dil),
+            {TextStyle::caption, Tone::muted, Align::left});
   // Sized for its longest list, six lines, so that it sits under its caption.
-  helper.bind("degisim", ui::label(panel, name + "Degisim", in.cut_top(140), "",
-                                   {TextStyle::body, Tone::normal, Align::left}));
+  helper.bind("degisim",
+              ui::label(panel, name + "Degisim", in.cut_top(140), "", {TextStyle::body, Tone::normal, Align::left}));
   return panel;
 }
 

@@ -55,7 +55,8 @@ void build_studio_tab(HubContext& ctx) {
   ui::para_kapisi(ctx.panel, std::move(s.odemeler), &eksik);
 
   ui::Box in = s.alan;
-  ui::label(giris, "studyoGirisBaslik", in.cut_top(30, 8), m::kStudyoGiris(dil), {TextStyle::heading, Tone::accent, Align::left});
+  ui::label(giris, "studyoGirisBaslik", in.cut_top(30, 8), m::kStudyoGiris(dil),
+            {TextStyle::heading, Tone::accent, Align::left});
   auto open = [&](rt::Object& page) { return std::vector<Action>{Action::hide(&giris), Action::show(&page)}; };
   auto [song, alb] = in.cut_top(170, 10).split(0.5f, 10);
   kart(giris, "sarkiGiris", song, m::kSarkiYapKart, m::kSarkiYapAciklama, open(sarki), ButtonStyle::primary, dil);

@@ -134,15 +134,17 @@ void build(rt::Scene& scene) {
   artir.add_button("Artır").actions = {rt::Action::call(&sayac, "artir")};
   canvas.add("besartir").place({170, 200, 200, 70}).add_button("+5").actions = {rt::Action::call(&sayac, "artir", 5)};
   canvas.add("sonra").place({170, 280, 200, 70}).add_button("Sonra").actions = {rt::Action::call("sayac", "sonra")};
-  canvas.add("ikinci").place({170, 360, 200, 70}).add_button("İkinci sahne").actions = {rt::Action::call("sayac", "ikinci")};
+  canvas.add("ikinci").place({170, 360, 200, 70}).add_button("İkinci sahne").actions = {
+      rt::Action::call("sayac", "ikinci")};
   canvas.add("kapali").place({20, 440, 200, 70}).add_button("Kapalı").interactable = false;
   canvas.add("isim").place({170, 520, 200, 60}).add_input().placeholder = "İsim";
   rt::Object& ses = canvas.add("ses").place({170, 600, 200, 40});
   ses.add_slider().on_change = {rt::Action::call(&sayac, "sesayarla")};
   canvas.add("cal").place({20, 120, 140, 60}).add_button("Çal").actions = {rt::Action::call(&sayac, "oyna")};
   canvas.add("dondur").place({20, 200, 140, 60}).add_button("Döndür").actions = {rt::Action::call("donen", "don")};
-  canvas.add("dil").place({20, 760, 500, 80}).add_label(
-      "Türkçe: Çağrı, Gülşen, İlkay, Şule, Öykü\nEnglish: the quick brown fox");
+  canvas.add("dil")
+      .place({20, 760, 500, 80})
+      .add_label("Türkçe: Çağrı, Gülşen, İlkay, Şule, Öykü\nEnglish: the quick brown fox");
   // A panel that covers the "ortulu" button when shown.
   canvas.add("ortulu").place({300, 440, 200, 70}).add_button("Örtülü");
   rt::Object& ortu = canvas.add("ortu").place({280, 420, 240, 110});

@@ -7,8 +7,8 @@
 #include "game/data/girdi_metinleri.h"
 #include "runtime/render/label_spec.h"
 #include "runtime/render/text.h"
-#include "runtime/scene/geometry.h"
 #include "runtime/scene/controller.h"
+#include "runtime/scene/geometry.h"
 #include "runtime/ui/theme.h"
 
 namespace ritmora::ui {
@@ -165,8 +165,8 @@ void one_size_captions(const std::vector<rt::Object*>& buttons) {
   }
 }
 
-rt::Object& input(rt::Object& parent, std::string name, rt::PixelRect r, rt::PixelRect hint, std::string_view placeholder,
-                  int max_chars, int dil) {
+rt::Object& input(rt::Object& parent, std::string name, rt::PixelRect r, rt::PixelRect hint,
+                  std::string_view placeholder, int max_chars, int dil) {
   rt::Object& o = parent.add(name);
   rt::TextInput& in = o.place(r).add_input();
   in.placeholder = std::string(placeholder);
@@ -179,7 +179,8 @@ rt::Object& input(rt::Object& parent, std::string name, rt::PixelRect r, rt::Pix
 
 rt::Object& dialog(rt::Object& parent, std::string name, rt::PixelRect card, std::string_view title) {
   rt::Object& o = panel(parent, std::move(name), card, rt::PanelStyle::card);
-  label(o, o.name() + "Baslik", {card.x + 20, card.y + 18, card.w - 40, 44}, title, {rt::TextStyle::heading, rt::Tone::accent});
+  label(o, o.name() + "Baslik", {card.x + 20, card.y + 18, card.w - 40, 44}, title,
+        {rt::TextStyle::heading, rt::Tone::accent});
   return o;
 }
 

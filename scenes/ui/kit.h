@@ -38,8 +38,8 @@ rt::Object& image(rt::Object& parent, std::string name, rt::PixelRect r, std::st
 
 // A one-line text field of at most `max_chars` characters that the game's fonts can draw, with
 // a hint label under it (`name` + "Uyari", in `hint`) that says why a character was refused.
-rt::Object& input(rt::Object& parent, std::string name, rt::PixelRect r, rt::PixelRect hint, std::string_view placeholder,
-                  int max_chars, int dil);
+rt::Object& input(rt::Object& parent, std::string name, rt::PixelRect r, rt::PixelRect hint,
+                  std::string_view placeholder, int max_chars, int dil);
 // Whether the game's fonts have a glyph for the code point (an emoji has none).
 bool font_can_draw(char32_t cp);
 

@@ -25,7 +25,7 @@ struct Box {
   constexpr Box() = default;
   constexpr Box(float x_, float y_, float w_, float h_) : x(x_), y(y_), w(w_), h(h_) {}
   constexpr Box(rt::PixelRect r) : x(r.x), y(r.y), w(r.w), h(r.h) {}  // NOLINT: a box is a rect
-  constexpr operator rt::PixelRect() const { return {x, y, w, h}; }    // NOLINT
+  constexpr operator rt::PixelRect() const { return {x, y, w, h}; }   // NOLINT
 
   float right() const { return x + w; }
   float bottom() const { return y + h; }

@@ -44,8 +44,7 @@ int run_main(int argc, char** argv) {
   cli.add_option("--scene", options.scene, "scene to open instead of the game's first one");
   cli.add_option("script", options.script, "script file, or - for standard input");
   MonkeyOptions monkey;
-  cli.add_option("--monkey", monkey.actions, "play this many random actions instead of a script")
-      ->check(CLI::PositiveNumber);
+  cli.add_option("--monkey", monkey.actions, "play this many random actions instead of a script")->check(CLI::PositiveNumber);
   cli.add_option("--replay", monkey.replay, "where the monkey writes its replay script");
   bool check = false;
   cli.add_flag("--check-scenes", check, "check that the game scenes resolve every name, then exit");

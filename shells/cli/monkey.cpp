@@ -57,8 +57,8 @@ class LabelCheck {
       const bool leaves = lay.cut || lay.width() > r.w + 1.0f || lay.height() > r.h + 1.0f;
       if (leaves) {
         std::ostringstream why;
-        why << "the text of " << o.path() << " (" << quote_text(l.text.substr(0, 80)) << ") leaves its box "
-            << r.w << "x" << r.h << (lay.cut ? ": cut short" : "");
+        why << "the text of " << o.path() << " (" << quote_text(l.text.substr(0, 80)) << ") leaves its box " << r.w
+            << "x" << r.h << (lay.cut ? ": cut short" : "");
         found = why.str();
         return;
       }
@@ -207,7 +207,8 @@ class Monkey {
   }
   std::string press() {
     rt::App& app = s_.app();
-    rt::Object* o = any(candidates([&](rt::Object& c) { return c.button && c.button->takes_presses() && reachable(app, c); }));
+    rt::Object* o = any(
+        candidates([&](rt::Object& c) { return c.button && c.button->takes_presses() && reachable(app, c); }));
     return o ? "press " + o->path() : std::string();
   }
   std::string type() {
@@ -237,16 +238,47 @@ class Monkey {
   // What a player (or a paste) might put into a field: names, letters of other scripts, emoji,
   // broken sequences, control and direction characters, and now and then 10 KB of it.
   std::string random_text() {
-    static const char* const kPieces[] = {
-        "a", "Z", " ", "Ş", "ı", "İ", "ğ", "Ç", "ö", "é", "ß", "Ж", "中", "ا", "🔥", "👩‍🎤", "\xe2\x80\xae",
-        "\xe2\x81\xa6", "\xc2\x85", "\n", "\t", "\x7f", "\x01", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80",
-        "\xff", "\xe2\x82", "\\", "\"", "%s", "'; DROP TABLE prefs; --", "\xef\xbb\xbf"};
+    static const char* const kPieces[] = {"a",
+                                          "Z",
+                                          " ",
+                                          "Ş",
+                                          "ı",
+                                          "İ",
+                                          "ğ",
+                                          "Ç",
+                                          "ö",
+                                          "é",
+                                          "ß",
+                                          "Ж",
+                                          "中",
+                                          "ا",
+                                          "🔥",
+                                          "👩‍🎤",
+                                          "\xe2\x80\xae",
+                                          "\xe2\x81\xa6",
+                                          "\xc2\x85",
+                                          "\n",
+                                          "\t",
+                                          "\x7f",
+                                          "\x01",
+                                          "\xc0\xaf",
+                                          "\xed\xa0\x80",
+                                          "\xf4\x90\x80\x80",
+                                          "\xff",
+                                          "\xe2\x82",
+                                          "\\",
+                                          "\"",
+                                          "%s",
+                                          "'; DROP TABLE prefs; --",
+                                          "\xef\xbb\xbf"};
     constexpr int kCount = static_cast<int>(sizeof(kPieces) / sizeof(kPieces[0]));
     const int length = pick(0, 99) < 3 ? 10 * 1024 : pick(0, 30);
     std::string text;
     while (static_cast<int>(text.size()) < length) {
-      if (pick(0, 9) == 0) text += static_cast<char>(pick(1, 255));
-      else text += kPieces[pick(0, kCount - 1)];
+      if (pick(0, 9) == 0)
+        text += static_cast<char>(pick(1, 255));
+      else
+        text += kPieces[pick(0, kCount - 1)];
     }
     return text;
   }
@@ -263,11 +295,10 @@ class Monkey {
 }  // namespace
 
 int run_monkey(Session& session, const MonkeyOptions& options, std::ostream& out, std::ostream& err) {
-  const std::string replay = options.replay.empty()
-                                 ? (std::filesystem::path(session.options().data_dir) /
-                                    ("monkey-" + std::to_string(options.seed) + ".rit"))
-                                       .string()
-                                 : options.replay;
+  const std::string replay = options.replay.empty() ? (std::filesystem::path(session.options().data_dir) /
+                                                       ("monkey-" + std::to_string(options.seed) + ".rit"))
+                                                          .string()
+                                                    : options.replay;
   std::ofstream script(replay, std::ios::trunc);
   if (!script) {
     err << "cannot write the replay script " << replay << "\n";

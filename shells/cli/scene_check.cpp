@@ -5,9 +5,9 @@
 #include <iostream>
 #include <map>
 #include <set>
-#include <utility>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/app/touch_area.h"

@@ -22,7 +22,8 @@ namespace ritmora::cli {
 using namespace words;
 
 float checked_frame_time(double seconds) {
-  if (!(seconds >= 1e-6 && seconds <= 10.0)) throw ScriptError("the frame time must lie between 0.000001 and 10 seconds");
+  if (!(seconds >= 1e-6 && seconds <= 10.0))
+    throw ScriptError("the frame time must lie between 0.000001 and 10 seconds");
   return static_cast<float>(seconds);
 }
 
@@ -44,15 +45,15 @@ class Runner {
   using Command = void (Runner::*)();
   static const std::map<std::string, Command>& commands() {
     static const std::map<std::string, Command> table = {
-        {"frames", &Runner::cmd_frames}, {"wait", &Runner::cmd_wait},       {"dt", &Runner::cmd_dt},
-        {"press", &Runner::cmd_press},   {"type", &Runner::cmd_type},       {"slide", &Runner::cmd_slide},
-        {"tap", &Runner::cmd_tap},       {"call", &Runner::cmd_call},       {"show", &Runner::cmd_show},
-        {"hide", &Runner::cmd_hide},     {"reveal", &Runner::cmd_reveal},   {"set", &Runner::cmd_set},
-        {"del", &Runner::cmd_del},       {"wipe", &Runner::cmd_wipe},       {"get", &Runner::cmd_get},
-        {"expect", &Runner::cmd_expect}, {"rng", &Runner::cmd_rng},         {"network", &Runner::cmd_network},
-        {"focus", &Runner::cmd_focus},   {"share", &Runner::cmd_share},     {"restart", &Runner::cmd_restart},
-        {"load", &Runner::cmd_load},     {"screen", &Runner::cmd_screen},   {"screenshot", &Runner::cmd_screenshot},
-        {"ad", &Runner::cmd_ad},         {"scroll", &Runner::cmd_scroll},   {"check", &Runner::cmd_check},
+        {"frames", &Runner::cmd_frames}, {"wait", &Runner::cmd_wait},     {"dt", &Runner::cmd_dt},
+        {"press", &Runner::cmd_press},   {"type", &Runner::cmd_type},     {"slide", &Runner::cmd_slide},
+        {"tap", &Runner::cmd_tap},       {"call", &Runner::cmd_call},     {"show", &Runner::cmd_show},
+        {"hide", &Runner::cmd_hide},     {"reveal", &Runner::cmd_reveal}, {"set", &Runner::cmd_set},
+        {"del", &Runner::cmd_del},       {"wipe", &Runner::cmd_wipe},     {"get", &Runner::cmd_get},
+        {"expect", &Runner::cmd_expect}, {"rng", &Runner::cmd_rng},       {"network", &Runner::cmd_network},
+        {"focus", &Runner::cmd_focus},   {"share", &Runner::cmd_share},   {"restart", &Runner::cmd_restart},
+        {"load", &Runner::cmd_load},     {"screen", &Runner::cmd_screen}, {"screenshot", &Runner::cmd_screenshot},
+        {"ad", &Runner::cmd_ad},         {"scroll", &Runner::cmd_scroll}, {"check", &Runner::cmd_check},
         {"disk", &Runner::cmd_disk},     {"watch", &Runner::cmd_watch},
     };
     return table;
@@ -259,9 +260,12 @@ class Runner {
     rt::Controller* c = controller(arg(1).text);
     const std::string& op = arg(2).text;
     bool ok;
-    if (args_->size() == 3) ok = c->call(op);
-    else if (arg(3).quoted) ok = c->call(op, arg(3).text);
-    else ok = c->call(op, parse_int(arg(3).text));
+    if (args_->size() == 3)
+      ok = c->call(op);
+    else if (arg(3).quoted)
+      ok = c->call(op, arg(3).text);
+    else
+      ok = c->call(op, parse_int(arg(3).text));
     if (!ok) throw ScriptError(c->class_name() + " has no operation " + op + " taking that argument");
   }
   void cmd_show() {
@@ -305,15 +309,19 @@ class Runner {
         return;
       }
     }
-    out_ << arg(1).text << " = " << store_entry(arg(1).text) << std::endl;  // flushed: a watcher reads it as the frame went by
+    out_ << arg(1).text << " = " << store_entry(arg(1).text)
+         << std::endl;  // flushed: a watcher reads it as the frame went by
   }
   void cmd_rng() {
     if (args_->size() < 3) throw ScriptError("rng takes int|float and at least one value");
     const std::string& kind = arg(1).text;
     for (std::size_t i = 2; i < args_->size(); ++i) {
-      if (kind == "int") s_.random().queue_int(parse_int(arg(i).text));
-      else if (kind == "float") s_.random().queue_float(parse_float(arg(i).text));
-      else throw ScriptError("rng takes int or float");
+      if (kind == "int")
+        s_.random().queue_int(parse_int(arg(i).text));
+      else if (kind == "float")
+        s_.random().queue_float(parse_float(arg(i).text));
+      else
+        throw ScriptError("rng takes int or float");
     }
   }
   void cmd_network() {
@@ -325,10 +333,14 @@ class Runner {
     arity(1);
     const std::string& how = arg(1).text;
     using Fault = rt::SqliteBackend::WriteFault;
-    if (how == "full") s_.set_write_fault(Fault::disk_full);
-    else if (how == "read-only") s_.set_write_fault(Fault::read_only);
-    else if (how == "ok") s_.set_write_fault(Fault::none);
-    else throw ScriptError("disk takes full, read-only or ok");
+    if (how == "full")
+      s_.set_write_fault(Fault::disk_full);
+    else if (how == "read-only")
+      s_.set_write_fault(Fault::read_only);
+    else if (how == "ok")
+      s_.set_write_fault(Fault::none);
+    else
+      throw ScriptError("disk takes full, read-only or ok");
   }
   void cmd_focus() {
     arity(1);
@@ -353,8 +365,10 @@ class Runner {
     s_.restart([&] {
       std::error_code ec;
       for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(db.string() + suffix, ec);
-      if (how == "lost-save") std::filesystem::remove(db, ec);
-      else std::ofstream(db, std::ios::trunc);
+      if (how == "lost-save")
+        std::filesystem::remove(db, ec);
+      else
+        std::ofstream(db, std::ios::trunc);
     });
   }
   void cmd_load() {
@@ -445,17 +459,28 @@ void check(bool ok, std::string expected, std::string found) {
 // `expect WHAT ...`: one handler a kind of expectation.
 void Runner::cmd_expect() {
   static const std::map<std::string, Command> kinds = {
-      {"int", &Runner::expect_int},         {"str", &Runner::expect_str},
-      {"missing", &Runner::expect_missing}, {"shown", &Runner::expect_shown},
-      {"hidden", &Runner::expect_shown},    {"visible", &Runner::expect_visible},
-      {"invisible", &Runner::expect_visible}, {"pressable", &Runner::expect_pressable},
-      {"text", &Runner::expect_text},       {"value", &Runner::expect_value},
-      {"count", &Runner::expect_count},     {"pos", &Runner::expect_pos},
-      {"rect", &Runner::expect_rect},       {"rotation", &Runner::expect_rotation},
-      {"anim", &Runner::expect_anim},       {"toggle", &Runner::expect_toggle},
-      {"slider", &Runner::expect_slider},   {"played", &Runner::expect_played},
-      {"volume", &Runner::expect_volume},   {"scene", &Runner::expect_scene},
-      {"opened", &Runner::expect_opened},   {"log", &Runner::expect_log},
+      {"int", &Runner::expect_int},
+      {"str", &Runner::expect_str},
+      {"missing", &Runner::expect_missing},
+      {"shown", &Runner::expect_shown},
+      {"hidden", &Runner::expect_shown},
+      {"visible", &Runner::expect_visible},
+      {"invisible", &Runner::expect_visible},
+      {"pressable", &Runner::expect_pressable},
+      {"text", &Runner::expect_text},
+      {"value", &Runner::expect_value},
+      {"count", &Runner::expect_count},
+      {"pos", &Runner::expect_pos},
+      {"rect", &Runner::expect_rect},
+      {"rotation", &Runner::expect_rotation},
+      {"anim", &Runner::expect_anim},
+      {"toggle", &Runner::expect_toggle},
+      {"slider", &Runner::expect_slider},
+      {"played", &Runner::expect_played},
+      {"volume", &Runner::expect_volume},
+      {"scene", &Runner::expect_scene},
+      {"opened", &Runner::expect_opened},
+      {"log", &Runner::expect_log},
       {"ad", &Runner::expect_ad},
   };
   const std::string& what = arg(1).text;
@@ -507,10 +532,14 @@ void Runner::expect_pressable() {
   bool ok = o.button && o.visible() && o.button->interactable && !r.empty() &&
             app().hit_test(r.x + r.w * 0.5f, r.y + r.h * 0.5f) == &o;
   if (!ok) {
-    if (!o.button) why = "not a button";
-    else if (!o.visible()) why = "not visible";
-    else if (!o.button->interactable) why = "not pressable";
-    else if (r.empty()) why = "scrolled out of view";
+    if (!o.button)
+      why = "not a button";
+    else if (!o.visible())
+      why = "not visible";
+    else if (!o.button->interactable)
+      why = "not pressable";
+    else if (r.empty())
+      why = "scrolled out of view";
     else {
       rt::Object* top = app().hit_test(r.x + r.w * 0.5f, r.y + r.h * 0.5f);
       why = "covered by " + (top ? top->path() : std::string("nothing"));
@@ -523,8 +552,10 @@ void Runner::expect_text() {
   arity(3);
   rt::Object& o = object(arg(2).text);
   std::string found;
-  if (o.label) found = o.label->text;
-  else if (o.input) found = o.input->text;
+  if (o.label)
+    found = o.label->text;
+  else if (o.input)
+    found = o.input->text;
   else if (o.button) {
     // A button without a caption of its own shows its child label's.
     found = o.button->caption;
@@ -536,7 +567,8 @@ void Runner::expect_text() {
         }
       }
     }
-  } else throw ScriptError(arg(2).text + " has no text");
+  } else
+    throw ScriptError(arg(2).text + " has no text");
   check(found == text_arg(3), quote(text_arg(3)), quote(found));
 }
 

@@ -49,11 +49,16 @@ std::vector<Token> tokenize(const std::string& line) {
         }
         if (d == '\\' && i < line.size()) {
           char e = line[i++];
-          if (e == 'n') t.text += '\n';
-          else if (e == '"') t.text += '"';
-          else if (e == '\\') t.text += '\\';
-          else if (e == 'x') t.text += hex_byte(line, i);
-          else throw ScriptError(std::string("unknown escape \\") + e);
+          if (e == 'n')
+            t.text += '\n';
+          else if (e == '"')
+            t.text += '"';
+          else if (e == '\\')
+            t.text += '\\';
+          else if (e == 'x')
+            t.text += hex_byte(line, i);
+          else
+            throw ScriptError(std::string("unknown escape \\") + e);
           continue;
         }
         t.text += d;
@@ -101,15 +106,19 @@ bool parse_flag(const std::string& s) {
 std::string quote(const std::string& s) {
   std::string q = "\"";
   for (char c : s) {
-    if (c == '\n') q += "\\n";
-    else if (c == '"') q += "\\\"";
-    else if (c == '\\') q += "\\\\";
+    if (c == '\n')
+      q += "\\n";
+    else if (c == '"')
+      q += "\\\"";
+    else if (c == '\\')
+      q += "\\\\";
     else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
       static const char* const kHex = "0123456789abcdef";
       q += "\\x";
       q += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
       q += kHex[static_cast<unsigned char>(c) & 0xF];
-    } else q += c;
+    } else
+      q += c;
   }
   return q + "\"";
 }

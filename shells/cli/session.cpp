@@ -73,7 +73,9 @@ void Session::set_write_fault(rt::SqliteBackend::WriteFault fault) {
   if (sqlite_) sqlite_->set_write_fault(fault);
 }
 
-void Session::restart() { restart([] {}); }
+void Session::restart() {
+  restart([] {});
+}
 
 void Session::restart(const std::function<void()>& between) {
   stop();

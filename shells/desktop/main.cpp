@@ -11,9 +11,9 @@
 #endif
 
 #include "runtime/services/log.h"
+#include "runtime/services/private_files.h"
 #include "shells/desktop/folders.h"
 #include "shells/desktop/window.h"
-#include "runtime/services/private_files.h"
 
 int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();

@@ -29,11 +29,9 @@ bool is_cpu_rasteriser(std::string_view gl_renderer) {
 
 RendererDecision choose_renderer(const RendererFacts& f) {
   if (!f.asked.empty()) return {RendererPick::asked, "SDL_RENDER_DRIVER asks for " + f.asked};
-  if (!f.graphics_device)
-    return {RendererPick::software, "no graphics device, so GL could only draw on the CPU"};
+  if (!f.graphics_device) return {RendererPick::software, "no graphics device, so GL could only draw on the CPU"};
   if (!f.gl_renderer) return {RendererPick::accelerated, "a graphics device is present"};
-  if (is_cpu_rasteriser(*f.gl_renderer))
-    return {RendererPick::software, "GL draws on the CPU: " + *f.gl_renderer};
+  if (is_cpu_rasteriser(*f.gl_renderer)) return {RendererPick::software, "GL draws on the CPU: " + *f.gl_renderer};
   if (f.gl_renderer->empty()) return {RendererPick::accelerated, "a graphics device is present"};
   return {RendererPick::accelerated, "GL on " + *f.gl_renderer};
 }

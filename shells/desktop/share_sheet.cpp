@@ -82,12 +82,14 @@ void ShareSheet::layout() {
   const float header_h = picture_.empty() ? title_.height() : picture_h;
 
   subject_ = r.subject.empty() ? rt::TextLayout{}
-                               : text_.layout(r.subject, [&] {
-                                   auto s = spec_of(theme_.type_size(rt::TextStyle::body), true);
-                                   s.bold = true;
-                                   return s;
-                                 }(),
-                                              inner, 0);
+                               : text_.layout(
+                                     r.subject,
+                                     [&] {
+                                       auto s = spec_of(theme_.type_size(rt::TextStyle::body), true);
+                                       s.bold = true;
+                                       return s;
+                                     }(),
+                                     inner, 0);
   const float subject_h = subject_.lines.empty() ? 0 : subject_.height() + gap;
 
   const float fixed = kPad + header_h + gap + subject_h + gap + kButtonHeight + kPad;
@@ -156,11 +158,8 @@ void ShareSheet::pointer_up(float x, float y) {
       if (clipboard_ && clipboard_(clip_text_)) copied_ = true;
       break;
     case Part::close:
-    case Part::outside:
-      close();
-      break;
-    default:
-      break;
+    case Part::outside: close(); break;
+    default: break;
   }
 }
 
@@ -170,8 +169,10 @@ void ShareSheet::dismiss() {
 
 void ShareSheet::close() {
   rt::ShareResult result;
-  if (copied_) result = {"Shared", "Clipboard"};
-  else result = {"Dismissed", ""};
+  if (copied_)
+    result = {"Shared", "Clipboard"};
+  else
+    result = {"Dismissed", ""};
   closed_ = Closed{std::move(share_.done), std::move(result)};
   share_ = {};
   picture_ = {};

@@ -70,8 +70,7 @@ class ShareSheet {
   Part part_at(float x, float y) const;
   void layout();
   void close();
-  void draw_button(rt::Canvas& c, rt::PixelRect r, const std::string& caption, rt::ButtonStyle style,
-                   bool pressed) const;
+  void draw_button(rt::Canvas& c, rt::PixelRect r, const std::string& caption, rt::ButtonStyle style, bool pressed) const;
 
   const rt::Theme& theme_;
   const rt::TextEngine& text_;
@@ -84,7 +83,7 @@ class ShareSheet {
   rt::Bitmap picture_;
   std::string clip_text_;
   bool copied_ = false;
-  Part pressed_ = Part::none;  // where the pointer went down
+  Part pressed_ = Part::none;    // where the pointer went down
   bool pressed_inside_ = false;  // and whether it is still over that part
   std::optional<Closed> closed_;
 

@@ -53,7 +53,8 @@ class SoundLoader {
       first_.set_value({std::move(clips), true});
       return;
     }
-    for (std::string_view name : scenes::first_screen_sounds()) clips.add(std::string(name), scenes::make_game_sound(name));
+    for (std::string_view name : scenes::first_screen_sounds())
+      clips.add(std::string(name), scenes::make_game_sound(name));
     first_.set_value({std::move(clips), false});
     if (!go_future_.get()) return;
     rt::ClipLibrary all;

@@ -16,6 +16,7 @@
 #include "runtime/app/app.h"
 #include "runtime/audio/mixer.h"
 #include "runtime/render/renderer.h"
+#include "runtime/services/private_files.h"
 #include "runtime/services/random.h"
 #include "runtime/store/pref_store.h"
 #include "runtime/ui/theme.h"
@@ -29,7 +30,6 @@
 #include "shells/desktop/share_sheet.h"
 #include "shells/desktop/sound_loader.h"
 #include "shells/desktop/window_picture.h"
-#include "runtime/services/private_files.h"
 
 namespace ritmora::desktop {
 
@@ -51,7 +51,8 @@ void install_stop_handlers() {
 
 int no_display(rt::Log& log, const char* why) {
   log.info(std::string("no display: ") + why);  // the file gets the reason; the terminal one line
-  std::fprintf(stderr, "ritmora: no display found; run the headless driver instead: ritmora-cli --data-dir DIR SCRIPT\n");
+  std::fprintf(stderr,
+               "ritmora: no display found; run the headless driver instead: ritmora-cli --data-dir DIR SCRIPT\n");
   return kNoDisplay;
 }
 
@@ -215,8 +216,7 @@ std::unique_ptr<Display> open_display(const RunOptions& options, rt::Log& log, i
   if (SDL_GetRendererInfo(display->renderer.get(), &display->info) == 0) {
     const SDL_RendererInfo& info = display->info;
     log.info(std::string("window: ") + SDL_GetCurrentVideoDriver() + ", renderer " + info.name +
-             ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : " without vsync") + " (" + renderer_why +
-             ")");
+             ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : " without vsync") + " (" + renderer_why + ")");
   }
   return display;
 }
@@ -226,8 +226,15 @@ class WindowLoop {
  public:
   WindowLoop(Display& display, GameHost& host, SoundLoader& sounds, rt::Mixer& mixer, bool all_sounds,
              std::unique_ptr<AudioOutput>& audio, const RunOptions& options, rt::Log& log)
-      : d_(display), host_(host), sounds_(sounds), mixer_(mixer), all_sounds_(all_sounds), audio_(audio),
-        options_(options), log_(log), pointer_(display.window.get(), display.renderer.get()) {
+      : d_(display),
+        host_(host),
+        sounds_(sounds),
+        mixer_(mixer),
+        all_sounds_(all_sounds),
+        audio_(audio),
+        options_(options),
+        log_(log),
+        pointer_(display.window.get(), display.renderer.get()) {
     keeps_surface_ = d_.info.name && SDL_strcasecmp(d_.info.name, "software") == 0;
     refresh_box();
   }

@@ -13,7 +13,7 @@ namespace ritmora::desktop {
 
 struct RunOptions {
   Folders folders;
-  std::string scene;            // empty: the game's first scene
+  std::string scene;             // empty: the game's first scene
   std::optional<uint64_t> seed;  // none: a fresh seed each run
   // With `print_timings`, the time from `started` to the first picture shown is printed on
   // standard output once it is shown.

@@ -29,7 +29,8 @@ SDL_Renderer* make_any_renderer(SDL_Window* window, Uint32 flags) {
 // What GL says draws for the renderer's context; empty when the renderer is not GL.
 std::string gl_renderer_string(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || SDL_strncasecmp(info.name, "opengl", 6) != 0) return {};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || SDL_strncasecmp(info.name, "opengl", 6) != 0)
+    return {};
   using GetString = const unsigned char* (*)(unsigned int);
   auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   constexpr unsigned int kGlRenderer = 0x1F01;  // GL_RENDERER

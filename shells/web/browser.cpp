@@ -8,7 +8,9 @@ namespace ritmora::web {
 
 namespace {
 
-// Texts cross as pointer and byte length: a std::string_view need not end in a NUL.
+// Texts cross as pointer and byte length: a std::string_view need not end in a NUL. The bodies
+// are JavaScript, which clang-format would take for C++.
+// clang-format off
 EM_JS(void, js_present, (const uint8_t* rgba, int w, int h), { Module.page.present(rgba, w, h); });
 EM_JS(void, js_place, (int x, int y, int w, int h, int nearest), { Module.page.place(x, y, w, h, nearest); });
 EM_JS(int, js_page_width, (), { return Module.page.pageWidth(); });
@@ -59,6 +61,7 @@ EM_JS(char*, js_item_names, (int* len), {
   HEAP32[len >> 2] = bytes;
   return p;
 });
+// clang-format on
 
 std::string take(char* p, int len) {
   std::string s(p, static_cast<std::size_t>(len));

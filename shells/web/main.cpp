@@ -192,14 +192,16 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int ritmora_start(double seed, float fixed_dt, int paused) {
   if (g) return 1;
   uint64_t s = static_cast<uint64_t>(seed);
-  if (s == 0) s = (static_cast<uint64_t>(emscripten_random() * 4294967296.0) << 32) ^
-                  static_cast<uint64_t>(emscripten_get_now() * 1000.0);
+  if (s == 0)
+    s = (static_cast<uint64_t>(emscripten_random() * 4294967296.0) << 32) ^
+        static_cast<uint64_t>(emscripten_get_now() * 1000.0);
   g = new Game(s);
   g->fixed_dt = fixed_dt;
   g->paused = paused != 0;
   g->log.info("seed " + std::to_string(s));
   // The page's file system starts with no cache folder; the shared screenshot is written there.
-  if (mkdir(kCacheDir, 0755) != 0 && errno != EEXIST) g->log.warning(std::string("no cache folder: ") + std::strerror(errno));
+  if (mkdir(kCacheDir, 0755) != 0 && errno != EEXIST)
+    g->log.warning(std::string("no cache folder: ") + std::strerror(errno));
   g->store = rt::open_item_store(g->storage, &g->log);
   g->port.online = [] { return web::online(); };
   g->port.open_tab = [](const std::string& a) { return web::open_tab(a); };
@@ -339,9 +341,12 @@ EMSCRIPTEN_KEEPALIVE const char* ritmora_box(const char* path) {
 EMSCRIPTEN_KEEPALIVE const char* ritmora_store_value(const char* key) {
   static std::string out;
   const rt::PrefValue* v = g->store->find(key);
-  if (!v) out = "";
-  else if (const int32_t* i = std::get_if<int32_t>(v)) out = "i" + std::to_string(*i);
-  else out = "s" + std::get<std::string>(*v);
+  if (!v)
+    out = "";
+  else if (const int32_t* i = std::get_if<int32_t>(v))
+    out = "i" + std::to_string(*i);
+  else
+    out = "s" + std::get<std::string>(*v);
   return out.c_str();
 }
 EMSCRIPTEN_KEEPALIVE void ritmora_pause(int paused) { g->paused = paused != 0; }

@@ -25,17 +25,32 @@ struct FolderCase {
 
 TEST(Folders, ResolveFromOptionThenXdgThenHome) {
   const FolderCase cases[] = {
-      {"option wins over everything", "/games/r", {{"XDG_DATA_HOME", "/xd"}, {"HOME", "/h"}}, "/games/r",
+      {"option wins over everything",
+       "/games/r",
+       {{"XDG_DATA_HOME", "/xd"}, {"HOME", "/h"}},
+       "/games/r",
        "/games/r/cache"},
-      {"xdg folders", "", {{"XDG_DATA_HOME", "/xd"}, {"XDG_CACHE_HOME", "/xc"}, {"HOME", "/h"}}, "/xd/ritmora",
+      {"xdg folders",
+       "",
+       {{"XDG_DATA_HOME", "/xd"}, {"XDG_CACHE_HOME", "/xc"}, {"HOME", "/h"}},
+       "/xd/ritmora",
        "/xc/ritmora"},
       {"home fallbacks", "", {{"HOME", "/h"}}, "/h/.local/share/ritmora", "/h/.cache/ritmora"},
-      {"relative xdg is ignored", "", {{"XDG_DATA_HOME", "rel"}, {"XDG_CACHE_HOME", "c"}, {"HOME", "/h"}},
-       "/h/.local/share/ritmora", "/h/.cache/ritmora"},
-      {"empty xdg is ignored", "", {{"XDG_DATA_HOME", ""}, {"HOME", "/h"}}, "/h/.local/share/ritmora",
+      {"relative xdg is ignored",
+       "",
+       {{"XDG_DATA_HOME", "rel"}, {"XDG_CACHE_HOME", "c"}, {"HOME", "/h"}},
+       "/h/.local/share/ritmora",
        "/h/.cache/ritmora"},
-      {"one xdg set, the other from home", "", {{"XDG_CACHE_HOME", "/xc"}, {"HOME", "/h"}},
-       "/h/.local/share/ritmora", "/xc/ritmora"},
+      {"empty xdg is ignored",
+       "",
+       {{"XDG_DATA_HOME", ""}, {"HOME", "/h"}},
+       "/h/.local/share/ritmora",
+       "/h/.cache/ritmora"},
+      {"one xdg set, the other from home",
+       "",
+       {{"XDG_CACHE_HOME", "/xc"}, {"HOME", "/h"}},
+       "/h/.local/share/ritmora",
+       "/xc/ritmora"},
   };
   for (const auto& c : cases) {
     auto env = [&](const char* name) -> const char* {
@@ -166,10 +181,13 @@ TEST(Reachability, AsksTheSystemAtMostOnceInItsTimeToLive) {
   steady_clock::time_point now{};
   int probes = 0;
   bool answer = true;
-  DesktopDevice device("/tmp", [&] {
-    ++probes;
-    return answer;
-  }, [&] { return now; });
+  DesktopDevice device(
+      "/tmp",
+      [&] {
+        ++probes;
+        return answer;
+      },
+      [&] { return now; });
 
   EXPECT_TRUE(device.network_reachable());
   answer = false;
@@ -192,10 +210,9 @@ TEST(DesktopDevice, OpenerGetsTheAddressAsOneArgumentAndNothingElse) {
   // Shell characters stay inside the one argument: no shell ever reads them.
   const std::string tricky = "https://example.org/a?b=1&c=$(reboot);d=`id`|e";
   EXPECT_EQ(opener_arguments(tricky), (std::vector<std::string>{"xdg-open", tricky}));
-  EXPECT_EQ(opener_arguments("HTTP://Example.org"),
-            (std::vector<std::string>{"xdg-open", "HTTP://Example.org"}));
-  for (const char* a : {"file:///etc/passwd", "-h", "--help https://a.b", "https://a.b\nrm", "mailto:a@b.c",
-                        "https://a.b c"})
+  EXPECT_EQ(opener_arguments("HTTP://Example.org"), (std::vector<std::string>{"xdg-open", "HTTP://Example.org"}));
+  for (const char* a :
+       {"file:///etc/passwd", "-h", "--help https://a.b", "https://a.b\nrm", "mailto:a@b.c", "https://a.b c"})
     EXPECT_TRUE(opener_arguments(a).empty()) << a;
   EXPECT_TRUE(opener_arguments(std::string_view("https://a.b\0x", 12)).empty());
 }

@@ -71,15 +71,17 @@ TEST_F(SheetTest, GesturesEndTheSheetWithTheRightAnswer) {
   };
   const std::vector<Case> cases = {
       {"close button", {{At::close, At::close}}, true, false, "Dismissed", "", {}},
-      {"copy then close", {{At::copy, At::copy}, {At::close, At::close}}, true, false, "Shared", "Clipboard",
-       {"Merhaba"}},
+      {"copy then close", {{At::copy, At::copy}, {At::close, At::close}}, true, false, "Shared", "Clipboard", {"Merhaba"}},
       {"tap outside the card", {{At::outside, At::outside}}, true, false, "Dismissed", "", {}},
-      {"copy then tap outside", {{At::copy, At::copy}, {At::outside, At::outside}}, true, false, "Shared",
-       "Clipboard", {"Merhaba"}},
-      {"clipboard refused the text", {{At::copy, At::copy}, {At::close, At::close}}, false, false, "Dismissed", "",
-       {}},
-      {"copy pressed, released off it", {{At::copy, At::card}, {At::close, At::close}}, true, false, "Dismissed", "",
-       {}},
+      {"copy then tap outside",
+       {{At::copy, At::copy}, {At::outside, At::outside}},
+       true,
+       false,
+       "Shared",
+       "Clipboard",
+       {"Merhaba"}},
+      {"clipboard refused the text", {{At::copy, At::copy}, {At::close, At::close}}, false, false, "Dismissed", "", {}},
+      {"copy pressed, released off it", {{At::copy, At::card}, {At::close, At::close}}, true, false, "Dismissed", "", {}},
       {"tap on the card itself", {{At::card, At::card}}, true, true, "", "", {}},
       {"press outside, release on close", {{At::outside, At::close}}, true, true, "", "", {}},
       {"press on close, release outside", {{At::close, At::outside}}, true, true, "", "", {}},
@@ -296,8 +298,10 @@ TEST_F(HostTest, SheetSpeaksTheLanguageTheGameIsSetTo) {
     const char* copy;
   };
   for (const Case& c : {Case{1, "Panoya kopyala"}, Case{std::nullopt, "Copy"}, Case{2, "Copy"}, Case{0, "Copy"}}) {
-    if (c.dil) store->set_int("dil", *c.dil);
-    else store->remove("dil");
+    if (c.dil)
+      store->set_int("dil", *c.dil);
+    else
+      store->remove("dil");
     share();
     EXPECT_EQ(sheet.words().copy, c.copy) << (c.dil ? *c.dil : -1);
     host->escape();

@@ -106,7 +106,9 @@ TEST(Driver, ANulByteInALineIsAnErrorAndTheLineIsNamed) {
 }
 
 TEST(Driver, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
-  ScriptRun r = run("\xEF\xBB\xBF" "frames 1\nset str isim \"\xEF\xBB\xBFx\"\nexpect str isim \"\xEF\xBB\xBFx\"\n");
+  ScriptRun r = run(
+      "\xEF\xBB\xBF"
+      "frames 1\nset str isim \"\xEF\xBB\xBFx\"\nexpect str isim \"\xEF\xBB\xBFx\"\n");
   EXPECT_EQ(r.code, 0) << r.err;
 }
 
@@ -125,9 +127,9 @@ TEST(Driver, TheCommandLineRefusesABadFrameTimeAndAFolderAsScript) {
     std::vector<std::string> args;
     int code;
   };
-  for (const Case& c : {Case{{"--dt", "0.5", script}, 0}, Case{{"--dt", "1e-30", script}, 2},
-                        Case{{"--dt", "nan", script}, 2}, Case{{"--dt", "1e300", script}, 2},
-                        Case{{"--dt", "-0.5", script}, 2}, Case{{dir.str()}, 2}}) {
+  for (const Case& c :
+       {Case{{"--dt", "0.5", script}, 0}, Case{{"--dt", "1e-30", script}, 2}, Case{{"--dt", "nan", script}, 2},
+        Case{{"--dt", "1e300", script}, 2}, Case{{"--dt", "-0.5", script}, 2}, Case{{dir.str()}, 2}}) {
     std::vector<std::string> words{"ritmora-cli", "--data-dir", (dir / "data").string(), "--scene", "testbed"};
     words.insert(words.end(), c.args.begin(), c.args.end());
     std::vector<char*> argv;
@@ -205,8 +207,9 @@ TEST(Driver, GetPrintsKindAndValue) {
 }
 
 TEST(Driver, TheStoreSurvivesARestartButProcessValuesDoNot) {
-  ScriptRun r = run("frames 1\nset int para 9\nexpect value bench.loads 1\nrestart\nframes 1\nexpect int para 9\n"
-              "expect value bench.loads 1\n");
+  ScriptRun r = run(
+      "frames 1\nset int para 9\nexpect value bench.loads 1\nrestart\nframes 1\nexpect int para 9\n"
+      "expect value bench.loads 1\n");
   EXPECT_EQ(r.code, 0) << r.err;
 }
 

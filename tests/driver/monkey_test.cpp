@@ -114,9 +114,9 @@ TEST(Invariants, MoneyBelowZeroIsJudgedAsTheNextFrameLeavesIt) {
   for (const char* line :
        {"frames 1", "press dilsecme/english", "frames 2", "press karaktersec/baslat", "frames 1",
         "type karaktersecim/karakterkurulum/inputField \"Ece\"", "press karaktersecim/karakterkurulum/olustur",
-        "frames 3", "press oyunMain/hikaye/hikayeKart/hikayeBitir", "press oyunMain/rehber/rehberSayfa1/rehberGec", "frames 1",
-        "press oyunMain/sekmeCubugu/studio1Sekme", "frames 1", "press oyunMain/studio1/studyogiris/dissGiris",
-        "frames 2",
+        "frames 3", "press oyunMain/hikaye/hikayeKart/hikayeBitir", "press oyunMain/rehber/rehberSayfa1/rehberGec",
+        "frames 1", "press oyunMain/sekmeCubugu/studio1Sekme", "frames 1",
+        "press oyunMain/studio1/studyogiris/dissGiris", "frames 2",
         // The first diss is free and pays the week; the court case comes with the next.
         "press oyunMain/studio1/disssayfa/dissHedefListesi/dissHedef2", "frames 2",
         "press oyunMain/studio1/disssayfa/dissYayinla", "frames 1", "press oyunMain/magazin/magazinKart/magazinKapat",

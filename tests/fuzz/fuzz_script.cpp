@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "shells/cli/driver.h"
 #include "scenes/registry.h"
+#include "shells/cli/driver.h"
 #include "shells/cli/session.h"
 
 namespace fs = std::filesystem;

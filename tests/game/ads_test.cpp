@@ -70,10 +70,10 @@ TEST(Ads, FirstServiceGrantsByTheKindChosenBefore) {
     const char* value;  // run value multiplied, or "" for the money
     int32_t before, after;
   };
-  for (const Case& c : {Case{"piano2", "piano.kazanc", 120, 360}, Case{"dj2", "dj.kazanc", 700, 2100},
-                        Case{"free", "odul", 5000, 15000}, Case{"hafta", "haftaparasi", 808, 3232},
-                        Case{"borc", "", 1000, 3500}, Case{"dj1", "", 1000, 1000}, Case{"piano1", "", 1000, 1000},
-                        Case{"", "", 1000, 1000}}) {
+  for (const Case& c :
+       {Case{"piano2", "piano.kazanc", 120, 360}, Case{"dj2", "dj.kazanc", 700, 2100},
+        Case{"free", "odul", 5000, 15000}, Case{"hafta", "haftaparasi", 808, 3232}, Case{"borc", "", 1000, 3500},
+        Case{"dj1", "", 1000, 1000}, Case{"piano1", "", 1000, 1000}, Case{"", "", 1000, 1000}}) {
     SCOPED_TRACE(c.kind);
     Game g;
     career(g);
@@ -181,8 +181,8 @@ TEST(Ads, AVideoPlayedToItsEndRewardsWithoutATap) {
 // The second service's panels, bound to stand-in objects shown as a test says.
 struct Panels {
   explicit Panels(Game& g) : va(*g.app().first<ritmora::videoAds>()) {
-    for (const char* n : {"dj1", "piano1", "djGO", "pianoGO", "djBasla", "pianoBasla", "djgameover2",
-                          "pianogameover2", "djvideobuton", "pianovideobuton"}) {
+    for (const char* n : {"dj1", "piano1", "djGO", "pianoGO", "djBasla", "pianoBasla", "djgameover2", "pianogameover2",
+                          "djvideobuton", "pianovideobuton"}) {
       rt::Object& o = g.app().scene().root().add(std::string("test_") + n);
       o.hide();
       va.bind(n, o);

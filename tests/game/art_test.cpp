@@ -60,7 +60,8 @@ int differing_pixels(const rt::Framebuffer& a, const rt::Framebuffer& b) {
   int n = 0;
   for (std::size_t i = 0; i < a.rgba.size(); i += 4) {
     int d = 0;
-    for (int k = 0; k < 4; ++k) d = std::max(d, std::abs(static_cast<int>(a.rgba[i + k]) - static_cast<int>(b.rgba[i + k])));
+    for (int k = 0; k < 4; ++k)
+      d = std::max(d, std::abs(static_cast<int>(a.rgba[i + k]) - static_cast<int>(b.rgba[i + k])));
     if (d > 24) ++n;
   }
   return n;
@@ -71,18 +72,18 @@ int differing_pixels(const rt::Framebuffer& a, const rt::Framebuffer& b) {
 TEST(Art, EverySpriteTheScenesNameIsRegistered) {
   rt::SpriteLibrary lib;
   ritmora::register_game_sprites(lib);
-  std::vector<std::string> wanted = {"icon_money",     "icon_diamond",  "icon_fame",     "icon_happiness", "icon_listeners",
-                                     "icon_followers", "icon_week",     "icon_sound_on", "icon_sound_off", "icon_music_on",
-                                     "icon_music_off", "icon_share",    "icon_next_week", "logo",          "insaat_site1",
-                                     "insaat_site2",   "bina1",         "bina2"};
+  std::vector<std::string> wanted = {
+      "icon_money",     "icon_diamond",  "icon_fame",      "icon_happiness", "icon_listeners", "icon_followers",
+      "icon_week",      "icon_sound_on", "icon_sound_off", "icon_music_on",  "icon_music_off", "icon_share",
+      "icon_next_week", "logo",          "insaat_site1",   "insaat_site2",   "bina1",          "bina2"};
   for (int n = 1; n <= 21; ++n) wanted.push_back("portrait" + std::to_string(n));
   for (int n = 1; n <= 6; ++n) wanted.push_back("sponsor" + std::to_string(n));
   // The relationship screen's candidates, named after their portrait objects.
   for (const char* p : {"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p11", "p22", "p33", "p44", "p55", "p66"})
     wanted.push_back(std::string("aday_") + p);
-  for (const char* name : {"konser_yer1", "konser_yer2", "konser_yer3", "konser_yer4", "konser_sokak", "konser_kamyon",
-                           "konser_araba", "dj_pad_off", "dj_pad_lit", "dj_pad_hot", "dj_pad_burnt", "dj_plak",
-                           "piano_nota", "piano_tuslar"})
+  for (const char* name :
+       {"konser_yer1", "konser_yer2", "konser_yer3", "konser_yer4", "konser_sokak", "konser_kamyon", "konser_araba",
+        "dj_pad_off", "dj_pad_lit", "dj_pad_hot", "dj_pad_burnt", "dj_plak", "piano_nota", "piano_tuslar"})
     wanted.push_back(name);
   for (int n = 1; n <= 4; ++n) {
     wanted.push_back("at" + std::to_string(n));
@@ -124,7 +125,8 @@ TEST(Art, RegisteredPaintersDrawTheSprites) {
 // Square, wide, tall, tiny and fractional boxes, away from the frame's edges so that leaks show.
 TEST(Art, EverySpritePaintsInsideItsBoxAndNowhereElse) {
   const rt::PixelRect boxes[] = {
-      {40, 30, 120, 120}, {20.5f, 60.25f, 200.5f, 90.5f}, {90.7f, 10.3f, 70.2f, 230.1f}, {100, 100, 24, 24}, {7.5f, 9.5f, 33, 41},
+      {40, 30, 120, 120}, {20.5f, 60.25f, 200.5f, 90.5f}, {90.7f, 10.3f, 70.2f, 230.1f},
+      {100, 100, 24, 24}, {7.5f, 9.5f, 33, 41},
   };
   for (const std::string& name : game_sprite_names()) {
     for (const rt::PixelRect& box : boxes) {
@@ -139,7 +141,8 @@ TEST(Art, EverySpritePaintsInsideItsBoxAndNowhereElse) {
 
 TEST(Art, EmptyBoxesPaintNothing) {
   for (const std::string& name : game_sprite_names()) {
-    for (const rt::PixelRect box : {rt::PixelRect{10, 10, 0, 40}, rt::PixelRect{10, 10, 40, 0}, rt::PixelRect{10.2f, 10.2f, 0.6f, 0.6f}}) {
+    for (const rt::PixelRect box :
+         {rt::PixelRect{10, 10, 0, 40}, rt::PixelRect{10, 10, 40, 0}, rt::PixelRect{10.2f, 10.2f, 0.6f, 0.6f}}) {
       const Extent e = measure(paint(name, box, 64, 64), box);
       EXPECT_EQ(e.painted_inside + e.painted_outside, 0) << name;
     }
@@ -154,9 +157,14 @@ TEST(Art, SpritesKeepTheirAspectInLongBoxes) {
     float aspect;  // width over height of the design
   };
   std::vector<Case> cases;
-  const std::map<std::string, float> wide = {{"logo", 280.0f / 120.0f},    {"konser_yer1", 2.0f},  {"konser_yer2", 2.0f},
-                                             {"konser_yer3", 2.0f},          {"konser_yer4", 2.0f},  {"konser_sokak", 496.0f / 96.0f},
-                                             {"konser_kamyon", 100.0f / 60.0f}, {"konser_araba", 100.0f / 60.0f},
+  const std::map<std::string, float> wide = {{"logo", 280.0f / 120.0f},
+                                             {"konser_yer1", 2.0f},
+                                             {"konser_yer2", 2.0f},
+                                             {"konser_yer3", 2.0f},
+                                             {"konser_yer4", 2.0f},
+                                             {"konser_sokak", 496.0f / 96.0f},
+                                             {"konser_kamyon", 100.0f / 60.0f},
+                                             {"konser_araba", 100.0f / 60.0f},
                                              {"piano_tuslar", 7.0f}};
   for (const std::string& name : game_sprite_names()) {
     auto it = wide.find(name);
@@ -227,7 +235,8 @@ TEST(Art, PortraitsArePairwiseDifferent) {
   }
   for (std::size_t i = 0; i < shots.size(); ++i) {
     for (std::size_t j = i + 1; j < shots.size(); ++j) {
-      EXPECT_GT(differing_pixels(shots[i], shots[j]), kSide * kSide / 5) << "portrait" << i + 1 << " vs portrait" << j + 1;
+      EXPECT_GT(differing_pixels(shots[i], shots[j]), kSide * kSide / 5)
+          << "portrait" << i + 1 << " vs portrait" << j + 1;
     }
   }
 }
@@ -273,7 +282,8 @@ TEST(Art, SponsorsHaveTheirOwnNamesAndBadges) {
     EXPECT_TRUE(names.insert(s.name).second) << s.name;
     EXPECT_NE(std::string(s.kind), "");
     // The badge writes the name, so every letter of it must be one the lettering can draw.
-    for (char ch : std::string(s.name)) EXPECT_GT(ritmora::art::lettering_width(std::string(1, ch), {}), 0) << s.name << " " << ch;
+    for (char ch : std::string(s.name))
+      EXPECT_GT(ritmora::art::lettering_width(std::string(1, ch), {}), 0) << s.name << " " << ch;
     badges.push_back(paint(s.sprite, {0, 0, 64, 64}, 64, 64));
   }
   for (std::size_t i = 0; i < badges.size(); ++i)
@@ -315,7 +325,8 @@ void check_sheet(void (*paint_sheet)(rt::Canvas&), const std::vector<ritmora::ar
   paint_sheet(c);
   rt::Framebuffer bare(rt::kDesignWidth, rt::kDesignHeight);
   rt::Canvas bc(bare);
-  bc.fill_rect({0, 0, rt::kDesignWidth, rt::kDesignHeight}, rt::Paint::vertical({34, 22, 60, 255}, {12, 10, 22, 255}, 0, rt::kDesignHeight));
+  bc.fill_rect({0, 0, rt::kDesignWidth, rt::kDesignHeight},
+               rt::Paint::vertical({34, 22, 60, 255}, {12, 10, 22, 255}, 0, rt::kDesignHeight));
   for (const auto& s : slots) {
     EXPECT_GE(s.box.x, 0) << s.name;
     EXPECT_LE(s.box.x + s.box.w, rt::kDesignWidth) << s.name;

@@ -101,14 +101,13 @@ TEST_P(TotalListens, IsTheProductOfListenersAndWeeksStoppingAtTheTop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TotalListens,
-                         ::testing::Values(ListensCase{500, 10, 5000},        // a new career at week 10
-                                           ListensCase{500, 0, 0},            // week missing after a reset
+                         ::testing::Values(ListensCase{500, 10, 5000},  // a new career at week 10
+                                           ListensCase{500, 0, 0},      // week missing after a reset
                                            ListensCase{123457, 9001, 1111236457},
                                            // 100000 x 50000 = 5e9 stops at the largest int
                                            ListensCase{100000, 50000, INT32_MAX},
                                            // exactly 2^31, one past the largest
-                                           ListensCase{65536, 32768, INT32_MAX},
-                                           ListensCase{1 << 20, 4096, INT32_MAX},
+                                           ListensCase{65536, 32768, INT32_MAX}, ListensCase{1 << 20, 4096, INT32_MAX},
                                            ListensCase{46340, 46340, 2147395600}));
 
 // In the game's own scene the song list sits in a scroll view: a long list grows its label, and
@@ -119,7 +118,7 @@ TEST(CareerTab, ALongSongListScrollsToItsLastTitle) {
   g.store->set_int("dil", 1);
   g.store->set_int("dilsecim", 1);
   g.store->set_string("isim", "Deniz");
-  g.store->set_int("rehber", 1);       // the first-time guide and the welcome are done
+  g.store->set_int("rehber", 1);  // the first-time guide and the welcome are done
   g.store->set_int("girishikaye", 1);
   g.app.load_scene_now("trAndroid");
   g.frames(2);

@@ -13,19 +13,19 @@
 #include "game/minigames/konserSureci.h"
 #include "game/minigames/notalimit.h"
 #include "game/minigames/piano.h"
-#include "runtime/services/ads.h"
 #include "game/minigames/spawn.h"
 #include "game/minigames/ustaraba.h"
+#include "runtime/services/ads.h"
 #include "tests/game/concert_fixture.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
 
+using concert_testing::kDt;
+using concert_testing::open_concerts;
 using game_testing::Game;
 using ritmora::dj;
 using ritmora::piano;
-using concert_testing::kDt;
-using concert_testing::open_concerts;
 
 // ---- The concert panel ----
 
@@ -36,8 +36,8 @@ TEST(ConcertPanel, LabelsAndVenueFollowTheFameAtEveryBandBound) {
     const char* min;
     int venue;
   };
-  const Case cases[] = {{-40, "1.500", "250", 1},   {0, "1.500", "250", 1},     {100, "1.500", "250", 1},
-                        {101, "2.500", "500", 2},   {500, "2.500", "500", 2},   {501, "5.000", "1.000", 3},
+  const Case cases[] = {{-40, "1.500", "250", 1},    {0, "1.500", "250", 1},      {100, "1.500", "250", 1},
+                        {101, "2.500", "500", 2},    {500, "2.500", "500", 2},    {501, "5.000", "1.000", 3},
                         {1000, "5.000", "1.000", 3}, {1001, "5.000", "1.000", 4}, {90000, "5.000", "1.000", 4}};
   Game g;
   open_concerts(g);
@@ -138,7 +138,7 @@ TEST(ConcertPay, EachBandDrawsItsWonAndLostRangeInclusive) {
     int fame;
     int won_lo, won_hi, lost_lo, lost_hi;
   };
-  const Case cases[] = {{-5, 750, 999, 250, 399},     {100, 750, 999, 250, 399},   {101, 1500, 2499, 600, 949},
+  const Case cases[] = {{-5, 750, 999, 250, 399},    {100, 750, 999, 250, 399},   {101, 1500, 2499, 600, 949},
                         {500, 1500, 2499, 600, 949}, {501, 2500, 3499, 700, 999}, {7000, 2500, 3499, 700, 999}};
   Game g;
   open_concerts(g);
@@ -214,7 +214,7 @@ TEST(ConcertPay, GossipAfterTheDjSetOnlyInTurkishAndOnlyInItsWeeks) {
     int dil, hafta;
     bool opens;
   };
-  const Case cases[] = {{1, 2, true},  {1, 4, true},  {1, 7, true},  {1, 10, true}, {1, 13, true}, {1, 15, true},
+  const Case cases[] = {{1, 2, true},  {1, 4, true},  {1, 7, true},   {1, 10, true}, {1, 13, true}, {1, 15, true},
                         {1, 20, true}, {1, 3, false}, {1, 21, false}, {2, 2, false}, {2, 20, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dil) + "/" + std::to_string(c.hafta));

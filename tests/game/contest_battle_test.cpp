@@ -178,10 +178,9 @@ TEST(Battle, ThePrizeComesFromTheOutcomeColumnOfTheFameBand) {
     int32_t puan1, puan2;
     int32_t lo, hi;
   } cases[] = {
-      {-40, 50, 40, 750, 999},    {100, 50, 40, 750, 999},     {100, 40, 50, 500, 749},
-      {101, 50, 40, 1500, 2499},  {101, 45, 45, 750, 999},     {500, 50, 40, 1500, 2499},
-      {500, 40, 50, 750, 999},    {501, 50, 40, 2500, 3999},   {501, 45, 45, 1250, 1499},
-      {30000, 10, 90, 1250, 1499},
+      {-40, 50, 40, 750, 999},   {100, 50, 40, 750, 999},     {100, 40, 50, 500, 749}, {101, 50, 40, 1500, 2499},
+      {101, 45, 45, 750, 999},   {500, 50, 40, 1500, 2499},   {500, 40, 50, 750, 999}, {501, 50, 40, 2500, 3999},
+      {501, 45, 45, 1250, 1499}, {30000, 10, 90, 1250, 1499},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("fame " + std::to_string(c.fame) + ", " + std::to_string(c.puan1) + ":" + std::to_string(c.puan2));
@@ -235,7 +234,7 @@ TEST(Battle, TheFirstOwnedPackInPackOrderGivesThePlayersLines) {
     bool p1, p2, p3;
     int32_t size;  // lines of the source
     int source;    // 0: the general lines
-  } cases[] = {{false, false, false, 42, 0}, {true, true, true, 13, 1}, {true, false, false, 13, 1},
+  } cases[] = {{false, false, false, 42, 0}, {true, true, true, 13, 1},  {true, false, false, 13, 1},
                {false, true, true, 8, 2},    {false, true, false, 8, 2}, {false, false, true, 10, 3},
                {true, false, true, 13, 1}};
   for (const Case& c : cases) {
@@ -265,10 +264,14 @@ TEST(Battle, PacksCostTheirPriceExactlyAndSetTheBonus) {
     bool bought;
     int32_t para_after, diamond_after;
   } cases[] = {
-      {"mcPaketPara", 2, 4999999, 500, false, 4999999, 500}, {"mcPaketPara", 2, 5000000, 500, true, 0, 500},
-      {"mcPaketPara", 1, 7000000, 0, true, 2000000, 0},      {"mcPaketPara", 0, 9000000, 0, false, 9000000, 0},
-      {"mcPaketPara", 4, 9000000, 0, false, 9000000, 0},     {"mcPaketelmas", 3, 0, 98, false, 0, 98},
-      {"mcPaketelmas", 3, 0, 99, true, 0, 0},                {"mcPaketelmas", 1, 10, 250, true, 10, 151},
+      {"mcPaketPara", 2, 4999999, 500, false, 4999999, 500},
+      {"mcPaketPara", 2, 5000000, 500, true, 0, 500},
+      {"mcPaketPara", 1, 7000000, 0, true, 2000000, 0},
+      {"mcPaketPara", 0, 9000000, 0, false, 9000000, 0},
+      {"mcPaketPara", 4, 9000000, 0, false, 9000000, 0},
+      {"mcPaketelmas", 3, 0, 98, false, 0, 98},
+      {"mcPaketelmas", 3, 0, 99, true, 0, 0},
+      {"mcPaketelmas", 1, 10, 250, true, 10, 151},
       {"mcPaketelmas", -1, 0, 500, false, 0, 500},
   };
   for (const Case& c : cases) {

@@ -68,9 +68,12 @@ struct Trivia {
   int32_t para() { return g.store().get_int("para"); }
   // Opens the question view from whatever lies over the entry view.
   void open_question() {
-    if (shown("win")) g.press("oyunMain/bilgiyaris/win/winDevam");
-    else if (shown("lose")) g.press("oyunMain/bilgiyaris/lose/loseDevam");
-    else g.press(kSoruyaGec);
+    if (shown("win"))
+      g.press("oyunMain/bilgiyaris/win/winDevam");
+    else if (shown("lose"))
+      g.press("oyunMain/bilgiyaris/lose/loseDevam");
+    else
+      g.press(kSoruyaGec);
     g.frames(1);
   }
 };
@@ -215,18 +218,14 @@ TEST(TriviaTable, EveryRowHasOneQuestionAndFourDistinctOptions) {
 // The questions about this game must stay true when its rules change: each names the table
 // that holds the answer.
 TEST(TriviaTable, TheQuestionsAboutTheGameAgreeWithItsOwnTables) {
-  const std::string age =
-      std::to_string(tablo::kEnKucukYas) + " ile " + std::to_string(tablo::kEnBuyukYas);
+  const std::string age = std::to_string(tablo::kEnKucukYas) + " ile " + std::to_string(tablo::kEnBuyukYas);
   struct Case {
     int question;
     std::string answer;
   } cases[] = {
-      {33, std::to_string(tablo::kPortreSayisi)},
-      {34, std::to_string(tablo::kRauntSayisi)},
-      {35, std::to_string(tablo::kPaketElmas)},
-      {36, age},
-      {37, std::to_string(tablo::kPaketBonusu)},
-      {39, std::to_string(static_cast<int>(tablo::kSecimSuresi))},
+      {33, std::to_string(tablo::kPortreSayisi)}, {34, std::to_string(tablo::kRauntSayisi)},
+      {35, std::to_string(tablo::kPaketElmas)},   {36, age},
+      {37, std::to_string(tablo::kPaketBonusu)},  {39, std::to_string(static_cast<int>(tablo::kSecimSuresi))},
       {40, std::to_string(tablo::kBilgiOdulu)},
   };
   for (const Case& c : cases) {

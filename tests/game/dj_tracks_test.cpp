@@ -22,9 +22,7 @@ int bars_of(std::string_view name) {
   return 0;
 }
 
-ClipMeasure measure(std::string_view name) {
-  return scenes::measure_clip(scenes::make_game_clip(name), bars_of(name));
-}
+ClipMeasure measure(std::string_view name) { return scenes::measure_clip(scenes::make_game_clip(name), bars_of(name)); }
 
 // A stereo clip from a function of time in seconds.
 rt::Pcm16 tone(double seconds, auto wave) {
@@ -73,8 +71,7 @@ TEST(ClipMeasure, TellsABeatPlayedAtAnotherTempoFromAnotherBeat) {
     return rt::synth::LoopGrid{};
   };
   const auto house = measure("dj3");
-  const auto house_at_disco_tempo =
-      scenes::measure_clip(rt::Pcm16(scenes::clips::dj3(grid("dj10"))), grid("dj10").bars);
+  const auto house_at_disco_tempo = scenes::measure_clip(rt::Pcm16(scenes::clips::dj3(grid("dj10"))), grid("dj10").bars);
   EXPECT_LT(scenes::groove_distance(house, house_at_disco_tempo), 0.01);
   EXPECT_GT(scenes::groove_distance(house, measure("dj9")), 0.1);
 }

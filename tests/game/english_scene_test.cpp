@@ -188,7 +188,8 @@ TEST(EnglishTables, HoldNoTurkish) {
     for (std::string_view o : q.secenekler) check(o);
   }
   for (std::string_view t : mc::kDissHikayeleriEn) check(t);
-  for (const auto* lines : {&metin::kPunchlarEn}) for (std::string_view t : *lines) check(t);
+  for (const auto* lines : {&metin::kPunchlarEn})
+    for (std::string_view t : *lines) check(t);
   for (std::string_view t : metin::kPaket1En) check(t);
   for (std::string_view t : metin::kPaket2En) check(t);
   for (std::string_view t : metin::kPaket3En) check(t);

@@ -87,9 +87,7 @@ class Game {
   rt::ScriptedRandom random{11};
 
  private:
-  void open_store() {
-    store_ = folder_.empty() ? rt::PrefStore::in_memory() : rt::open_sqlite_store(folder_, &log);
-  }
+  void open_store() { store_ = folder_.empty() ? rt::PrefStore::in_memory() : rt::open_sqlite_store(folder_, &log); }
   void boot(const std::string& first) {
     app_ = std::make_unique<rt::App>(*store_, rt::Services{&random, &audio, &device, &log});
     ritmora::register_scenes(*app_);

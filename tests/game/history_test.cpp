@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "game/contests/onlineGenel.h"
 #include "game/core/gecmis.h"
 #include "game/core/gecmisSayfasi.h"
-#include "game/contests/onlineGenel.h"
 #include "game/data/mc_listesi.h"
-#include "game/music/diss.h"
 #include "game/minigames/dj.h"
 #include "game/minigames/piano.h"
+#include "game/music/diss.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/music_fixture.h"
 
@@ -44,11 +44,11 @@ TEST(History, ADamagedTailEndsTheListAtTheLastWholeWeek) {
   const std::vector<Hafta> weeks = {{1, 100, 1, 2, 3, 300, 350, 0}, {2, 200, 5, 2, 3, 290, 360, g::kSarki}};
   const std::string good = encode(weeks);
   const std::vector<std::string> damaged = {
-      good + "1,2,3",          // a record cut short
-      good + "1,2,3,4,5,6,7;",  // one field missing
-      good + "1,2,3,4,5,6,7,zzzz;",  // events no week can have
-      good + "1,2,3,4,5,6,7,8,9;",  // one field too many
-      good + "1,2,3,4,5,Ä,7,0;",  // a stray byte
+      good + "1,2,3",                        // a record cut short
+      good + "1,2,3,4,5,6,7;",               // one field missing
+      good + "1,2,3,4,5,6,7,zzzz;",          // events no week can have
+      good + "1,2,3,4,5,6,7,8,9;",           // one field too many
+      good + "1,2,3,4,5,Ä,7,0;",             // a stray byte
       good + "1,zzzzzzzzzzzz,0,0,0,0,0,0;",  // a change that leaves 32 bits
   };
   for (const std::string& s : damaged) EXPECT_EQ(g::oku(s), weeks) << s;
@@ -268,9 +268,8 @@ TEST_F(Page, SaysSoWhileThereIsNothingToDraw) {
 }
 
 TEST_F(Page, DrawsTheChosenFigureWithRankOneAtTheTop) {
-  const std::vector<Hafta> weeks = {{1, 1000, 10, 0, 0, 300, 0, 0},
-                                    {2, 250000, 40, 0, 0, 12, 0, g::kAlbum},
-                                    {3, 9000, 20, 0, 0, 100, 0, 0}};
+  const std::vector<Hafta> weeks = {
+      {1, 1000, 10, 0, 0, 300, 0, 0}, {2, 250000, 40, 0, 0, 12, 0, g::kAlbum}, {3, 9000, 20, 0, 0, 100, 0, 0}};
   game.store().set_string("gecmis", encode(weeks));
   open();
   ASSERT_EQ(plot().points.size(), 3u);
@@ -310,7 +309,8 @@ TEST_F(Page, MarkersNameWhatHappenedInTheirWeeks) {
 
 TEST_F(Page, ALongCareerIsDrawnWithABoundedLineAndStretchesOfWeeks) {
   std::vector<Hafta> weeks;
-  for (int w = 1; w <= 2000; ++w) weeks.push_back({w, w * 10, w, 0, 0, 384, 0, static_cast<uint16_t>(w % 100 == 0 ? g::kSarki : 0)});
+  for (int w = 1; w <= 2000; ++w)
+    weeks.push_back({w, w * 10, w, 0, 0, 384, 0, static_cast<uint16_t>(w % 100 == 0 ? g::kSarki : 0)});
   game.store().set_string("gecmis", encode(weeks));
   open();
   EXPECT_EQ(plot().points.size(), static_cast<std::size_t>(ritmora::gecmisSayfasi::kNoktaSiniri));

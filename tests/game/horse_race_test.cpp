@@ -80,7 +80,8 @@ TEST(HorseRace, ABetOfAllTheMoneyRunsAndAWinPaysFourTimes) {
   EXPECT_TRUE(g.at(r.path("at1")).animator->get_bool("walk"));
   EXPECT_FALSE(g.at(r.path("at4")).animator->get_bool("walk"));
   g.frames(1);
-  for (int at = 1; at <= 4; ++at) EXPECT_FALSE(g.at(r.path("at" + std::to_string(at))).animator->get_bool("walk")) << at;
+  for (int at = 1; at <= 4; ++at)
+    EXPECT_FALSE(g.at(r.path("at" + std::to_string(at))).animator->get_bool("walk")) << at;
   // The horses stand still and the result waits 1.5 seconds.
   const float y1 = r.horse(1).y;
   g.wait(1.4f);

@@ -23,18 +23,20 @@ TEST(Rank, FameBandsFormulaFloorAndTheUnchangedLowBand) {
     int32_t before;  // -1: no rank stored yet
     int32_t expected;
   } cases[] = {
-      {0, -1, 384},     {30, 284, 284},    {-500, 200, 200},  {31, 100, 384},    {35, -1, 383},
-      {69, -1, 383},    {70, -1, 382},     {3500, -1, 284},   {13404, -1, 2},    {13405, -1, 1},
-      {14000, -1, 1},   {14999, -1, 1},    {15000, -1, 5},    {19999, -1, 5},    {20000, -1, 3},
-      {24999, -1, 3},   {25000, -1, 1},    {2000000000, -1, 1}, {30, 0, 1},      {30, -7, 1},
+      {0, -1, 384},   {30, 284, 284}, {-500, 200, 200},    {31, 100, 384}, {35, -1, 383},
+      {69, -1, 383},  {70, -1, 382},  {3500, -1, 284},     {13404, -1, 2}, {13405, -1, 1},
+      {14000, -1, 1}, {14999, -1, 1}, {15000, -1, 5},      {19999, -1, 5}, {20000, -1, 3},
+      {24999, -1, 3}, {25000, -1, 1}, {2000000000, -1, 1}, {30, 0, 1},     {30, -7, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.fame) + " from " + std::to_string(c.before));
     Game g;
     start_career(g);
     g.store().set_int("söhret", c.fame);
-    if (c.before == -1) g.store().remove("siralama");
-    else g.store().set_int("siralama", c.before);
+    if (c.before == -1)
+      g.store().remove("siralama");
+    else
+      g.store().set_int("siralama", c.before);
     g.frames(1);
     EXPECT_EQ(g.store().get_int("siralama"), c.expected);
     g.frames(1);
@@ -57,9 +59,8 @@ TEST(WeeklyIncome, FameGroupAndSponsorIncome) {
   struct Case {
     int32_t fame, group, sponsor, expected;
   } cases[] = {
-      {1000, 0, 250, 808},          {0, 0, 0, 350},        {1000, 1, 250, 2308},  {-10, 0, 0, 347},
-      {2, 0, 1, 350},               {-7, 0, -3, 347},      {30000, 0, 1000, 10850},
-      {2147483647, 0, 0, 715827882 + 350},
+      {1000, 0, 250, 808}, {0, 0, 0, 350},   {1000, 1, 250, 2308},    {-10, 0, 0, 347},
+      {2, 0, 1, 350},      {-7, 0, -3, 347}, {30000, 0, 1000, 10850}, {2147483647, 0, 0, 715827882 + 350},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.fame) + "/" + std::to_string(c.group) + "/" + std::to_string(c.sponsor));
@@ -185,7 +186,8 @@ TEST(Portrait, HubShowsTheStoredPortraitInBothLanguages) {
     int32_t dil;
     int32_t resim;
     int shown_index;  // -1: none
-  } cases[] = {{1, 3, 2}, {1, 21, 20}, {1, 1, 0}, {1, 0, -1}, {1, 22, -1}, {1, -4, -1}, {2, 3, 2}, {2, 21, 20}, {2, 0, -1}};
+  } cases[] = {{1, 3, 2},   {1, 21, 20}, {1, 1, 0},   {1, 0, -1}, {1, 22, -1},
+               {1, -4, -1}, {2, 3, 2},   {2, 21, 20}, {2, 0, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dil) + "/" + std::to_string(c.resim));
     Game g(c.dil == 1 ? "trAndroid" : "engAndroid");
@@ -224,7 +226,7 @@ TEST(Panels, StoryGuideAndNetworkFollowTheStore) {
     bool network;
     bool story, guide, banner;
   } cases[] = {
-      {0, 5, 0, true, true, true, false},   {0, 4, 0, true, false, true, false}, {1, 5, 1, false, false, false, true},
+      {0, 5, 0, true, true, true, false},   {0, 4, 0, true, false, true, false},  {1, 5, 1, false, false, false, true},
       {0, 6, 1, false, false, false, true}, {1, 5, 2, true, false, false, false},
   };
   for (const Case& c : cases) {
@@ -314,7 +316,8 @@ TEST(Menu, TheTrioOperationsKeepOnlyTheirOwnPanel) {
   struct Case {
     const char* op;
     bool studio, life, shop;
-  } cases[] = {{"sekmekapa1", true, false, false}, {"sekmekapa2", false, true, false}, {"sekmekapa3", false, false, true}};
+  } cases[] = {
+      {"sekmekapa1", true, false, false}, {"sekmekapa2", false, true, false}, {"sekmekapa3", false, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.op);
     Game g;

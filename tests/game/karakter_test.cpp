@@ -22,13 +22,25 @@ TEST(FreshStore, OneCharacterStartAndOneHubFrameWriteExactlyTheCoreDefaults) {
   g.at("oyunMain").show();  // the hub on screen from the first frame
   g.frames(1);
   std::map<std::string, int32_t> expected{
-      {"para", 7500},   {"haftasayi", 0},    {"dil", 1},          {"rehber", 0},        {"pasifgelir", 500},
-      {"diamond", 5},   {"mutluluk", 50},    {"energy", 5},       {"söhret", 0},        {"aylikDin", 500},
-      {"hafta", 1},     {"takipciSayisi", 1000}, {"fanSayfasi", 1}, {"siralama", 384},
+      {"para", 7500},
+      {"haftasayi", 0},
+      {"dil", 1},
+      {"rehber", 0},
+      {"pasifgelir", 500},
+      {"diamond", 5},
+      {"mutluluk", 50},
+      {"energy", 5},
+      {"söhret", 0},
+      {"aylikDin", 500},
+      {"hafta", 1},
+      {"takipciSayisi", 1000},
+      {"fanSayfasi", 1},
+      {"siralama", 384},
       // recomputed every frame: 0 / 3 + 0 + 0 / 2 + 350
       {"haftalikgelir", 350},
       // the sound and music switches' defaults, written at scene start
-      {"sound_on", 1},  {"music_on", 1},
+      {"sound_on", 1},
+      {"music_on", 1},
   };
   std::map<std::string, int32_t> found;
   for (const std::string& k : g.store().keys()) {
@@ -56,7 +68,7 @@ TEST(StartHandler, LoadsTheSceneOfTheStoredLanguage) {
     const char* opened;
     const char* after;
   } cases[] = {
-      {1, "trAndroid", "trAndroid"}, {1, "engAndroid", "trAndroid"}, {2, "trAndroid", "engAndroid"},
+      {1, "trAndroid", "trAndroid"},   {1, "engAndroid", "trAndroid"},  {2, "trAndroid", "engAndroid"},
       {2, "engAndroid", "engAndroid"}, {7, "engAndroid", "engAndroid"}, {0, "trAndroid", "trAndroid"},
   };
   for (const Case& c : cases) {
@@ -176,7 +188,7 @@ TEST(Aging, BirthdayRowsNeedTheirWeekAndTheBirthdaysBefore) {
   } cases[] = {
       {52, 0, 21, 1},  {104, 1, 21, 2}, {156, 2, 21, 3}, {208, 3, 21, 4}, {260, 4, 21, 5},
       {104, 0, 20, 0},  // the week-52 birthday was missed: none at 104
-      {260, 0, 20, 0},  {53, 0, 20, 0},  {51, 0, 20, 0},  {300, 5, 20, 5}, {52, 1, 20, 1},
+      {260, 0, 20, 0}, {53, 0, 20, 0},  {51, 0, 20, 0},  {300, 5, 20, 5}, {52, 1, 20, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.hafta) + "/" + std::to_string(c.haftasayi));
@@ -241,8 +253,8 @@ TEST(Creation, HighestShownPortraitIsTheChosenOne) {
     bool male;
     int32_t expected;
   } cases[] = {
-      {{3, 7}, true, 7},   {{7, 3}, true, 7},    {{12, 15}, false, 15}, {{3, 15}, false, 15},
-      {{3, 15}, true, 3},  {{21}, false, 21},    {{1}, true, 1},        {{2, 11, 5}, true, 11},
+      {{3, 7}, true, 7},  {{7, 3}, true, 7}, {{12, 15}, false, 15}, {{3, 15}, false, 15},
+      {{3, 15}, true, 3}, {{21}, false, 21}, {{1}, true, 1},        {{2, 11, 5}, true, 11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -321,24 +333,26 @@ struct Fate {
   bool text;
 };
 const Fate kDeleted[] = {
-    {"isim", true},          {"yas", false},          {"söhret", false},        {"rehber", false},
-    {"mutluluk", false},     {"hafta", false},        {"aylikDin", false},      {"siralama", false},
-    {"resim", false},        {"eskialbumler", true},  {"eskisarkilar", true},   {"iliksi", false},
-    {"sevgili", true},       {"evlilik", false},      {"haftalikgelir", false}, {"sarkisayisi", false},
-    {"albumsayisi", false},  {"haftasayi", false},    {"grubunadi", true},      {"grupkuruldu", false},
-    {"uyari1", false},       {"uyari2", false},       {"uyari3", false},        {"uyari4", false},
-    {"uyari5", false},       {"uyari6", false},       {"uyari7", false},        {"pasifgelir", false},
-    {"girishikaye", false},  {"takipciSayisi", false}, {"fanSayfasi", false},   {"spon1", false},
-    {"spon2", false},        {"spon3", false},        {"spon4", false},         {"spon5", false},
-    {"spon6", false},        {"flow", false},         {"flex", false},          {"rhyme", false},
+    {"isim", true},         {"yas", false},           {"söhret", false},        {"rehber", false},
+    {"mutluluk", false},    {"hafta", false},         {"aylikDin", false},      {"siralama", false},
+    {"resim", false},       {"eskialbumler", true},   {"eskisarkilar", true},   {"iliksi", false},
+    {"sevgili", true},      {"evlilik", false},       {"haftalikgelir", false}, {"sarkisayisi", false},
+    {"albumsayisi", false}, {"haftasayi", false},     {"grubunadi", true},      {"grupkuruldu", false},
+    {"uyari1", false},      {"uyari2", false},        {"uyari3", false},        {"uyari4", false},
+    {"uyari5", false},      {"uyari6", false},        {"uyari7", false},        {"pasifgelir", false},
+    {"girishikaye", false}, {"takipciSayisi", false}, {"fanSayfasi", false},    {"spon1", false},
+    {"spon2", false},       {"spon3", false},         {"spon4", false},         {"spon5", false},
+    {"spon6", false},       {"flow", false},          {"flex", false},          {"rhyme", false},
     {"lirik", false},
 };
 const Fate kKept[] = {
-    {"para", false},     {"diamond", false},    {"energy", false},   {"sponsorgeliri", false}, {"insa1", false},
-    {"insa2", false},    {"a1", false},         {"p5", false},       {"s3", false},            {"kisi4", false},
-    {"insta", false},    {"sharediss", false},  {"teklif2", false},  {"secenek1", true},       {"freepaket1", false},
-    {"bonus", false},    {"yarisma", false},    {"dil", false},      {"dilsecim", false},      {"sound_on", false},
-    {"music_on", false}, {"featisim", true},    {"featOrdiss", true}, {"ilkdiss", false},      {"sosyal1", false},
+    {"para", false},     {"diamond", false}, {"energy", false},     {"sponsorgeliri", false},
+    {"insa1", false},    {"insa2", false},   {"a1", false},         {"p5", false},
+    {"s3", false},       {"kisi4", false},   {"insta", false},      {"sharediss", false},
+    {"teklif2", false},  {"secenek1", true}, {"freepaket1", false}, {"bonus", false},
+    {"yarisma", false},  {"dil", false},     {"dilsecim", false},   {"sound_on", false},
+    {"music_on", false}, {"featisim", true}, {"featOrdiss", true},  {"ilkdiss", false},
+    {"sosyal1", false},
 };
 
 void fill_career(rt::PrefStore& st) {

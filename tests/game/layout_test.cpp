@@ -51,7 +51,9 @@ TEST(LayoutKit, CutsTakeAStripAndLeaveTheRestLessTheGap) {
   expect_boxes({
       {"left", cut(b, [](Box& r) { return r.cut_left(50); }), {{10, 20, 50, 100}, {60, 20, 150, 100}}},
       {"left with a gap", cut(b, [](Box& r) { return r.cut_left(50, 8); }), {{10, 20, 50, 100}, {68, 20, 142, 100}}},
-      {"left wider than the box", cut(b, [](Box& r) { return r.cut_left(260, 8); }), {{10, 20, 200, 100}, {210, 20, 0, 100}}},
+      {"left wider than the box",
+       cut(b, [](Box& r) { return r.cut_left(260, 8); }),
+       {{10, 20, 200, 100}, {210, 20, 0, 100}}},
       {"right with a gap", cut(b, [](Box& r) { return r.cut_right(50, 8); }), {{160, 20, 50, 100}, {10, 20, 142, 100}}},
       {"top with a gap", cut(b, [](Box& r) { return r.cut_top(30, 6); }), {{10, 20, 200, 30}, {10, 56, 200, 64}}},
       {"top taller than the box", cut(b, [](Box& r) { return r.cut_top(130); }), {{10, 20, 200, 100}, {10, 120, 200, 0}}},
@@ -82,7 +84,11 @@ TEST(LayoutKit, SplitsColumnsRowsAndGridsShareTheRoomLessTheGaps) {
        },
        {{20, 5, 25, 40}, {55, 5, 75, 40}}},
       {"three columns", [b] { return b.columns(3, 15); }, {{0, 0, 60, 100}, {75, 0, 60, 100}, {150, 0, 60, 100}}},
-      {"columns by weight", [b] { return b.columns(std::vector<float>{1, 2}, 0); }, {{0, 0, 70, 100}, {70, 0, 140, 100}}},
+      {"columns by weight",
+       [b] {
+         return b.columns(std::vector<float>{1, 2}, 0);
+       },
+       {{0, 0, 70, 100}, {70, 0, 140, 100}}},
       {"two rows", [b] { return b.rows(2, 10); }, {{0, 0, 210, 45}, {0, 55, 210, 45}}},
       {"a grid row by row",
        [b] { return b.grid(2, 2, 10, 10); },

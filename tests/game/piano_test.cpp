@@ -12,19 +12,19 @@
 #include "game/minigames/konserSureci.h"
 #include "game/minigames/notalimit.h"
 #include "game/minigames/piano.h"
-#include "runtime/services/ads.h"
 #include "game/minigames/spawn.h"
 #include "game/minigames/ustaraba.h"
+#include "runtime/services/ads.h"
 #include "tests/game/concert_fixture.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
 
+using concert_testing::kDt;
+using concert_testing::open_concerts;
 using game_testing::Game;
 using ritmora::dj;
 using ritmora::piano;
-using concert_testing::kDt;
-using concert_testing::open_concerts;
 
 constexpr const char* kPianoGiris = "oyunMain/konser/pianoKonseriKart/pianoKonseriGiris";
 constexpr const char* kPiano = "oyunMain/pianoEkrani";

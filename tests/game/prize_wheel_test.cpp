@@ -61,10 +61,20 @@ TEST(PrizeWheel, StopsForEveryStepCountFromZeroAndFromOtherAngles) {
     const char* colour;
   };
   const Case cases[] = {
-      {0, 20, 90, "TURUNCU"},   {0, 21, 135, "SARI"},      {0, 22, 135, "SARI"},   {0, 23, 180, "MOR"},
-      {0, 24, 180, "MOR"},      {0, 25, 225, "KIRMIZI"},   {0, 26, 225, "KIRMIZI"}, {0, 27, 270, "TURUNCU"},
-      {0, 28, 270, "TURUNCU"},  {0, 29, 315, "SARI"},      {45, 20, 135, "SARI"},  {315, 21, 90, "TURUNCU"},
-      {270, 29, 225, "KIRMIZI"}, {180, 20, 270, "TURUNCU"},
+      {0, 20, 90, "TURUNCU"},
+      {0, 21, 135, "SARI"},
+      {0, 22, 135, "SARI"},
+      {0, 23, 180, "MOR"},
+      {0, 24, 180, "MOR"},
+      {0, 25, 225, "KIRMIZI"},
+      {0, 26, 225, "KIRMIZI"},
+      {0, 27, 270, "TURUNCU"},
+      {0, 28, 270, "TURUNCU"},
+      {0, 29, 315, "SARI"},
+      {45, 20, 135, "SARI"},
+      {315, 21, 90, "TURUNCU"},
+      {270, 29, 225, "KIRMIZI"},
+      {180, 20, 270, "TURUNCU"},
       // Off a sector: 112.5 is taken to 112 (halves to even), not a multiple of 45, one step more.
       {22.5f, 20, 135, "SARI"},
       // From an angle the scene might give: 100 is no multiple, one step more to 122.5, read 122.
@@ -124,8 +134,7 @@ TEST(PrizeWheel, PausesSlowDownAfterHalfAndAfterEightyFivePercentOfTheSteps) {
   // 21 steps: 10.5 goes to 10 and 17.85 to 18; the snap turns at the end of the last pause.
   const std::vector<float> twentyone = turn_gaps(21);
   ASSERT_EQ(twentyone.size(), 22u);
-  for (std::size_t i = 0; i < 21; ++i)
-    EXPECT_NEAR(twentyone[i], i <= 10 ? 0.1f : i <= 18 ? 0.2f : 0.4f, 0.011f) << i;
+  for (std::size_t i = 0; i < 21; ++i) EXPECT_NEAR(twentyone[i], i <= 10 ? 0.1f : i <= 18 ? 0.2f : 0.4f, 0.011f) << i;
   EXPECT_NEAR(twentyone[21], 0.0f, 0.011f);
 }
 
@@ -147,7 +156,8 @@ TEST(PrizeWheel, ABetOfAllTheMoneyIsRefusedAndPressesDuringASpinChangeNothing) {
   EXPECT_EQ(w.para(), 1);
   EXPECT_EQ(w.k->renk, "KIRMIZI");
   g.frames(5);
-  for (const char* b : {"carkSalonuBahisSol", "carkSalonuBahisSag"}) EXPECT_FALSE(g.pressable(std::string("oyunMain/carkSalonu/") + b));
+  for (const char* b : {"carkSalonuBahisSol", "carkSalonuBahisSag"})
+    EXPECT_FALSE(g.pressable(std::string("oyunMain/carkSalonu/") + b));
   g.store().set_int("para", 100000);
   w.k->right();
   w.k->left();
@@ -172,7 +182,7 @@ TEST(PrizeWheel, PayoutAndTextsInBothLanguages) {
   const Case cases[] = {
       {1, 20, 3, 2500, "2000\nKAZANDINIZ"},  // orange at 90
       {2, 20, 3, 2500, "2000\nYOU WON"},
-      {1, 21, 3, 500, "KAYBETTİNİZ"},  // yellow at 135
+      {1, 21, 3, 500, "KAYBETTİNİZ"},     // yellow at 135
       {2, 23, 1, 2500, "2000\nYOU WON"},  // purple at 180
       {2, 25, 1, 500, "YOU LOST"},
       {3, 25, 2, 2500, "2000\nYOU WON"},  // red at 225; a "dil" other than 1 reads English

@@ -78,25 +78,24 @@ TEST_P(Rankings, PlacesAndOwnRowsForRankAndFame) {
 
 const std::string A(ad::kUlusalA), B(ad::kUlusalB), C(ad::kDunyaC), D(ad::kDunyaD);
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Rankings,
-    ::testing::Values(
-        // A new career: own rows 384 and 768, the lists as the scene made them.
-        Row{384, 0, kTr1, kTr3, kTr5, kGl1, kGl3, kGl5, true, true},
-        // Rank 4 is inside the list but takes no place the code writes.
-        Row{4, 0, kTr1, kTr3, kTr5, kGl1, kGl3, kGl5, true, true},
-        // National place 5; the global list unchanged (global rank 10).
-        Row{5, 0, kTr1, kTr3, kIsim, kGl1, kGl3, kGl5, false, true},
-        // National places 3 and 5 show the player and A; global place 5 the player.
-        Row{3, 0, kTr1, kIsim, A, kGl1, kGl3, kIsim, false, false},
-        // Rank 1 with fame 30000: national 1, 3, 5 are the player, B, A; global 3 the player, 5 C.
-        Row{1, 30000, kIsim, B, A, kGl1, kIsim, C, false, false},
-        // Fame 50000 is not yet enough for global place 1.
-        Row{1, 50000, kIsim, B, A, kGl1, kIsim, C, false, false},
-        // Fame 50001 at rank 1: global 1 the player, 3 D, 5 C.
-        Row{1, 50001, kIsim, B, A, kIsim, D, C, false, false},
-        // Fame alone, far down the chart: global place 1 and the own global row hidden.
-        Row{384, 50001, kTr1, kTr3, kTr5, kIsim, D, C, true, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, Rankings,
+                         ::testing::Values(
+                             // A new career: own rows 384 and 768, the lists as the scene made them.
+                             Row{384, 0, kTr1, kTr3, kTr5, kGl1, kGl3, kGl5, true, true},
+                             // Rank 4 is inside the list but takes no place the code writes.
+                             Row{4, 0, kTr1, kTr3, kTr5, kGl1, kGl3, kGl5, true, true},
+                             // National place 5; the global list unchanged (global rank 10).
+                             Row{5, 0, kTr1, kTr3, kIsim, kGl1, kGl3, kGl5, false, true},
+                             // National places 3 and 5 show the player and A; global place 5 the player.
+                             Row{3, 0, kTr1, kIsim, A, kGl1, kGl3, kIsim, false, false},
+                             // Rank 1 with fame 30000: national 1, 3, 5 are the player, B, A; global 3 the player, 5 C.
+                             Row{1, 30000, kIsim, B, A, kGl1, kIsim, C, false, false},
+                             // Fame 50000 is not yet enough for global place 1.
+                             Row{1, 50000, kIsim, B, A, kGl1, kIsim, C, false, false},
+                             // Fame 50001 at rank 1: global 1 the player, 3 D, 5 C.
+                             Row{1, 50001, kIsim, B, A, kIsim, D, C, false, false},
+                             // Fame alone, far down the chart: global place 1 and the own global row hidden.
+                             Row{384, 50001, kTr1, kTr3, kTr5, kIsim, D, C, true, false}));
 
 TEST(RankingsLifetime, WrittenPlacesStayWhenTheRankFallsAgain) {
   TestGame g(rankings_scene);

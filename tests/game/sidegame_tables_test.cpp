@@ -19,8 +19,8 @@ TEST(BetSteps, ArrowsWalkTheListAndWrapAtBothEnds) {
     int32_t from, next, previous;
   };
   const Case cases[] = {
-      {500, 1000, 10000000},    {1000, 2500, 500},          {15000, 50000, 5000},
-      {1000000, 5000000, 250000}, {5000000, 10000000, 1000000}, {10000000, 500, 5000000},
+      {500, 1000, 10000000},        {1000, 2500, 500},        {15000, 50000, 5000}, {1000000, 5000000, 250000},
+      {5000000, 10000000, 1000000}, {10000000, 500, 5000000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
@@ -53,13 +53,9 @@ TEST(HorseRace, TheFastestHorseWinsAndTiesGoToTheLowestNumber) {
     int32_t winner;
   };
   const Case cases[] = {
-      {{1.1f, 0.9f, 1.15f, 0.8f}, 3},
-      {{1.2f, 0.7f, 0.7f, 0.7f}, 1},
-      {{0.7f, 0.8f, 0.9f, 1.2f}, 4},
+      {{1.1f, 0.9f, 1.15f, 0.8f}, 3}, {{1.2f, 0.7f, 0.7f, 0.7f}, 1},   {{0.7f, 0.8f, 0.9f, 1.2f}, 4},
       {{0.9f, 1.1f, 1.1f, 0.8f}, 2},  // tie for the top speed: the lower number
-      {{1.0f, 0.9f, 1.0f, 1.0f}, 1},
-      {{0.8f, 0.9f, 1.05f, 1.05f}, 3},
-      {{1.0f, 1.0f, 1.0f, 1.0f}, 1},
+      {{1.0f, 0.9f, 1.0f, 1.0f}, 1},  {{0.8f, 0.9f, 1.05f, 1.05f}, 3}, {{1.0f, 1.0f, 1.0f, 1.0f}, 1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(enHizliAt(c.speed), c.winner) << c.speed[0] << " " << c.speed[1] << " " << c.speed[2] << " " << c.speed[3];
@@ -72,11 +68,11 @@ TEST(PrizeWheel, ColourTableEdges) {
     std::string_view colour;
   };
   const Case cases[] = {
-      {0, "MOR"},        {22, "MOR"},       {23, "KIRMIZI"}, {45, "KIRMIZI"}, {67, "KIRMIZI"}, {68, "TURUNCU"},
-      {90, "TURUNCU"},   {112, "TURUNCU"},  {113, "SARI"},   {135, "SARI"},   {157, "SARI"},   {158, "MOR"},
-      {180, "MOR"},      {202, "MOR"},      {203, "KIRMIZI"}, {225, "KIRMIZI"}, {247, "KIRMIZI"}, {248, "TURUNCU"},
-      {270, "TURUNCU"},  {292, "TURUNCU"},  {293, "SARI"},   {315, "SARI"},   {337, "SARI"},   {338, "MOR"},
-      {360, "MOR"},      {-1, ""},          {361, ""},
+      {0, "MOR"},       {22, "MOR"},      {23, "KIRMIZI"},  {45, "KIRMIZI"},  {67, "KIRMIZI"},  {68, "TURUNCU"},
+      {90, "TURUNCU"},  {112, "TURUNCU"}, {113, "SARI"},    {135, "SARI"},    {157, "SARI"},    {158, "MOR"},
+      {180, "MOR"},     {202, "MOR"},     {203, "KIRMIZI"}, {225, "KIRMIZI"}, {247, "KIRMIZI"}, {248, "TURUNCU"},
+      {270, "TURUNCU"}, {292, "TURUNCU"}, {293, "SARI"},    {315, "SARI"},    {337, "SARI"},    {338, "MOR"},
+      {360, "MOR"},     {-1, ""},         {361, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(tablo::carkRengi(c.angle), c.colour) << c.angle;
 }

@@ -2,8 +2,8 @@
 // reply after a feat or a diss, the fan and feed draws landing in the right labels.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "game/social/hayran.h"
 #include "tests/game/game_fixture.h"
@@ -30,8 +30,8 @@ TEST(FansOffers, EachWindowOpensItsOfferAtItsFirstAndLastWeekAndTheGapsShowTheNo
     int32_t week;
     int offer;  // 0: the notice
   };
-  const Case cases[] = {{1, 0},  {4, 0},  {5, 1},  {9, 1},  {10, 2}, {14, 2}, {15, 3}, {19, 3},
-                        {20, 4}, {29, 4}, {30, 5}, {39, 5}, {40, 6}, {49, 6}, {50, 0}, {60, 0},
+  const Case cases[] = {{1, 0},  {4, 0},  {5, 1},  {9, 1},  {10, 2},  {14, 2}, {15, 3}, {19, 3},
+                        {20, 4}, {29, 4}, {30, 5}, {39, 5}, {40, 6},  {49, 6}, {50, 0}, {60, 0},
                         {69, 0}, {70, 7}, {79, 7}, {80, 0}, {500, 0}, {-3, 0}};
   Game g;
   start_career(g);
@@ -91,10 +91,9 @@ TEST(FansOffers, TheFourteenOutcomesAndTheTwoOutOfRange) {
   struct Case {
     int32_t x, money, fame;
   };
-  const Case cases[] = {{1, 1000, 50},   {2, 0, 75},    {3, -2500, -70}, {4, 1500, 50},  {5, 3000, 60},
-                        {6, 0, -20},     {7, -3000, -70}, {8, 3500, 75},  {9, 4000, 80},  {10, 0, -50},
-                        {11, 10000, -100}, {12, 0, 120}, {13, 7500, 250}, {14, 0, -50},  {0, 0, 0},
-                        {15, 0, 0},      {-1, 0, 0}};
+  const Case cases[] = {{1, 1000, 50},   {2, 0, 75},    {3, -2500, -70}, {4, 1500, 50}, {5, 3000, 60},     {6, 0, -20},
+                        {7, -3000, -70}, {8, 3500, 75}, {9, 4000, 80},   {10, 0, -50},  {11, 10000, -100}, {12, 0, 120},
+                        {13, 7500, 250}, {14, 0, -50},  {0, 0, 0},       {15, 0, 0},    {-1, 0, 0}};
   Game g;
   start_career(g);
   for (const Case& c : cases) {

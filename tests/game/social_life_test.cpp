@@ -47,9 +47,9 @@ TEST(Relationship, EachCandidateAcceptsOnlyAboveHerOrHisFame) {
     const char* name;
     int32_t must_exceed;
   };
-  const Case cases[] = {{"p1", "Zeynep", 299}, {"p2", "Selin", 499},  {"p3", "Bilge", 99},   {"p4", "Cansu", 399},
-                        {"p5", "Merve", 199},  {"p6", "Ceyda", 449},  {"p7", "Kübra", 149},  {"p8", "Zehra", 299},
-                        {"p11", "EMRE", 299},  {"p22", "BURAK", 499}, {"p33", "KEMAL", 99},  {"p44", "CAN", 399},
+  const Case cases[] = {{"p1", "Zeynep", 299},  {"p2", "Selin", 499},  {"p3", "Bilge", 99},  {"p4", "Cansu", 399},
+                        {"p5", "Merve", 199},   {"p6", "Ceyda", 449},  {"p7", "Kübra", 149}, {"p8", "Zehra", 299},
+                        {"p11", "EMRE", 299},   {"p22", "BURAK", 499}, {"p33", "KEMAL", 99}, {"p44", "CAN", 399},
                         {"p55", "SERHAT", 199}, {"p66", "BERK", 449}};
   Game g;
   start_career(g);
@@ -159,9 +159,10 @@ TEST(Relationship, TheAnalysisDrawsFromTheTextsOfTheState) {
   g.random.queue_int(2);
   il.iliskiBasla();
   EXPECT_EQ(g.random.queued_ints(), 0u);
-  EXPECT_EQ(text_of(il.analiz),
-            "Sen ve kız arkadaşın çok iyi anlaşıyorsunuz. Bu ilişkiyi ciddiye alman önemli. Bunun için ürünler satın al, "
-            "şarkı yap ve kendini geliştir! ");
+  EXPECT_EQ(
+      text_of(il.analiz),
+      "Sen ve kız arkadaşın çok iyi anlaşıyorsunuz. Bu ilişkiyi ciddiye alman önemli. Bunun için ürünler satın al, "
+      "şarkı yap ve kendini geliştir! ");
 }
 
 TEST(Relationship, ActivitiesAtTheirPrices) {
@@ -173,11 +174,11 @@ TEST(Relationship, ActivitiesAtTheirPrices) {
     int32_t married;
   };
   const Case cases[] = {
-      {"sinema", 1, 5000, 0, 10, 1, 0},          {"sinema", 1, 4999, 4999, 0, 0, 0},
-      {"yemek", 1, 10000, 0, 25, 2, 0},          {"yemek", 1, 9999, 9999, 0, 0, 0},
-      {"yemek", 1, 25000, 15000, 25, 2, 0},      {"evlilik", 1, 500000, 0, 150, 3, 1},
-      {"evlilik", 1, 499999, 499999, 0, 0, 0},   {"sinema", 0, 900000, 900000, 0, 0, 0},
-      {"evlilik", 0, 900000, 900000, 0, 0, 0},   {"bowling", 1, 900000, 900000, 0, 0, 0},
+      {"sinema", 1, 5000, 0, 10, 1, 0},        {"sinema", 1, 4999, 4999, 0, 0, 0},
+      {"yemek", 1, 10000, 0, 25, 2, 0},        {"yemek", 1, 9999, 9999, 0, 0, 0},
+      {"yemek", 1, 25000, 15000, 25, 2, 0},    {"evlilik", 1, 500000, 0, 150, 3, 1},
+      {"evlilik", 1, 499999, 499999, 0, 0, 0}, {"sinema", 0, 900000, 900000, 0, 0, 0},
+      {"evlilik", 0, 900000, 900000, 0, 0, 0}, {"bowling", 1, 900000, 900000, 0, 0, 0},
       {"Sinema", 1, 900000, 900000, 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -263,17 +264,28 @@ TEST(Shop, EveryItemAtItsPriceWithItsGainsAndOnlyOnce) {
     int32_t happiness, fame;
   };
   const Case cases[] = {
-      {"a1", "a11", 5000, "MOTOR", 5, 0},         {"a2", "a22", 50000, "ARABA", 10, 5},
-      {"a3", "a33", 100000, "GEMİ", 20, 10},      {"a4", "a44", 500000, "ZEPLİN", 30, 25},
-      {"a5", "a55", 2000000, "UÇAK", 50, 50},     {"a6", "a66", 10000000, "UFO", 100, 500},
-      {"g1", "b11", 25000, "DAİRE", 15, 0},       {"g2", "b22", 50000, "GARAJ", 20, 0},
-      {"g3", "b33", 250000, "HAVUZ", 30, 10},     {"g4", "b44", 1000000, "VİLLA", 50, 25},
-      {"g5", "b55", 10000000, "REZİDANS", 100, 75}, {"p1", "c11", 10000, "KEDİ", 3, 0},
-      {"p2", "c22", 50000, "KÖPEK", 5, 0},        {"p3", "c33", 250000, "HAMSTER", 7, 0},
-      {"p4", "c44", 500000, "İNEK", 50, 0},       {"p5", "c55", 1000000, "MAYMUN", 20, 15},
-      {"e1", "d11", 5000, "DÖVME", 0, 5},         {"e2", "d22", 25000, "KULAKLIK", 5, 5},
-      {"e3", "d33", 50000, "TELEFON", 10, 10},    {"e4", "d44", 100000, "BİLGİSAYAR", 10, 25},
-      {"e5", "d55", 500000, "TAKIM ELBİSE", 20, 50}, {"e6", "d66", 2500000, "SAAT", 50, 100},
+      {"a1", "a11", 5000, "MOTOR", 5, 0},
+      {"a2", "a22", 50000, "ARABA", 10, 5},
+      {"a3", "a33", 100000, "GEMİ", 20, 10},
+      {"a4", "a44", 500000, "ZEPLİN", 30, 25},
+      {"a5", "a55", 2000000, "UÇAK", 50, 50},
+      {"a6", "a66", 10000000, "UFO", 100, 500},
+      {"g1", "b11", 25000, "DAİRE", 15, 0},
+      {"g2", "b22", 50000, "GARAJ", 20, 0},
+      {"g3", "b33", 250000, "HAVUZ", 30, 10},
+      {"g4", "b44", 1000000, "VİLLA", 50, 25},
+      {"g5", "b55", 10000000, "REZİDANS", 100, 75},
+      {"p1", "c11", 10000, "KEDİ", 3, 0},
+      {"p2", "c22", 50000, "KÖPEK", 5, 0},
+      {"p3", "c33", 250000, "HAMSTER", 7, 0},
+      {"p4", "c44", 500000, "İNEK", 50, 0},
+      {"p5", "c55", 1000000, "MAYMUN", 20, 15},
+      {"e1", "d11", 5000, "DÖVME", 0, 5},
+      {"e2", "d22", 25000, "KULAKLIK", 5, 5},
+      {"e3", "d33", 50000, "TELEFON", 10, 10},
+      {"e4", "d44", 100000, "BİLGİSAYAR", 10, 25},
+      {"e5", "d55", 500000, "TAKIM ELBİSE", 20, 50},
+      {"e6", "d66", 2500000, "SAAT", 50, 100},
   };
   Game g;
   start_career(g);

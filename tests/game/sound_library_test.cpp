@@ -22,10 +22,10 @@ using scenes::SoundOrigin;
 
 // The names the screens play, written out here so that a clip dropped or renamed in the library
 // fails this test rather than going silent in the game.
-const std::vector<std::string> kGameClips = {
-    "anases", "click", "coin", "lose", "alkis", "not1", "no2", "no3", "no4", "no5", "no6", "no7", "no8", "no9",
-    "beat60", "beat80", "beat100", "beat120", "dj1", "dj2", "dj3", "dj4", "dj5", "dj6", "dj7", "dj8", "dj9", "dj10",
-    "dj11", "piano"};
+const std::vector<std::string> kGameClips = {"anases",  "click",   "coin", "lose", "alkis", "not1", "no2",    "no3",
+                                             "no4",     "no5",     "no6",  "no7",  "no8",   "no9",  "beat60", "beat80",
+                                             "beat100", "beat120", "dj1",  "dj2",  "dj3",   "dj4",  "dj5",    "dj6",
+                                             "dj7",     "dj8",     "dj9",  "dj10", "dj11",  "piano"};
 
 float peak(const rt::Pcm16& c) {
   float p = 0;
@@ -52,8 +52,8 @@ bool cached_as_made(const rt::Pcm16& made, const rt::Pcm16& cached) {
   if (cached.frames() != made.frames()) return false;
   const rt::Pcm16 back = cached.decoded();
   if (cached.is_encoded())
-    return back.channels() == made.channels() && std::fabs(20 * std::log10(window_rms(back, 0, back.frames()) /
-                                                                            window_rms(made, 0, made.frames()))) < 0.1;
+    return back.channels() == made.channels() &&
+           std::fabs(20 * std::log10(window_rms(back, 0, back.frames()) / window_rms(made, 0, made.frames()))) < 0.1;
   if (back.channels() == made.channels()) return same(made, back);
   for (int64_t i = 0; i < made.frames(); ++i)
     for (int ch = 0; ch < made.channels(); ++ch)

@@ -15,11 +15,10 @@ TEST(Sponsors, AcceptedFromTheirFameBound) {
     bool accepted;
     int32_t money, income;
   } cases[] = {
-      {1, 99, false, 0, 0},       {1, 100, true, 2500, 100},     {2, 249, false, 0, 0},
-      {2, 250, true, 4000, 250},  {3, 999, false, 0, 0},         {3, 1000, true, 7500, 350},
-      {4, 2999, false, 0, 0},     {4, 3000, true, 10000, 500},   {5, 4999, false, 0, 0},
-      {5, 5000, true, 20000, 750}, {6, 9999, false, 0, 0},       {6, 10000, true, 50000, 1000},
-      {1, -5, false, 0, 0},       {6, 2000000000, true, 50000, 1000},
+      {1, 99, false, 0, 0},   {1, 100, true, 2500, 100},          {2, 249, false, 0, 0},  {2, 250, true, 4000, 250},
+      {3, 999, false, 0, 0},  {3, 1000, true, 7500, 350},         {4, 2999, false, 0, 0}, {4, 3000, true, 10000, 500},
+      {5, 4999, false, 0, 0}, {5, 5000, true, 20000, 750},        {6, 9999, false, 0, 0}, {6, 10000, true, 50000, 1000},
+      {1, -5, false, 0, 0},   {6, 2000000000, true, 50000, 1000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.n) + " at " + std::to_string(c.fame));
@@ -76,9 +75,9 @@ TEST(Buildings, BoughtFromTheirPrice) {
     int32_t money_after, passive_after, fame_after;
     int site, building;  // insaat elements hidden / shown once built
   } cases[] = {
-      {1, 749999, false, 749999, 500, 100, 0, 1},   {1, 750000, true, 0, 5500, 100, 0, 1},
-      {1, 900000, true, 150000, 5500, 100, 0, 1},   {2, 1499999, false, 1499999, 500, 100, 2, 3},
-      {2, 1500000, true, 0, 10500, 2600, 2, 3},     {3, 5000000, false, 5000000, 500, 100, -1, -1},
+      {1, 749999, false, 749999, 500, 100, 0, 1},     {1, 750000, true, 0, 5500, 100, 0, 1},
+      {1, 900000, true, 150000, 5500, 100, 0, 1},     {2, 1499999, false, 1499999, 500, 100, 2, 3},
+      {2, 1500000, true, 0, 10500, 2600, 2, 3},       {3, 5000000, false, 5000000, 500, 100, -1, -1},
       {0, 5000000, false, 5000000, 500, 100, -1, -1},
   };
   for (const Case& c : cases) {

@@ -17,12 +17,12 @@
 
 namespace {
 
+using music_testing::name_of;
 using music_testing::Studio;
 using ritmora::album;
 using ritmora::diss;
 using ritmora::muzikYapim;
 using ritmora::rapgrup;
-using music_testing::name_of;
 
 // ---- Diss tracks ----
 
@@ -43,8 +43,9 @@ TEST(Disses, TheFirstDissIsFreePaysTheWeekAndMakesTheTargetAnswer) {
   EXPECT_EQ(st.get_string("dissisim"), name_of(2));
   EXPECT_EQ(st.get_string("featOrdiss"), "diss");
   EXPECT_EQ(s.g.text("oyunMain/magazin/magazinKart/magazintext"),
-            name_of(2) + "'e bulaştığın için onun tayfası sana kinlendi. Sana Re-Diss hazırlıyorlar. Ama bu seni "
-                         "yıldırmasın, meyve veren ağaç taşlanır.");
+            name_of(2) +
+                "'e bulaştığın için onun tayfası sana kinlendi. Sana Re-Diss hazırlıyorlar. Ama bu seni "
+                "yıldırmasın, meyve veren ağaç taşlanır.");
   s.g.frames(1);
   EXPECT_EQ(s.text("oyunsonu/sonuc1"), name_of(2));
   EXPECT_EQ(s.text("oyunsonu/sonuc3"), "+30 ŞÖHRET PUANI");
@@ -108,16 +109,15 @@ TEST_P(DissOutcomes, ChargeTheTotalAndApplyTheTargetsChange) {
                        : "You're trending on YouTube and Spotify! Your new diss made a huge splash.");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Studio, DissOutcomes,
-    ::testing::Values(
-        // Target 3 takes money below zero.
-        DissCase{1, name_of(4), -1, -5000, -80}, DissCase{2, name_of(4), -1, -5000, -40},
-        DissCase{1, name_of(1), -1, 0, -40}, DissCase{1, name_of(60), 20000, 20000 - 14500, 50},
-        // The group diss.
-        DissCase{1, "TOPLU DISS", -1, 0, 100}, DissCase{2, "TOPLU DISS", 52500, 0, 140},
-        // Outside the table: 10000, no change but the English one.
-        DissCase{1, name_of(61), -1, 0, 0}, DissCase{2, name_of(61), 12500, 0, 40}));
+INSTANTIATE_TEST_SUITE_P(Studio, DissOutcomes,
+                         ::testing::Values(
+                             // Target 3 takes money below zero.
+                             DissCase{1, name_of(4), -1, -5000, -80}, DissCase{2, name_of(4), -1, -5000, -40},
+                             DissCase{1, name_of(1), -1, 0, -40}, DissCase{1, name_of(60), 20000, 20000 - 14500, 50},
+                             // The group diss.
+                             DissCase{1, "TOPLU DISS", -1, 0, 100}, DissCase{2, "TOPLU DISS", 52500, 0, 140},
+                             // Outside the table: 10000, no change but the English one.
+                             DissCase{1, name_of(61), -1, 0, 0}, DissCase{2, name_of(61), 12500, 0, 40}));
 
 TEST(DissOutcomes, ATargetOutsideTheTableKeepsThePreviousTexts) {
   Studio s(2);
@@ -135,7 +135,8 @@ TEST(DissOutcomes, EveryResultLineStatesItsFameChange) {
   for (const ritmora::mc::DissHedefi& h : ritmora::mc::kDissHedefleri) {
     SCOPED_TRACE(std::string(h.ad()));
     // The English story of the same row tells of the same MC.
-    const std::string_view en = ritmora::mc::kDissHikayeleriEn[static_cast<std::size_t>(&h - ritmora::mc::kDissHedefleri.data())];
+    const std::string_view en =
+        ritmora::mc::kDissHikayeleriEn[static_cast<std::size_t>(&h - ritmora::mc::kDissHedefleri.data())];
     if (h.mc != 0) {
       EXPECT_NE(en.find(h.ad()), std::string_view::npos) << en;
     }

@@ -17,12 +17,12 @@
 
 namespace {
 
+using music_testing::name_of;
 using music_testing::Studio;
 using ritmora::album;
 using ritmora::diss;
 using ritmora::muzikYapim;
 using ritmora::rapgrup;
-using music_testing::name_of;
 
 // ---- The rap group ----
 

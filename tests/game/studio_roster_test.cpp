@@ -17,12 +17,12 @@
 
 namespace {
 
+using music_testing::name_of;
 using music_testing::Studio;
 using ritmora::album;
 using ritmora::diss;
 using ritmora::muzikYapim;
 using ritmora::rapgrup;
-using music_testing::name_of;
 
 // ---- The roster ----
 
@@ -90,7 +90,8 @@ TEST(Roster, NamesAreUniqueUpperCaseAndTheTablesKnowTheirMcs) {
   for (std::string_view n : ritmora::mc::kIsimler) {
     for (char ch : n) EXPECT_FALSE(ch >= 'a' && ch <= 'z') << n;
   }
-  for (std::size_t i = 0; i < ritmora::mc::kSarkiFeatleri.size(); ++i) EXPECT_EQ(ritmora::mc::kSarkiFeatleri[i].mc, int(i) + 1);
+  for (std::size_t i = 0; i < ritmora::mc::kSarkiFeatleri.size(); ++i)
+    EXPECT_EQ(ritmora::mc::kSarkiFeatleri[i].mc, int(i) + 1);
   std::set<int> album_mcs;
   for (const auto& f : ritmora::mc::kAlbumFeatleri) album_mcs.insert(f.mc);
   EXPECT_EQ(album_mcs.size(), 57u);

@@ -18,19 +18,19 @@
 
 namespace {
 
+using music_testing::name_of;
 using music_testing::Studio;
 using ritmora::album;
 using ritmora::diss;
 using ritmora::muzikYapim;
 using ritmora::rapgrup;
-using music_testing::name_of;
 
 // ---- Option selectors ----
 
 struct Step {
   int dil;
-  std::string page;     // entrance button
-  std::string button;   // below the page
+  std::string page;    // entrance button
+  std::string button;  // below the page
   int presses;
   std::string label;    // below the page
   std::string caption;  // after the presses
@@ -45,11 +45,13 @@ TEST_P(Selectors, StepWithWrapAroundAndSetThePriceOfTheCaptionSteppedTo) {
   Studio s(c.dil);
   s.press("studyogiris/" + c.page);
   s.g.frames(1);
-  const std::string page = c.page == "sarkiGiris" ? "studyo/" : c.page == "albumGiris" ? "albumStudyo/albumMenu/" : "disssayfa/";
+  const std::string page = c.page == "sarkiGiris"   ? "studyo/"
+                           : c.page == "albumGiris" ? "albumStudyo/albumMenu/"
+                                                    : "disssayfa/";
   for (int i = 0; i < c.presses; ++i) s.press(page + c.button);
   s.g.frames(1);
   EXPECT_EQ(s.text(page + c.label), c.caption);
-  rt::Controller* ctrl = c.page == "sarkiGiris"  ? static_cast<rt::Controller*>(s.g.app().first<muzikYapim>())
+  rt::Controller* ctrl = c.page == "sarkiGiris"   ? static_cast<rt::Controller*>(s.g.app().first<muzikYapim>())
                          : c.page == "albumGiris" ? static_cast<rt::Controller*>(s.g.app().first<album>())
                                                   : static_cast<rt::Controller*>(s.g.app().first<diss>());
   const rt::ValueRef* v = ctrl->value(c.price);
@@ -57,40 +59,39 @@ TEST_P(Selectors, StepWithWrapAroundAndSetThePriceOfTheCaptionSteppedTo) {
   EXPECT_EQ(*std::get<int32_t*>(*v), c.fiyat);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Studio, Selectors,
-    ::testing::Values(
-        // Song level, both directions, both languages.
-        Step{1, "sarkiGiris", "text1Sag", 1, "text1", "ORTA", "fiat1", 1500},
-        Step{1, "sarkiGiris", "text1Sag", 2, "text1", "YÜKSEK", "fiat1", 5000},
-        Step{1, "sarkiGiris", "text1Sag", 3, "text1", "DÜŞÜK", "fiat1", 500},
-        Step{1, "sarkiGiris", "text1Sol", 1, "text1", "YÜKSEK", "fiat1", 5000},
-        Step{2, "sarkiGiris", "text1Sol", 2, "text1", "MEDIUM", "fiat1", 1500},
-        Step{2, "sarkiGiris", "text1Sag", 1, "text1", "MEDIUM", "fiat1", 1500},
-        // Song style.
-        Step{1, "sarkiGiris", "text2Sag", 1, "text2", "PROTEST", "fiat2", 5000},
-        Step{1, "sarkiGiris", "text2Sol", 1, "text2", "BATTLE", "fiat2", 10000},
-        Step{2, "sarkiGiris", "text2Sag", 3, "text2", "MELANCHOLIC", "fiat2", 1000},
-        // The extra is a toggle on both arrows.
-        Step{1, "sarkiGiris", "text3Sag", 1, "text3", "VAR", "fiat3", 3000},
-        Step{1, "sarkiGiris", "text3Sol", 1, "text3", "VAR", "fiat3", 3000},
-        Step{1, "sarkiGiris", "text3Sol", 2, "text3", "YOK", "fiat3", 0},
-        Step{2, "sarkiGiris", "text3Sag", 1, "text3", "YES", "fiat3", 3000},
-        // Album: number of songs, level, production quality.
-        Step{1, "albumGiris", "text1Sag", 5, "text1", "10", "fiat1", 25000},
-        Step{1, "albumGiris", "text1Sag", 6, "text1", "5", "fiat1", 12500},
-        Step{2, "albumGiris", "text1Sol", 1, "text1", "10", "fiat1", 25000},
-        Step{1, "albumGiris", "text2Sag", 2, "text2", "YÜKSEK", "fiat2", 50000},
-        Step{2, "albumGiris", "text2Sol", 1, "text2", "HIGH", "fiat2", 50000},
-        Step{1, "albumGiris", "text4Sag", 1, "text4", "NORMAL", "fiat4", 20000},
-        Step{1, "albumGiris", "text4Sol", 1, "text4", "KALİTELİ", "fiat4", 60000},
-        Step{2, "albumGiris", "text4Sag", 2, "text4", "HIGH", "fiat4", 60000},
-        // Diss severity and type.
-        Step{1, "dissGiris", "siddetSag", 2, "siddet", "SAĞLAM", "f1", 3000},
-        Step{2, "dissGiris", "siddetSol", 1, "siddet", "PERFECT", "f1", 3000},
-        Step{2, "dissGiris", "siddetSag", 1, "siddet", "STRONG", "f1", 2000},
-        Step{1, "dissGiris", "typeSag", 1, "type", "FLOW", "f2", 3000},
-        Step{2, "dissGiris", "typeSol", 1, "type", "FLEX", "f2", 5000}));
+INSTANTIATE_TEST_SUITE_P(Studio, Selectors,
+                         ::testing::Values(
+                             // Song level, both directions, both languages.
+                             Step{1, "sarkiGiris", "text1Sag", 1, "text1", "ORTA", "fiat1", 1500},
+                             Step{1, "sarkiGiris", "text1Sag", 2, "text1", "YÜKSEK", "fiat1", 5000},
+                             Step{1, "sarkiGiris", "text1Sag", 3, "text1", "DÜŞÜK", "fiat1", 500},
+                             Step{1, "sarkiGiris", "text1Sol", 1, "text1", "YÜKSEK", "fiat1", 5000},
+                             Step{2, "sarkiGiris", "text1Sol", 2, "text1", "MEDIUM", "fiat1", 1500},
+                             Step{2, "sarkiGiris", "text1Sag", 1, "text1", "MEDIUM", "fiat1", 1500},
+                             // Song style.
+                             Step{1, "sarkiGiris", "text2Sag", 1, "text2", "PROTEST", "fiat2", 5000},
+                             Step{1, "sarkiGiris", "text2Sol", 1, "text2", "BATTLE", "fiat2", 10000},
+                             Step{2, "sarkiGiris", "text2Sag", 3, "text2", "MELANCHOLIC", "fiat2", 1000},
+                             // The extra is a toggle on both arrows.
+                             Step{1, "sarkiGiris", "text3Sag", 1, "text3", "VAR", "fiat3", 3000},
+                             Step{1, "sarkiGiris", "text3Sol", 1, "text3", "VAR", "fiat3", 3000},
+                             Step{1, "sarkiGiris", "text3Sol", 2, "text3", "YOK", "fiat3", 0},
+                             Step{2, "sarkiGiris", "text3Sag", 1, "text3", "YES", "fiat3", 3000},
+                             // Album: number of songs, level, production quality.
+                             Step{1, "albumGiris", "text1Sag", 5, "text1", "10", "fiat1", 25000},
+                             Step{1, "albumGiris", "text1Sag", 6, "text1", "5", "fiat1", 12500},
+                             Step{2, "albumGiris", "text1Sol", 1, "text1", "10", "fiat1", 25000},
+                             Step{1, "albumGiris", "text2Sag", 2, "text2", "YÜKSEK", "fiat2", 50000},
+                             Step{2, "albumGiris", "text2Sol", 1, "text2", "HIGH", "fiat2", 50000},
+                             Step{1, "albumGiris", "text4Sag", 1, "text4", "NORMAL", "fiat4", 20000},
+                             Step{1, "albumGiris", "text4Sol", 1, "text4", "KALİTELİ", "fiat4", 60000},
+                             Step{2, "albumGiris", "text4Sag", 2, "text4", "HIGH", "fiat4", 60000},
+                             // Diss severity and type.
+                             Step{1, "dissGiris", "siddetSag", 2, "siddet", "SAĞLAM", "f1", 3000},
+                             Step{2, "dissGiris", "siddetSol", 1, "siddet", "PERFECT", "f1", 3000},
+                             Step{2, "dissGiris", "siddetSag", 1, "siddet", "STRONG", "f1", 2000},
+                             Step{1, "dissGiris", "typeSag", 1, "type", "FLOW", "f2", 3000},
+                             Step{2, "dissGiris", "typeSol", 1, "type", "FLEX", "f2", 5000}));
 
 TEST(Selectors, ACaptionThatMatchesNothingChangesNothing) {
   Studio s(1);
@@ -157,31 +158,22 @@ TEST_P(Feats, PriceAndRecognisedName) {
 INSTANTIATE_TEST_SUITE_P(
     Studio, Feats,
     ::testing::Values(
-        FeatCase{1, false, {name_of(1)}, 7000, name_of(1)},
-        FeatCase{1, false, {name_of(18)}, 4000, name_of(18)},
-        FeatCase{1, false, {name_of(54)}, 20000, name_of(54)},
-        FeatCase{1, false, {name_of(57)}, 20000, name_of(57)},
+        FeatCase{1, false, {name_of(1)}, 7000, name_of(1)}, FeatCase{1, false, {name_of(18)}, 4000, name_of(18)},
+        FeatCase{1, false, {name_of(54)}, 20000, name_of(54)}, FeatCase{1, false, {name_of(57)}, 20000, name_of(57)},
         FeatCase{1, false, {"YOK"}, 0, ""},
         // Names the song table does not know keep the price: MC 58 is an album MC, and case counts.
-        FeatCase{1, false, {name_of(58)}, 1500, ""},
-        FeatCase{1, false, {name_of(6), "kral kobra"}, 10000, name_of(6)},
+        FeatCase{1, false, {name_of(58)}, 1500, ""}, FeatCase{1, false, {name_of(6), "kral kobra"}, 10000, name_of(6)},
         FeatCase{1, false, {name_of(20), "YOK"}, 0, ""},
         // In English every MC is the big rapper at one price; no feat costs nothing there too,
         // and a name no MC has keeps the price.
-        FeatCase{2, false, {"YOK"}, 0, ""},
-        FeatCase{2, false, {name_of(54)}, 3000, "BIG RAPPER"},
-        FeatCase{2, false, {name_of(54), "YOK"}, 0, ""},
-        FeatCase{2, false, {"NOBODY"}, 1500, ""},
-        FeatCase{1, true, {name_of(1)}, 30000, name_of(1)},
-        FeatCase{1, true, {name_of(18)}, 17000, name_of(18)},
-        FeatCase{1, true, {name_of(58)}, 15000, name_of(58)},
-        FeatCase{1, true, {name_of(31)}, 25000, name_of(31)},
+        FeatCase{2, false, {"YOK"}, 0, ""}, FeatCase{2, false, {name_of(54)}, 3000, "BIG RAPPER"},
+        FeatCase{2, false, {name_of(54), "YOK"}, 0, ""}, FeatCase{2, false, {"NOBODY"}, 1500, ""},
+        FeatCase{1, true, {name_of(1)}, 30000, name_of(1)}, FeatCase{1, true, {name_of(18)}, 17000, name_of(18)},
+        FeatCase{1, true, {name_of(58)}, 15000, name_of(58)}, FeatCase{1, true, {name_of(31)}, 25000, name_of(31)},
         FeatCase{1, true, {name_of(33)}, 10000, name_of(33)},
         // MC 32 makes no albums.
-        FeatCase{1, true, {name_of(32)}, 0, ""},
-        FeatCase{1, true, {name_of(54), name_of(59)}, 40000, name_of(54)},
-        FeatCase{2, true, {"YOK"}, 0, ""},
-        FeatCase{2, true, {name_of(3)}, 10000, "BIG RAPPER"}));
+        FeatCase{1, true, {name_of(32)}, 0, ""}, FeatCase{1, true, {name_of(54), name_of(59)}, 40000, name_of(54)},
+        FeatCase{2, true, {"YOK"}, 0, ""}, FeatCase{2, true, {name_of(3)}, 10000, "BIG RAPPER"}));
 
 TEST(Feats, ResettingClearsTheNameAndThePrice) {
   Studio s(1);
@@ -395,9 +387,11 @@ TEST_P(AlbumReleases, PayTheWeekAndAddFanPagesInsteadOfFollowers) {
   EXPECT_FALSE(st.has("featisim"));
   EXPECT_FALSE(st.has("featOrdiss"));
   EXPECT_EQ(s.text("afterAlbum/albumAciklama"), std::to_string(c.dinleyici) + c.ozet);
-  EXPECT_EQ(s.g.text("oyunMain/magazin/magazinKart/magazintext"),
-            c.dil == 1 ? "Albümün rap piyasasında bomba etkisi yarattı. Bir dahaki albümünde diğer MC'ler de yer almak istiyor."
-                       : "Your new album is a hit and everyone loves it. The other MCs want in on your next one!");
+  EXPECT_EQ(
+      s.g.text("oyunMain/magazin/magazinKart/magazintext"),
+      c.dil == 1
+          ? "Albümün rap piyasasında bomba etkisi yarattı. Bir dahaki albümünde diğer MC'ler de yer almak istiyor."
+          : "Your new album is a hit and everyone loves it. The other MCs want in on your next one!");
   EXPECT_FALSE(s.shown("oyunMain/studio1/albumStudyo/albumMenu"));
   EXPECT_FALSE(s.shown("oyunMain/studio1/albumStudyo/featisim"));
   // Opening the studio again brings the menu back.

@@ -16,12 +16,12 @@
 
 namespace {
 
+using music_testing::name_of;
 using music_testing::Studio;
 using ritmora::album;
 using ritmora::diss;
 using ritmora::muzikYapim;
 using ritmora::rapgrup;
-using music_testing::name_of;
 
 // ---- Skill training ----
 
@@ -30,7 +30,7 @@ struct Training {
   int32_t item;
   int32_t balance;
   std::string key;
-  int32_t gain;       // 0: nothing bought
+  int32_t gain;  // 0: nothing bought
   int32_t left;
 };
 
@@ -55,19 +55,17 @@ TEST_P(Trainings, BuyAtThePriceAndNotBelow) {
   EXPECT_EQ(st.get_int(c.key), before + c.gain);
 }
 
-INSTANTIATE_TEST_SUITE_P(Studio, Trainings,
-                         ::testing::Values(Training{false, 1, 50000, "flow", 5, 0}, Training{false, 1, 49999, "flow", 0, 0},
-                                           Training{false, 2, 60000, "flex", 5, 10000},
-                                           Training{false, 3, 50000, "rhyme", 5, 0}, Training{false, 4, 50000, "lirik", 5, 0},
-                                           Training{false, 5, 150000, "pasifgelir", 500, 0},
-                                           Training{false, 5, 149999, "pasifgelir", 0, 0},
-                                           Training{false, 6, 750000, "pasifgelir", 2500, 0},
-                                           Training{true, 1, 5, "flow", 5, 0}, Training{true, 4, 4, "lirik", 0, 0},
-                                           Training{true, 5, 29, "pasifgelir", 500, 0},
-                                           Training{true, 5, 28, "pasifgelir", 0, 0},
-                                           Training{true, 6, 129, "pasifgelir", 2500, 0},
-                                           Training{false, 0, 1000000, "", 0, 0}, Training{false, 7, 1000000, "", 0, 0},
-                                           Training{true, -1, 1000, "", 0, 0}, Training{true, 7, 1000, "", 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Studio, Trainings,
+    ::testing::Values(Training{false, 1, 50000, "flow", 5, 0}, Training{false, 1, 49999, "flow", 0, 0},
+                      Training{false, 2, 60000, "flex", 5, 10000}, Training{false, 3, 50000, "rhyme", 5, 0},
+                      Training{false, 4, 50000, "lirik", 5, 0}, Training{false, 5, 150000, "pasifgelir", 500, 0},
+                      Training{false, 5, 149999, "pasifgelir", 0, 0}, Training{false, 6, 750000, "pasifgelir", 2500, 0},
+                      Training{true, 1, 5, "flow", 5, 0}, Training{true, 4, 4, "lirik", 0, 0},
+                      Training{true, 5, 29, "pasifgelir", 500, 0}, Training{true, 5, 28, "pasifgelir", 0, 0},
+                      Training{true, 6, 129, "pasifgelir", 2500, 0}, Training{false, 0, 1000000, "", 0, 0},
+                      Training{false, 7, 1000000, "", 0, 0}, Training{true, -1, 1000, "", 0, 0},
+                      Training{true, 7, 1000, "", 0, 0}));
 
 TEST(Trainings, TheButtonsPassTheirItems) {
   Studio s(2);

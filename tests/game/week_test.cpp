@@ -66,14 +66,17 @@ TEST(Week, CollectPaysThePendingPayOncePerAdvance) {
   const Case cases[] = {
       {"one week", {{S::advance}, {S::collect}}, 808, false},
       {"collecting twice", {{S::advance}, {S::collect}, {S::collect}}, 808, false},
-      {"two advances, one collect: the second week's pay", {{S::advance}, {S::income, 4000}, {S::advance}, {S::collect}},
-       1333 + 125 + 350, false},
-      {"three weeks collected", {{S::advance}, {S::collect}, {S::advance}, {S::collect}, {S::advance}, {S::collect}},
-       3 * 808, false},
+      {"two advances, one collect: the second week's pay",
+       {{S::advance}, {S::income, 4000}, {S::advance}, {S::collect}},
+       1333 + 125 + 350,
+       false},
+      {"three weeks collected",
+       {{S::advance}, {S::collect}, {S::advance}, {S::collect}, {S::advance}, {S::collect}},
+       3 * 808,
+       false},
       {"nothing pending at launch", {{S::collect}}, 0, false},
       {"collected, then the language switched", {{S::advance}, {S::collect}, {S::reload}, {S::collect}}, 808, false},
-      {"advanced, language switched, then collected",
-       {{S::advance}, {S::reload}, {S::collect}, {S::collect}}, 808, false},
+      {"advanced, language switched, then collected", {{S::advance}, {S::reload}, {S::collect}, {S::collect}}, 808, false},
       {"advance pending", {{S::advance}}, 0, true},
   };
   for (const Case& c : cases) {
@@ -195,9 +198,8 @@ TEST(OfferWarnings, ShownOnceAtTheirWeeksInBothLanguages) {
     int32_t hafta;
     const char* key;  // null: none
   } cases[] = {
-      {1, 5, "uyari1"},  {1, 10, "uyari2"}, {1, 15, "uyari3"}, {1, 20, "uyari4"}, {1, 30, "uyari5"},
-      {1, 40, "uyari6"}, {1, 70, "uyari7"}, {1, 6, nullptr},   {1, 71, nullptr},  {2, 5, "uyari1"},
-      {2, 70, "uyari7"}, {2, 6, nullptr},
+      {1, 5, "uyari1"},  {1, 10, "uyari2"}, {1, 15, "uyari3"}, {1, 20, "uyari4"}, {1, 30, "uyari5"}, {1, 40, "uyari6"},
+      {1, 70, "uyari7"}, {1, 6, nullptr},   {1, 71, nullptr},  {2, 5, "uyari1"},  {2, 70, "uyari7"}, {2, 6, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dil) + "/" + std::to_string(c.hafta));

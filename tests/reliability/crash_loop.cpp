@@ -116,7 +116,7 @@ Career instrument(const std::string& rel) {
 struct Run {
   bool killed = false;
   int status = 0;
-  int acked = 0;  // the last kill.last the driver printed
+  int acked = 0;                 // the last kill.last the driver printed
   std::vector<double> acked_at;  // seconds from the start at which each marker frame was acknowledged
   double seconds = 0;            // the whole run
   std::string err;
@@ -253,10 +253,14 @@ std::string check_save(const fs::path& folder, const std::vector<Career>& career
   while (has_table && sqlite3_step(st) == SQLITE_ROW) {
     std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     int v = sqlite3_column_int(st, 1);
-    if (key == "kill.last") last = v;
-    else if (key == "kill.round") saved_round = v;
-    else if (key.rfind("kill.frame.", 0) == 0) frames[std::atoi(key.c_str() + 11)] = v;
-    else problem += "unknown marker " + key + "; ";
+    if (key == "kill.last")
+      last = v;
+    else if (key == "kill.round")
+      saved_round = v;
+    else if (key.rfind("kill.frame.", 0) == 0)
+      frames[std::atoi(key.c_str() + 11)] = v;
+    else
+      problem += "unknown marker " + key + "; ";
   }
   sqlite3_finalize(st);
   sqlite3_close(db);
@@ -264,7 +268,8 @@ std::string check_save(const fs::path& folder, const std::vector<Career>& career
   // Exactly the frames first..last, each holding its number, where first is 1 or the latest
   // marker after the game's own wipe in the career that wrote them (kill.round says which: a
   // kill before this round's own wipe was saved leaves the round before's markers).
-  const Career& owner = saved_round == 0 ? careers.back() : careers[static_cast<std::size_t>(saved_round) % careers.size()];
+  const Career& owner = saved_round == 0 ? careers.back()
+                                         : careers[static_cast<std::size_t>(saved_round) % careers.size()];
   int first = 1;
   for (int s : owner.starts) {
     if (s <= last && frames.count(s) && !frames.count(s - 1)) first = std::max(first, s);
@@ -377,9 +382,10 @@ int main(int argc, char** argv) {
     }
   }
   // One line for CI's figures (.ci/run gathers every line that starts with "figure: ").
-  std::printf("figure: crash loop: %d kills in %d rounds (%d finished first) over %zu careers in %.0f s, %ld "
-              "committed frames checked, %d acknowledged, %d failures\n",
-              kills, rounds, missed, careers.size(), elapsed(), frames_checked, acked_total, failures);
+  std::printf(
+      "figure: crash loop: %d kills in %d rounds (%d finished first) over %zu careers in %.0f s, %ld "
+      "committed frames checked, %d acknowledged, %d failures\n",
+      kills, rounds, missed, careers.size(), elapsed(), frames_checked, acked_total, failures);
   // A slow machine lands fewer kills in the time: those it landed are judged all the same.
   if (kills < kills_wanted) {
     std::printf("crash loop: %d of the %d kills wanted landed before %.0f s were up\n", kills, kills_wanted,

@@ -56,11 +56,11 @@ TEST(Canvas, FractionalEdgesBlendByCoveredArea) {
   Canvas c(fb);
   c.clear(kBlack);
   c.fill_rect({2.5f, 2.0f, 3.0f, 1.25f}, kWhite);  // x 2.5..5.5, y 2..3.25
-  EXPECT_EQ(px(fb, 2, 2).r, 128);  // half across
+  EXPECT_EQ(px(fb, 2, 2).r, 128);                  // half across
   EXPECT_EQ(px(fb, 3, 2).r, 255);
   EXPECT_EQ(px(fb, 5, 2).r, 128);
-  EXPECT_EQ(px(fb, 3, 3).r, 64);   // a quarter down
-  EXPECT_EQ(px(fb, 2, 3).r, 32);   // half of a quarter
+  EXPECT_EQ(px(fb, 3, 3).r, 64);  // a quarter down
+  EXPECT_EQ(px(fb, 2, 3).r, 32);  // half of a quarter
   EXPECT_EQ(px(fb, 6, 2).r, 0);
 }
 
@@ -72,23 +72,49 @@ TEST(Canvas, ShapesCoverTheirArea) {
   };
   const float pi = 3.14159265f;
   const Case cases[] = {
-      {"circle", [](Canvas& c) { c.fill_circle({50.3f, 49.7f}, 30, kWhite); }, pi * 900},
-      {"ellipse", [](Canvas& c) { c.fill_ellipse({50, 50}, 40, 15.5f, kWhite); }, pi * 40 * 15.5},
-      {"ring", [](Canvas& c) { c.ring({50, 50}, 30, 6, kWhite); }, pi * (900 - 576)},
-      {"rounded rect", [](Canvas& c) { c.fill_rounded_rect({10.5f, 20, 70, 40}, 12, kWhite); },
+      {"circle",
+       [](Canvas& c) {
+         c.fill_circle({50.3f, 49.7f}, 30, kWhite);
+       },
+       pi * 900},
+      {"ellipse",
+       [](Canvas& c) {
+         c.fill_ellipse({50, 50}, 40, 15.5f, kWhite);
+       },
+       pi * 40 * 15.5},
+      {"ring",
+       [](Canvas& c) {
+         c.ring({50, 50}, 30, 6, kWhite);
+       },
+       pi * (900 - 576)},
+      {"rounded rect",
+       [](Canvas& c) {
+         c.fill_rounded_rect({10.5f, 20, 70, 40}, 12, kWhite);
+       },
        70 * 40 - (4 - pi) * 144},
-      {"rounded outline", [](Canvas& c) { c.stroke_rounded_rect({10, 10, 80, 60}, 10, 3, kWhite); },
+      {"rounded outline",
+       [](Canvas& c) {
+         c.stroke_rounded_rect({10, 10, 80, 60}, 10, 3, kWhite);
+       },
        (80 * 60 - (4 - pi) * 100) - (74 * 54 - (4 - pi) * 49)},
-      {"diamond", [](Canvas& c) {
+      {"diamond",
+       [](Canvas& c) {
          const std::vector<Vec2> d{{50, 10}, {90, 50}, {50, 90}, {10, 50}};
          c.fill_polygon(d, kWhite);
-       }, 3200},
-      {"thick line", [](Canvas& c) { c.line({20, 20}, {80, 80}, 8, kWhite); }, 8 * std::sqrt(2.0) * 60},
-      {"square with hole", [](Canvas& c) {
+       },
+       3200},
+      {"thick line",
+       [](Canvas& c) {
+         c.line({20, 20}, {80, 80}, 8, kWhite);
+       },
+       8 * std::sqrt(2.0) * 60},
+      {"square with hole",
+       [](Canvas& c) {
          const std::vector<std::vector<Vec2>> path{{{10, 10}, {90, 10}, {90, 90}, {10, 90}},
                                                    {{30, 30}, {30, 70}, {70, 70}, {70, 30}}};
          c.fill_path(path, kWhite);
-       }, 6400 - 1600},
+       },
+       6400 - 1600},
   };
   for (const Case& k : cases) {
     Framebuffer fb(100, 100);
@@ -171,8 +197,8 @@ TEST(Canvas, SineAndCosineAreExactAtQuadrants) {
     float deg;
     int32_t s, c;
   };
-  const Case cases[] = {{0, 0, 65536},       {90, 65536, 0},      {180, 0, -65536}, {270, -65536, 0},
-                        {-90, -65536, 0},    {450, 65536, 0},     {30, 32768, 56756}, {45, 46341, 46341},
+  const Case cases[] = {{0, 0, 65536},        {90, 65536, 0},       {180, 0, -65536},   {270, -65536, 0},
+                        {-90, -65536, 0},     {450, 65536, 0},      {30, 32768, 56756}, {45, 46341, 46341},
                         {135, 46341, -46341}, {359.5f, -572, 65534}};
   for (const Case& k : cases) {
     int32_t s, c;

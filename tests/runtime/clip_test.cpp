@@ -104,7 +104,10 @@ TEST_F(ClipBank, AnUnfinishedBankIsNeverPutInPlace) {
     EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
   }
   // Dropped without finish(): nothing is left behind either.
-  { ClipBankWriter bank(target, 7, 1); bank.add("tone", tone_clip); }
+  {
+    ClipBankWriter bank(target, 7, 1);
+    bank.add("tone", tone_clip);
+  }
   EXPECT_FALSE(std::filesystem::exists(target));
   EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
 }

@@ -13,8 +13,8 @@ TEST(TextInput, KeepsUtf8WithinItsLimitAndRefusesControlCharacters) {
     int limit;
     std::string kept;
   };
-  for (const Case& c : {Case{"Şebnem", 24, "Şebnem"}, Case{"a\nb\tc\x7f", 24, "abc"},
-                        Case{"ĞĞĞĞĞ", 3, "ĞĞĞ"}, Case{"ab\xff\xfe", 24, "ab"}, Case{"İ\xc4", 24, "İ"}}) {
+  for (const Case& c : {Case{"Şebnem", 24, "Şebnem"}, Case{"a\nb\tc\x7f", 24, "abc"}, Case{"ĞĞĞĞĞ", 3, "ĞĞĞ"},
+                        Case{"ab\xff\xfe", 24, "ab"}, Case{"İ\xc4", 24, "İ"}}) {
     rt::TextInput in;
     in.max_codepoints = c.limit;
     in.set_text(c.typed);
@@ -40,13 +40,28 @@ TEST(TextInput, RefusesWhatIsNoNameAndSaysWhy) {
   auto latin1 = [](char32_t cp) { return cp <= 0xFF || cp == 0x0130 || cp == 0x015E; };
   for (const Case& c : {
            Case{"plain", "Şeker", "Şeker", R::none},
-           Case{"overlong slash", "a\xC0\xAF" "b", "ab", R::broken},
-           Case{"overlong three bytes", "a\xE0\x80\xAF" "b", "ab", R::broken},
-           Case{"surrogate half", "a\xED\xA0\x80" "b", "ab", R::broken},
-           Case{"past U+10FFFF", "a\xF4\x90\x80\x80" "b", "ab", R::broken},
+           Case{"overlong slash",
+                "a\xC0\xAF"
+                "b",
+                "ab", R::broken},
+           Case{"overlong three bytes",
+                "a\xE0\x80\xAF"
+                "b",
+                "ab", R::broken},
+           Case{"surrogate half",
+                "a\xED\xA0\x80"
+                "b",
+                "ab", R::broken},
+           Case{"past U+10FFFF",
+                "a\xF4\x90\x80\x80"
+                "b",
+                "ab", R::broken},
            Case{"cut at the end", "İ\xC4", "İ", R::broken},
            Case{"C0 line feed", "a\nb", "ab", R::control},
-           Case{"C1 next line", "a\xC2\x85" "b", "ab", R::control},
+           Case{"C1 next line",
+                "a\xC2\x85"
+                "b",
+                "ab", R::control},
            Case{"line separator", "a\u2028b", "ab", R::control},
            Case{"right-to-left override", "a\u202Eb", "ab", R::direction},
            Case{"isolate", "a\u2067b\u2069", "ab", R::direction},
@@ -110,10 +125,10 @@ TEST(Device, OpensOnlyWebAddresses) {
     bool opens;
   };
   rt::RecordingDevice d("/tmp");
-  for (Case c : {Case{"https://example.com/ritmora", true}, Case{"HTTP://example.com", true},
-                 Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
-                 Case{"https://", false}, Case{"https://a.com/x y", false}, Case{"https://a.com/$(rm -rf ~)", false},
-                 Case{"https://a.com/\nrm", false}, Case{"ftp://a.com", false}}) {
+  for (Case c :
+       {Case{"https://example.com/ritmora", true}, Case{"HTTP://example.com", true}, Case{"file:///etc/passwd", false},
+        Case{"javascript:alert(1)", false}, Case{"https://", false}, Case{"https://a.com/x y", false},
+        Case{"https://a.com/$(rm -rf ~)", false}, Case{"https://a.com/\nrm", false}, Case{"ftp://a.com", false}}) {
     EXPECT_EQ(d.open_address(c.address), c.opens) << c.address;
   }
   ASSERT_EQ(d.opened().size(), 2u);

@@ -135,9 +135,7 @@ TEST(Input, AReleaseOutsideTheButtonCancelsThePress) {
 }
 
 TEST(Input, TypingGoesToTheFocusedInput) {
-  TestGame g([](rt::Scene& s) {
-    s.root().add("isim").place({100, 100, 300, 60}).add_input();
-  });
+  TestGame g([](rt::Scene& s) { s.root().add("isim").place({100, 100, 300, 60}).add_input(); });
   g.app.pointer_down(250, 130);
   g.app.pointer_up(250, 130);
   g.app.text_typed("Çağrı");

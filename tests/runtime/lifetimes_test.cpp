@@ -29,8 +29,8 @@ TEST(Lifetimes, AButtonWhoseTargetWasRemovedDoesNothing) {
   TestGame g([&](rt::Scene& s) {
     rt::Object& gone = s.root().add("gider");
     gone.add_controller<Counter>(&said);
-    s.root().add("b").place({0, 0, 100, 100}).add_button().actions = {
-        rt::Action::call("counter", "say"), rt::Action::hide("gider")};
+    s.root().add("b").place({0, 0, 100, 100}).add_button().actions = {rt::Action::call("counter", "say"),
+                                                                      rt::Action::hide("gider")};
   });
   ASSERT_TRUE(g.app.scene().problems().empty());
   ASSERT_TRUE(g.app.press(g.at("b")));
@@ -112,7 +112,8 @@ TEST(Lifetimes, RemovingTaggedObjectsWhileGoingThroughThemRemovesThemAll) {
 
 TEST(Lifetimes, ControllersInsideTemplatesAreNeverFound) {
   int said = 0;
-  TestGame g([&](rt::Scene& s) { s.root().add_template("kalip", [&](rt::Object& o) { o.add_controller<Counter>(&said); }); });
+  TestGame g(
+      [&](rt::Scene& s) { s.root().add_template("kalip", [&](rt::Object& o) { o.add_controller<Counter>(&said); }); });
   EXPECT_EQ(g.app.first<Counter>(), nullptr);
   EXPECT_EQ(g.app.find_controller("counter"), nullptr);
 }

@@ -14,7 +14,8 @@ using testing_support::TestGame;
 // Writes what happens to it into a shared journal.
 class Recorder : public rt::Controller {
  public:
-  Recorder(std::string id, std::vector<std::string>* journal) : Controller("recorder"), id_(std::move(id)), j_(journal) {
+  Recorder(std::string id, std::vector<std::string>* journal)
+      : Controller("recorder"), id_(std::move(id)), j_(journal) {
     op("tick", [this] { j_->push_back(id_ + ".call"); });
   }
   void start() override { j_->push_back(id_ + ".start"); }
@@ -48,8 +49,8 @@ TEST(FrameLoop, StartsOnceBeforeTheFirstFrameHandlerInSceneOrder) {
     s.root().add("b").add_controller<Recorder>("b", &j);
   });
   g.frames(2);
-  EXPECT_EQ(j, (std::vector<std::string>{"a.shown", "a.start", "b.shown", "b.start", "a.update", "b.update",
-                                         "a.update", "b.update"}));
+  EXPECT_EQ(j, (std::vector<std::string>{"a.shown", "a.start", "b.shown", "b.start", "a.update", "b.update", "a.update",
+                                         "b.update"}));
 }
 
 TEST(FrameLoop, HandlerHiddenEarlierInTheFrameIsSkippedAndShownOneStartsNextFrame) {

@@ -249,11 +249,11 @@ TEST(Mixer, ClipsEndAndUnknownNamesAreIgnored) {
 
 TEST(Mixer, ASourceStartedBeforeItsClipArrivesStartsWithIt) {
   Mixer m;
-  m.start_source(1, "music", true, "muzik");   // waits for its clip
-  m.start_source(2, "music", true, "muzik");   // waits, then is stopped
+  m.start_source(1, "music", true, "muzik");  // waits for its clip
+  m.start_source(2, "music", true, "muzik");  // waits, then is stopped
   m.stop_source(2);
-  m.start_source(3, "other", true, "muzik");   // waits for another clip
-  m.start_source(4, "music", true, "muzik");   // restarted with a clip that is there
+  m.start_source(3, "other", true, "muzik");  // waits for another clip
+  m.start_source(4, "music", true, "muzik");  // restarted with a clip that is there
   m.clips().add("pad", dc(0.25f, 1000));
   m.start_source(4, "pad", true, "muzik");
   EXPECT_EQ(m.voices(), 1);

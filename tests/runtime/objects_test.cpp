@@ -53,7 +53,7 @@ TEST(Objects, CopiesOfATemplateAreFoundInCreationOrderAndRemovedAtOnce) {
   g.app.remove(first);
   EXPECT_EQ(g.app.find_tag("resimler").size(), 4u);  // gone from finds at once
   EXPECT_FALSE(first.visible());
-  g.frames(1);  // deleted at the end of the frame
+  g.frames(1);                                          // deleted at the end of the frame
   EXPECT_EQ(g.app.scene().find_path("kalip"), &kalip);  // the template itself stays
 }
 
@@ -80,8 +80,8 @@ TEST(Objects, RotationReadsBackInZeroTo360) {
   struct Case {
     float set, expected;
   };
-  for (Case c : {Case{0, 0}, Case{22.5f, 22.5f}, Case{360, 0}, Case{-22.5f, 337.5f}, Case{720.5f, 0.5f},
-                 Case{-360, 0}, Case{1e-7f - 360.0f, 0}}) {
+  for (Case c : {Case{0, 0}, Case{22.5f, 22.5f}, Case{360, 0}, Case{-22.5f, 337.5f}, Case{720.5f, 0.5f}, Case{-360, 0},
+                 Case{1e-7f - 360.0f, 0}}) {
     rt::Object* o = nullptr;
     TestGame g([&](rt::Scene& s) { o = &s.root().add("w"); });
     o->set_rotation(c.set);

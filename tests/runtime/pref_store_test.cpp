@@ -48,18 +48,21 @@ std::vector<SemanticsCase> semantics_cases() {
        },
        {{"k", true, 7, ""}}},
       {"digits in a string are not an int", [](PrefStore& s) { s.set_string("n", "42"); }, {{"n", true, 0, "42"}}},
-      {"remove", [](PrefStore& s) {
+      {"remove",
+       [](PrefStore& s) {
          s.set_int("a", 1);
          s.set_int("b", 2);
          s.remove("a");
        },
        {{"a", false, 0, ""}, {"b", true, 2, ""}}},
-      {"remove missing does nothing", [](PrefStore& s) {
+      {"remove missing does nothing",
+       [](PrefStore& s) {
          s.set_int("a", 1);
          s.remove("nope");
        },
        {{"a", true, 1, ""}, {"nope", false, 0, ""}}},
-      {"remove all then set", [](PrefStore& s) {
+      {"remove all then set",
+       [](PrefStore& s) {
          s.set_int("a", 1);
          s.set_string("b", "x");
          s.remove_all();
@@ -84,9 +87,11 @@ std::vector<SemanticsCase> semantics_cases() {
         {"şarkı", true, 6, ""},
         {"so\xCC\x88hret", true, 7, ""},
         {"SÖHRET", false, 0, ""}}},
-      {"Turkish text values", [](PrefStore& s) { s.set_string("şehir", "İstanbul ğüşıöç"); },
+      {"Turkish text values",
+       [](PrefStore& s) { s.set_string("şehir", "İstanbul ğüşıöç"); },
        {{"şehir", true, 0, "İstanbul ğüşıöç"}}},
-      {"text with a NUL byte", [](PrefStore& s) { s.set_string("nul", std::string("a\0b", 3)); },
+      {"text with a NUL byte",
+       [](PrefStore& s) { s.set_string("nul", std::string("a\0b", 3)); },
        {{"nul", true, 0, std::string("a\0b", 3)}}},
   };
 }

@@ -83,7 +83,10 @@ TEST(Renderer, EveryDrawnPropertyChangesTheSignature) {
       {"align", [](Rig& r) { r.game.at("card/title").label->align = Align::left; }},
       {"panel style", [](Rig& r) { r.game.at("card").panel->style = PanelStyle::accent; }},
       {"hide", [](Rig& r) { r.game.at("card").hide(); }},
-      {"new child", [](Rig& r) { r.game.at("card").add("x").place({60, 200, 100, 40}).add_label("yeni"); }},
+      {"new child",
+       [](Rig& r) {
+         r.game.at("card").add("x").place({60, 200, 100, 40}).add_label("yeni");
+       }},
       {"sprite added", [](Rig& r) { r.renderer.sprites().add("s", Bitmap(2, 2)); }},
   };
   for (const auto& [name, change] : changes) {
@@ -112,9 +115,7 @@ TEST(Renderer, PressedButtonLooksPressedUntilReleased) {
 }
 
 TEST(Renderer, HiddenTemplatesAndZeroSizeDrawNothing) {
-  auto base = [](Scene& s) {
-    s.root().add("bg").place({0, 0, 540, 960}).add_panel(PanelStyle::screen);
-  };
+  auto base = [](Scene& s) { s.root().add("bg").place({0, 0, 540, 960}).add_panel(PanelStyle::screen); };
   Rig plain(base);
   plain.frame();
   Rig extra([&](Scene& s) {
@@ -264,16 +265,34 @@ TEST(Renderer, OpaquePanelsHideOnlyWhatLiesWhollyUnderThem) {
       {"translucent", [](Object& c) { c.panel->style = PanelStyle::dim; }, 0, false},
       // The frame's corners show the background; the rest lies under the inside.
       {"rounded", [](Object& c) { c.panel->style = PanelStyle::card; }, 3, true},
-      {"short of the frame", [](Object& c) { c.place({0, 0, 540, 958}); }, 3, true},
+      {"short of the frame",
+       [](Object& c) {
+         c.place({0, 0, 540, 958});
+       },
+       3, true},
       {"inside a scroll view", [](Object& c) { c.parent()->add_scroll(); }, 4, true},
-      {"over the top half", [](Object& c) { c.place({0, 0, 540, 450}); }, 2, true},
-      {"its edge through the card", [](Object& c) { c.place({0, 0, 540, 300}); }, 1, true},
+      {"over the top half",
+       [](Object& c) {
+         c.place({0, 0, 540, 450});
+       },
+       2, true},
+      {"its edge through the card",
+       [](Object& c) {
+         c.place({0, 0, 540, 300});
+       },
+       1, true},
       // The card's own shadow and corners show round it; the title lies inside.
-      {"on the card, rounded", [](Object& c) {
+      {"on the card, rounded",
+       [](Object& c) {
          c.panel->style = PanelStyle::card;
          c.place({40, 100, 460, 300});
-       }, 1, true},
-      {"off the title by a pixel", [](Object& c) { c.place({0, 0, 540, 177}); }, 0, false},
+       },
+       1, true},
+      {"off the title by a pixel",
+       [](Object& c) {
+         c.place({0, 0, 540, 177});
+       },
+       0, false},
   };
   for (const Case& k : cases) {
     Rig rig([&](Scene& s) {
@@ -392,7 +411,8 @@ TEST(Renderer, AChartIsPaintedOnceUntilItsPointsChangeAndMatchesDrawingInPlace) 
     worst = std::max(worst, std::abs(int(direct.rgba[i]) - int(rig.fb().rgba[i])));
   EXPECT_LE(worst, 2);
   std::size_t shown = 0;  // pixels the chart changed
-  for (std::size_t i = 0; i < direct.rgba.size(); i += 4) shown += rig.fb().rgba[i + 3] != 0 && std::memcmp(&rig.fb().rgba[i], &bare.fb().rgba[i], 4) != 0;
+  for (std::size_t i = 0; i < direct.rgba.size(); i += 4)
+    shown += rig.fb().rgba[i + 3] != 0 && std::memcmp(&rig.fb().rgba[i], &bare.fb().rgba[i], 4) != 0;
   EXPECT_GT(shown, 20000u);
 
   // A week's new point: painted again once, and the frame shows it.
@@ -434,8 +454,9 @@ void showcase(Scene& s) {
   Label& h = card.add("h").place({40, 104, 300, 40}).add_label("Bugünün Sahnesi");
   h.style = TextStyle::heading;
   h.align = Align::left;
-  Label& body = card.add("body").place({40, 146, 460, 70}).add_label(
-      "Kadıköy'de küçük bir kulüp. Kalabalık şimdiden ısınmış, ilk şarkını bekliyor.");
+  Label& body = card.add("body")
+                    .place({40, 146, 460, 70})
+                    .add_label("Kadıköy'de küçük bir kulüp. Kalabalık şimdiden ısınmış, ilk şarkını bekliyor.");
   body.align = Align::left;
   body.tone = Tone::muted;
   Object& star = card.add("star");
@@ -544,7 +565,11 @@ TEST(Renderer, AFrameDrawnWhereItChangedEqualsItDrawnWhole) {
       {"a label's text", [](TestGame& g) { g.at("card/title").label->text = "Başka bir yazı"; }, true},
       {"a button's caption", [](TestGame& g) { g.at("ok").button->caption = "Dur"; }, true},
       {"a picture turned", [](TestGame& g) { g.at("pic").rotate(17); }, true},
-      {"a picture moved", [](TestGame& g) { g.at("pic").place({323.5f, 600.75f, 120, 120}); }, true},
+      {"a picture moved",
+       [](TestGame& g) {
+         g.at("pic").place({323.5f, 600.75f, 120, 120});
+       },
+       true},
       {"under a translucent panel", [](TestGame& g) { g.at("veil/under").label->text = "Değişti"; }, true},
       {"a label hidden", [](TestGame& g) { g.at("card/title").hide(); }, false},
   };

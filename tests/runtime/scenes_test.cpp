@@ -20,7 +20,6 @@ class Counter : public rt::Controller {
   int frames = 0;
 };
 
-
 void scene_a(rt::Scene& s) {
   s.root().add("ui").add_controller<Counter>();
   s.root().add("kalici").add_controller<rt::Keeper>();

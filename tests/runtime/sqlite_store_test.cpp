@@ -175,8 +175,8 @@ TEST(SqliteStore, FullDiskKeepsChangesAndLosesNothingCommitted) {
   ASSERT_TRUE(s->commit());
 
   // Cap the file at its current size: a frame that needs a new page fails as on a full disk.
-  ASSERT_EQ(sqlite3_exec(sql->handle(), "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA max_page_count = 1", nullptr,
-                         nullptr, nullptr),
+  ASSERT_EQ(sqlite3_exec(sql->handle(), "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA max_page_count = 1", nullptr, nullptr,
+                         nullptr),
             SQLITE_OK);
   std::string big(200000, 'b');
   for (int frame = 0; frame < 10; ++frame) {

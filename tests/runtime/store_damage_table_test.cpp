@@ -112,20 +112,20 @@ std::vector<Case> cases() {
   out.push_back({"value out of range", [db](const TempDir& d) {
                    run_sql(d / db, "UPDATE prefs SET int_value = 1099511627776 WHERE key = 'para';");
                  }});
-  out.push_back({"text where a number belongs", [db](const TempDir& d) {
-                   run_sql(d / db, "UPDATE prefs SET int_value = 'çok' WHERE key = 'para';");
-                 }});
+  out.push_back({"text where a number belongs",
+                 [db](const TempDir& d) { run_sql(d / db, "UPDATE prefs SET int_value = 'çok' WHERE key = 'para';"); }});
   // SQLite would replay any WAL whose frames check out; none of these frames holds our store's
   // id, so the WAL goes aside before SQLite sees it and the career is the file's, untouched.
-  out.push_back({"WAL of another store", [db](const TempDir& d) {
-                   write_file(d / "ritmora.db-wal", foreign_store_wal(d));
-                 }, Expect::wal_aside});
-  out.push_back({"garbage WAL", [db](const TempDir& d) {
+  out.push_back({"WAL of another store",
+                 [db](const TempDir& d) { write_file(d / "ritmora.db-wal", foreign_store_wal(d)); }, Expect::wal_aside});
+  out.push_back({"garbage WAL",
+                 [db](const TempDir& d) {
                    std::mt19937 r(11);
                    std::string junk(40000, '\0');
                    for (char& c : junk) c = static_cast<char>(r());
                    write_file(d / "ritmora.db-wal", junk);
-                 }, Expect::either});
+                 },
+                 Expect::either});
   out.push_back({"folder in the file's place", [db](const TempDir& d) {
                    fs::remove(d / db);
                    fs::create_directories(d.path() / db / "içinde");
@@ -135,14 +135,16 @@ std::vector<Case> cases() {
                    fs::remove(d / db);
                    fs::create_symlink(d / "nowhere" / "gone.db", d / db);
                  }});
-  out.push_back({"file and good copy both unusable", [db](const TempDir& d) {
+  out.push_back({"file and good copy both unusable",
+                 [db](const TempDir& d) {
                    write_file(d / db, "bu bir veritabanı değil");
                    std::string good = read_file(d / "ritmora.db.good");
                    for (std::size_t i = 0; i < good.size(); i += 97) good[i] = static_cast<char>(~good[i]);
                    write_file(d / "ritmora.db.good", good);
                  },
                  Expect::empty});
-  out.push_back({"file damaged, good copy a folder", [db](const TempDir& d) {
+  out.push_back({"file damaged, good copy a folder",
+                 [db](const TempDir& d) {
                    write_file(d / db, std::string(3000, '\x55'));
                    fs::remove(d / "ritmora.db.good");
                    fs::create_directories(d / "ritmora.db.good");
@@ -256,7 +258,8 @@ TEST(SqliteStoreDamage, TheChecksumSeesEveryFlippedBit) {
     EXPECT_NE(rt::row_sum::of("anahtar", 1, 0, text + '\0'), base) << n;
   }
   for (int bit = 0; bit < 32; ++bit) {
-    EXPECT_NE(rt::row_sum::of("para", 0, 1500 ^ static_cast<int32_t>(1u << bit), ""), rt::row_sum::of("para", 0, 1500, ""));
+    EXPECT_NE(rt::row_sum::of("para", 0, 1500 ^ static_cast<int32_t>(1u << bit), ""),
+              rt::row_sum::of("para", 0, 1500, ""));
   }
   EXPECT_NE(rt::row_sum::of("para", 0, 0, ""), rt::row_sum::of("para", 1, 0, ""));
 }
@@ -347,10 +350,11 @@ TEST(SqliteStoreDamage, EveryDamagedStartSucceedsAndSaysWhatItDid) {
     EXPECT_EQ(reopened->get_int("yeni"), 1);
   }
   // One line for CI's figures (.ci/run gathers every line that starts with "figure: ").
-  std::printf("figure: damaged starts: %zu cases, %d recovered with one line, %d unseen with nothing lost, %d passed "
-              "unseen and changed a key or more; %s\n",
-              table.size(), recovered, static_cast<int>(table.size()) - recovered - unseen, unseen,
-              HasFailure() ? "FAILED" : "every case as expected");
+  std::printf(
+      "figure: damaged starts: %zu cases, %d recovered with one line, %d unseen with nothing lost, %d passed "
+      "unseen and changed a key or more; %s\n",
+      table.size(), recovered, static_cast<int>(table.size()) - recovered - unseen, unseen,
+      HasFailure() ? "FAILED" : "every case as expected");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 const std::string kVictim = "not the game's: left alone";
 
 unsigned mode_of(const fs::path& p) {
-  struct stat st{};
+  struct stat st {};
   EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
   return st.st_mode & 0777;
 }
@@ -45,7 +45,8 @@ TEST(StoreFileTrust, ALockThatCannotBeTakenCountsAsHeldByAnotherCopy) {
   };
   const Case cases[] = {
       {"a folder in its place", [](const TempDir& d) { fs::create_directory(d / "ritmora.lock"); }},
-      {"a link to another file", [](const TempDir& d) {
+      {"a link to another file",
+       [](const TempDir& d) {
          write_file(d / "victim", kVictim);
          fs::create_symlink(d / "victim", d / "ritmora.lock");
        }},
@@ -86,8 +87,8 @@ TEST(StoreFileTrust, ALockThatCannotBeTakenCountsAsHeldByAnotherCopy) {
 TEST(StoreFileTrust, NothingIsWrittenThroughAPlantedLink) {
   struct Case {
     const char* name;
-    const char* planted;                          // the link's name in the folder
-    std::function<void(const TempDir&)> write;    // what the game does there
+    const char* planted;                        // the link's name in the folder
+    std::function<void(const TempDir&)> write;  // what the game does there
   };
   const Case cases[] = {
       {"the log", "ritmora.log",
@@ -107,7 +108,7 @@ TEST(StoreFileTrust, NothingIsWrittenThroughAPlantedLink) {
       {"the good copy", "ritmora.db.good", [](const TempDir& d) { save_career(d, 3); }},
       {"the save restored from its good copy", "ritmora.db.restoring",
        [](const TempDir& d) {
-         save_career(d, 3);  // a sound good copy
+         save_career(d, 3);                                     // a sound good copy
          write_file(d / "ritmora.db", std::string(4096, 'x'));  // and a damaged save
          auto s = rt::open_sqlite_store(d.str(), nullptr);
          EXPECT_EQ(s->get_int("hafta"), 3);
@@ -179,8 +180,8 @@ TEST(StoreFileTrust, ARowWithoutItsChecksumPassesOnlyInASaveNoGameWithChecksumsO
       {"an older game's save", kOld, false, "", false},
       {"upgraded by a game that left its rows without checksums",
        std::string(kOld) + "ALTER TABLE prefs ADD COLUMN sum INTEGER;", false, "", false},
-      {"an older game's save, opened, then a checksum cleared", kOld, true, "UPDATE prefs SET sum = NULL WHERE key = 'para'",
-       true},
+      {"an older game's save, opened, then a checksum cleared", kOld, true,
+       "UPDATE prefs SET sum = NULL WHERE key = 'para'", true},
       {"a new save, a number turned into text with its checksum cleared", "", true,
        "UPDATE prefs SET kind = 1, int_value = NULL, text_value = 'çok', sum = NULL WHERE key = 'para'", true},
   };

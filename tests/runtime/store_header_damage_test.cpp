@@ -14,7 +14,8 @@ std::size_t files_containing_damaged(const TempDir& dir) {
   std::size_t n = 0;
   for (const auto& entry : fs::directory_iterator(dir.str())) {
     const std::string name = entry.path().filename().string();
-    if (name.find("ritmora.db.damaged-") != std::string::npos && !name.ends_with("-wal") && !name.ends_with("-shm")) ++n;
+    if (name.find("ritmora.db.damaged-") != std::string::npos && !name.ends_with("-wal") && !name.ends_with("-shm"))
+      ++n;
   }
   return n;
 }
@@ -98,9 +99,9 @@ std::string empty_page_with(std::size_t size, std::size_t at, unsigned char valu
   std::string bytes(size, '\0');
   const std::string magic("SQLite format 3", 16);  // with its NUL
   bytes.replace(0, magic.size(), magic);
-  const std::pair<std::size_t, unsigned char> set[] = {
-      {16, 0x02}, {18, 0x02}, {19, 0x02}, {21, 0x40}, {22, 0x20}, {23, 0x20}, {27, 0x01}, {31, 0x01},
-      {95, 0x01}, {97, 0x2e}, {98, 0x63}, {99, 0x01}, {100, 0x0d}, {105, 0x02}, {at, value}};
+  const std::pair<std::size_t, unsigned char> set[] = {{16, 0x02}, {18, 0x02}, {19, 0x02},  {21, 0x40},  {22, 0x20},
+                                                       {23, 0x20}, {27, 0x01}, {31, 0x01},  {95, 0x01},  {97, 0x2e},
+                                                       {98, 0x63}, {99, 0x01}, {100, 0x0d}, {105, 0x02}, {at, value}};
   for (auto [where, v] : set) bytes[where] = static_cast<char>(v);
   return bytes;
 }
@@ -118,32 +119,33 @@ TEST(SqliteStoreHeader, FileMalformedOnlyWhenWrittenIsSetAsideAndSavingGoesOn) {
       // Not UTF-8: the table would be made in UTF-16 and every key read back under another name.
       {"a text encoding past UTF-16", 111, 59, 0xF7},
   };
-  for (const Case& c : cases) for (bool with_good_copy : {true, false}) {
-    SCOPED_TRACE(std::string(c.name) + (with_good_copy ? ", with a good copy" : ", no good copy"));
-    TempDir dir;
-    {
-      auto s = rt::open_sqlite_store(dir.str(), nullptr);
-      s->set_int("para", 250);
-      s->close();
-    }
-    if (!with_good_copy) fs::remove(dir / "ritmora.db.good");
-    write_file(dir / "ritmora.db", empty_page_with(c.size, c.at, c.value));
-    {
+  for (const Case& c : cases)
+    for (bool with_good_copy : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (with_good_copy ? ", with a good copy" : ", no good copy"));
+      TempDir dir;
+      {
+        auto s = rt::open_sqlite_store(dir.str(), nullptr);
+        s->set_int("para", 250);
+        s->close();
+      }
+      if (!with_good_copy) fs::remove(dir / "ritmora.db.good");
+      write_file(dir / "ritmora.db", empty_page_with(c.size, c.at, c.value));
+      {
+        rt::RecordingLog log;
+        auto s = rt::open_sqlite_store(dir.str(), &log);
+        EXPECT_EQ(s->get_int("para"), with_good_copy ? 250 : 0);
+        s->set_int("hafta", 9);
+        EXPECT_TRUE(s->commit()) << "the store must save again once the damaged file is aside";
+        auto lines = warnings(log);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].find("playing from memory"), std::string::npos) << lines[0];
+        EXPECT_EQ(files_containing_damaged(dir), 1u);
+      }
       rt::RecordingLog log;
       auto s = rt::open_sqlite_store(dir.str(), &log);
-      EXPECT_EQ(s->get_int("para"), with_good_copy ? 250 : 0);
-      s->set_int("hafta", 9);
-      EXPECT_TRUE(s->commit()) << "the store must save again once the damaged file is aside";
-      auto lines = warnings(log);
-      ASSERT_EQ(lines.size(), 1u);
-      EXPECT_EQ(lines[0].find("playing from memory"), std::string::npos) << lines[0];
-      EXPECT_EQ(files_containing_damaged(dir), 1u);
+      EXPECT_EQ(s->get_int("hafta"), 9);
+      EXPECT_TRUE(warnings(log).empty()) << warnings(log)[0];
     }
-    rt::RecordingLog log;
-    auto s = rt::open_sqlite_store(dir.str(), &log);
-    EXPECT_EQ(s->get_int("hafta"), 9);
-    EXPECT_TRUE(warnings(log).empty()) << warnings(log)[0];
-  }
 }
 
 }  // namespace

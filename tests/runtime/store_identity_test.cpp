@@ -76,10 +76,12 @@ TEST(StoreIdentity, AfterAKillTheWalIsCheckedAndLostCommitsCounted) {
   const std::vector<Case> cases = {
       {"WAL intact", [](const TempDir&) {}, false, false},
       {"WAL deleted", [](const TempDir& d) { fs::remove(d / "ritmora.db-wal"); }, true, false},
-      {"WAL deleted with its index", [](const TempDir& d) {
+      {"WAL deleted with its index",
+       [](const TempDir& d) {
          fs::remove(d / "ritmora.db-wal");
          fs::remove(d / "ritmora.db-shm");
-       }, true, false},
+       },
+       true, false},
       {"WAL emptied", [](const TempDir& d) { write_file(d / "ritmora.db-wal", ""); }, true, false},
       {"WAL of another store", [](const TempDir& d) { write_file(d / "ritmora.db-wal", foreign_wal()); }, true, true},
   };
@@ -113,8 +115,7 @@ TEST(StoreIdentity, AfterAKillTheWalIsCheckedAndLostCommitsCounted) {
       EXPECT_EQ(s->take_start_note().kind, rt::StartNote::Kind::none);
     } else {
       ASSERT_EQ(lines.size(), 1u);
-      EXPECT_NE(lines[0].find("lacks the last " + std::to_string(kFrames) + " commits"), std::string::npos)
-          << lines[0];
+      EXPECT_NE(lines[0].find("lacks the last " + std::to_string(kFrames) + " commits"), std::string::npos) << lines[0];
       EXPECT_EQ(snapshot(*s), career) << "back to the file's last checkpoint";
       EXPECT_EQ(sql->identity().seq, before.seq);
       EXPECT_EQ(s->take_start_note().kind, rt::StartNote::Kind::lost_recent);
@@ -226,28 +227,33 @@ TEST(StoreIdentity, ATamperedLockRecordIsIgnored) {
   std::vector<Case> cases = {
       {"empty", [](const std::string&) { return std::string(); }},
       {"cut short", [](const std::string& r) { return r.substr(0, 23); }},
-      {"random bytes", [&rng](const std::string&) {
+      {"random bytes",
+       [&rng](const std::string&) {
          std::string junk(rt::kLockRecordBytes, '\0');
          for (char& c : junk) c = static_cast<char>(rng());
          return junk;
        }},
-      {"sequence changed, checksum not", [](const std::string& r) {
+      {"sequence changed, checksum not",
+       [](const std::string& r) {
          std::string t = r;
          t[24] = static_cast<char>(t[24] + 50);
          return t;
        }},
-      {"a bit of the id flipped", [](const std::string& r) {
+      {"a bit of the id flipped",
+       [](const std::string& r) {
          std::string t = r;
          t[9] = static_cast<char>(t[9] ^ 0x10);
          return t;
        }},
-      {"a whole record of another store", [](const std::string&) {
+      {"a whole record of another store",
+       [](const std::string&) {
          rt::StoreIdentity other = rt::new_store_identity();
          other.seq = 1000000;
          auto bytes = rt::encode_lock_record(other);
          return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
        }},
-      {"a megabyte of noise", [&rng](const std::string&) {
+      {"a megabyte of noise",
+       [&rng](const std::string&) {
          std::string junk(1 << 20, '\0');
          for (char& c : junk) c = static_cast<char>(rng());
          return junk;

@@ -73,7 +73,8 @@ struct ChildGuard {
 // either ends the child with 3 (play) or 6 (then); 4 and 5 are the handshake's own failures.
 class FirstCopy {
  public:
-  FirstCopy(std::function<bool()> play, std::function<bool()> then = [] { return true; }) {
+  FirstCopy(
+      std::function<bool()> play, std::function<bool()> then = [] { return true; }) {
     if (pipe(ready_) != 0 || pipe(release_) != 0) return;
     guard.pid = fork();
     if (guard.pid != 0) return;

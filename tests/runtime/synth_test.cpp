@@ -41,7 +41,8 @@ TEST(Synth, SameParametersGiveTheSameSamples) {
       {"clap", [] { return clap(); }},
       {"additive note", [&] { return render_note(additive, 60, 0.3); }},
       {"moving note", [&] { return render_note(moving, 48, 0.3); }},
-      {"pattern", [&] {
+      {"pattern",
+       [&] {
          static const Clip k = kick(), s = snare();
          return render_pattern({{{&k, "X..x"}, {&s, "..X."}}, 0.1f}, g);
        }},
@@ -111,8 +112,10 @@ TEST(Synth, EnvelopeFollowsItsStages) {
   EXPECT_NEAR(at(0.25), 0.5f * (std::exp(-2.5f) - std::exp(-5.0f)) / (1 - std::exp(-5.0f)), 0.01f);
   for (std::size_t i = static_cast<std::size_t>(env.frames()); i < lv.size(); ++i) EXPECT_EQ(lv[i], 0.0f);
   for (std::size_t i = 1; i < lv.size(); ++i) {
-    if (i <= static_cast<std::size_t>(frames_for(0.01))) EXPECT_GE(lv[i], lv[i - 1]);
-    else EXPECT_LE(lv[i], lv[i - 1] + 1e-7f);
+    if (i <= static_cast<std::size_t>(frames_for(0.01)))
+      EXPECT_GE(lv[i], lv[i - 1]);
+    else
+      EXPECT_LE(lv[i], lv[i - 1] + 1e-7f);
   }
 
   // Let go during the attack: the release starts where the level is, without a jump.

@@ -22,16 +22,20 @@ TEST(Utf8, DecodesAndReplacesIllFormedBytes) {
   };
   const Case cases[] = {
       {"Çağrı İş", U"Çağrı İş"},
-      {"a\xff" "b", U"a\uFFFDb"},
-      {"\xc3", U"\uFFFD"},                         // cut short at the end
-      {"\xe2\x82" "A", U"\uFFFDA"},                // cut short before a letter: one replacement
-      {"\xc0\xaf", U"\uFFFD\uFFFD"},              // overlong slash
-      {"\xe0\x80\xaf", U"\uFFFD\uFFFD\uFFFD"},    // overlong three-byte form
-      {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"},    // a surrogate
+      {"a\xff"
+       "b",
+       U"a\uFFFDb"},
+      {"\xc3", U"\uFFFD"},  // cut short at the end
+      {"\xe2\x82"
+       "A",
+       U"\uFFFDA"},                                       // cut short before a letter: one replacement
+      {"\xc0\xaf", U"\uFFFD\uFFFD"},                      // overlong slash
+      {"\xe0\x80\xaf", U"\uFFFD\uFFFD\uFFFD"},            // overlong three-byte form
+      {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"},            // a surrogate
       {"\xf4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
-      {"\x80x", U"\uFFFDx"},                       // stray continuation byte
-      {"\xf0\x9f\x8e\xa4", U"\U0001F3A4"},         // four bytes
-      {"\xe2\x82\xba", U"\u20BA"},                 // lira sign
+      {"\x80x", U"\uFFFDx"},                              // stray continuation byte
+      {"\xf0\x9f\x8e\xa4", U"\U0001F3A4"},                // four bytes
+      {"\xe2\x82\xba", U"\u20BA"},                        // lira sign
   };
   for (const Case& c : cases) {
     EXPECT_EQ(decode_utf8(c.in), c.want) << "input of " << c.in.size() << " bytes";
@@ -206,8 +210,7 @@ TEST(GoldenText, TurkishWrappingAlignmentAndFitting) {
   w.align = Align::center;
   const PixelRect box{10, 80, 180, 90};
   c.stroke_rect(box, 1, frame);
-  fonts().draw(c, "Sahnede ilk konserin: kalabalık seni bekliyor, mikrofonu al ve başla!", box, w,
-               {63, 232, 255, 255});
+  fonts().draw(c, "Sahnede ilk konserin: kalabalık seni bekliyor, mikrofonu al ve başla!", box, w, {63, 232, 255, 255});
   TextSpec f;
   f.size = 24;
   f.fit = true;

@@ -85,7 +85,8 @@ TEST(TreeLists, AChangeInOneGamesTreeLeavesTheOtherGamesListsAsTheyWere) {
       {"a template copied under a parent",
        [](TestGame& g, int*) { g.app.instantiate(*g.app.scene().root().child("kalip"), {}, &g.at("a")); }},
       {"a template's own contents", [](TestGame& g, int*) { g.app.scene().root().child("kalip")->add("ic"); }},
-      {"an object moved to the top to outlive its scene", [](TestGame& g, int*) { g.app.keep_across_loads(g.at("a/ses")); }},
+      {"an object moved to the top to outlive its scene",
+       [](TestGame& g, int*) { g.app.keep_across_loads(g.at("a/ses")); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -48,8 +48,8 @@ inline void expect_golden(const rt::Framebuffer& fb, const std::string& name) {
     fs::create_directories(dir);
     const fs::path actual = dir / (name + ".png");
     rt::write_png(fb, actual.string(), true);
-    ADD_FAILURE() << name << ": " << differing << " pixels differ from the golden (largest channel difference "
-                  << worst << "); drew " << actual;
+    ADD_FAILURE() << name << ": " << differing << " pixels differ from the golden (largest channel difference " << worst
+                  << "); drew " << actual;
   }
 }
 

@@ -113,9 +113,7 @@ TEST(ItemStore, AFullAreaKeepsTheChangesForTheNextFrame) {
 }
 
 TEST(ItemStore, ADamagedRecordIsKeptAsideWithOneLogLine) {
-  const struct {
-    const char* record;
-  } cases[] = {{"i12x"}, {""}, {"q7"}, {"i99999999999"}, {"i"}};
+  const struct { const char* record; } cases[] = {{"i12x"}, {""}, {"q7"}, {"i99999999999"}, {"i"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("record \"") + c.record + "\"");
     MemoryItemArea area;
@@ -178,7 +176,7 @@ TEST(ItemStore, AnUnfinishedSaveThatCannotBeFinishedAtLoadIsNeitherTornNorLost) 
   ASSERT_TRUE(area.set("ritmora.k:para", "i10"));
   ASSERT_TRUE(area.set("ritmora.k:hafta", "i1"));
   ASSERT_TRUE(area.set("ritmora.journal", rt::encode_journal(false, {{"para", false, PrefValue{int32_t{20}}},
-                                                                        {"hafta", false, PrefValue{int32_t{2}}}})));
+                                                                     {"hafta", false, PrefValue{int32_t{2}}}})));
   area.fail_after(1);  // room for one of the two records
   {
     auto store = rt::open_item_store(area, nullptr, "T");
@@ -230,8 +228,8 @@ TEST(ItemStore, JournalsReadBackAsWrittenAndCutOnesDoNot) {
     }
   }
   // Texts that are not a whole journal: a cut length, a cut value, an unknown kind, no header.
-  for (const char* bad : {"", "-i4:para", "-i4:para2:1", "-s4:isim9:abc", "-z1:a", "i4:para1:5", "-i4:para1:x",
-                          "-i:1:5"}) {
+  for (const char* bad :
+       {"", "-i4:para", "-i4:para2:1", "-s4:isim9:abc", "-z1:a", "i4:para1:5", "-i4:para1:x", "-i:1:5"}) {
     EXPECT_FALSE(rt::decode_journal(bad, cleared, back)) << '"' << bad << '"';
   }
 }

@@ -175,8 +175,10 @@ TEST(PagePlay, ThePagesTapsDrawWhatTheDriverDraws) {
       } else if (w[0] == "expect" && (w.at(1) == "int" || w.at(1) == "str")) {
         const rt::PrefValue* v = page->store->find(w.at(2));
         ASSERT_NE(v, nullptr) << w[2] << " is not stored";
-        if (w[1] == "int") EXPECT_EQ(*v, rt::PrefValue{std::stoi(w.at(3))});
-        else EXPECT_EQ(*v, rt::PrefValue{w.at(3)});
+        if (w[1] == "int")
+          EXPECT_EQ(*v, rt::PrefValue{std::stoi(w.at(3))});
+        else
+          EXPECT_EQ(*v, rt::PrefValue{w.at(3)});
       } else if (w[0] != "expect") {
         ADD_FAILURE() << "the page does not play \"" << w[0] << "\"";
       }

@@ -184,8 +184,12 @@ TEST(WebDevice, OpensOnlyWebAddressesEachInANewTab) {
   const struct {
     const char* address;
     bool opens;
-  } cases[] = {{"https://example.org/ritmora", true}, {"http://example.org", true},   {"javascript:alert(1)", false},
-               {"file:///etc/passwd", false},         {"", false},                    {"data:text/html,x", false}};
+  } cases[] = {{"https://example.org/ritmora", true},
+               {"http://example.org", true},
+               {"javascript:alert(1)", false},
+               {"file:///etc/passwd", false},
+               {"", false},
+               {"data:text/html,x", false}};
   for (const auto& c : cases) {
     tabs.clear();
     EXPECT_EQ(device.open_address(c.address), c.opens) << c.address;
@@ -217,7 +221,7 @@ TEST(WebAudio, ALoopStartedBeforeItsSoundArrivedPlaysWhenItComes) {
   EXPECT_TRUE(audio.has_clip("hub_muzik"));
   audio.start_source(1, "hub_muzik", true, "muzik");
   audio.start_source(2, "alkis", true, "efekt");
-  audio.stop_source(2);  // stopped before it came: it stays silent
+  audio.stop_source(2);    // stopped before it came: it stays silent
   audio.play_once("tik");  // a late click is worse than none
   EXPECT_EQ(audio.waiting(), 1u);
   EXPECT_EQ(loudness(mixer), 0.0f);
