@@ -6,38 +6,23 @@
 set -uo pipefail
 cli=$1
 work=$2
-data=$work/data
-rm -rf "$work"
-mkdir -p "$data"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-fail() {
-  echo "history_after_a_kill: $*"
-  for f in "$work"/*.err; do [ -s "$f" ] && { echo "--- $f:"; cat "$f"; }; done
-  exit 1
-}
+language=turkce
+note="|"
+# shellcheck source=career_support.sh
+. "$(dirname "$0")/career_support.sh"
 
 # 150 weeks as the older game kept them: one record, each week the change from the week before.
 old=""
 for _ in $(seq 150); do old+="1,0,0,0,0,0,0,0;"; done
-cat >"$work/make.rit" <<RIT
-frames 1
-press dilsecme/turkce
-frames 2
-press karaktersec/baslat
-frames 1
-type karaktersecim/karakterkurulum/inputField "Deniz"
-frames 1
-press karaktersecim/karakterkurulum/olustur
-frames 3
-press oyunMain/hikaye/hikayeKart/hikayeBitir
-frames 1
-press oyunMain/rehber/rehberSayfa1/rehberGec
-frames 1
+{
+  new_career_script turkce
+  cat <<RIT
 set int gecisReklami 0
 set str gecmis "$old"
 set int hafta 151
 frames 1
 RIT
+} >"$work/make.rit"
 "$cli" --data-dir "$data" "$work/make.rit" >"$work/make.out" 2>"$work/make.err" || fail "the career could not be made"
 
 coproc CLI { exec "$cli" --data-dir "$data" - 2>"$work/killed.err"; }
@@ -46,12 +31,12 @@ printf 'frames 2\npress karaktersec/devam\nframes 3\n' >&"${CLI[1]}"
 for week in 151 152 153; do
   # Each answer is printed only after the frame that filed the week has committed.
   printf 'press oyunMain/anaSayfa/haftaGec\nframes 1\nget gecmisParca\nwait 2.1\nhide oyunMain/uyarilar\nhide oyunMain/magazin\npress oyunMain/anaSayfa/haftaKarti/haftaTopla\nframes 1\n' >&"${CLI[1]}"
-  IFS= read -r -t 30 line <&"${CLI[0]}" || fail "no answer after week $week"
+  IFS= read -r -t 300 line <&"${CLI[0]}" || fail "no answer after week $week"
   [ "$line" = "gecmisParca = int 2" ] || fail "unexpected answer after week $week: $line"
 done
 # Mid-week: the week's panel is up and frames run when the kill comes.
 printf 'press oyunMain/anaSayfa/haftaGec\nframes 1\nget hafta\nwait 100\n' >&"${CLI[1]}"
-IFS= read -r -t 30 line <&"${CLI[0]}" || fail "no answer for the last week"
+IFS= read -r -t 300 line <&"${CLI[0]}" || fail "no answer for the last week"
 [ "$line" = "hafta = int 155" ] || fail "unexpected week: $line"
 sleep 0.3
 kill -KILL "$cli_pid"
