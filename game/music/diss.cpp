@@ -120,10 +120,12 @@ void diss::sohretDegisimi() {
   if (st.get(key::dil) == 2) anahtar::ekle(st, key::sohret, kIngilizceDissSohreti);
 }
 
+bool diss::bedava() const { return sec && app().store().get(key::ilkdiss) == 1; }
+
 void diss::dissOlustur() {
   rt::PrefStore& st = app().store();
   // The first diss: free, whatever the money, and it pays the week.
-  if (st.get(key::ilkdiss) == 1 && sec) {
+  if (bedava()) {
     goster(disssayfa, false);
     goster(studyogiris, true);
     goster(studyo, false);

@@ -24,6 +24,10 @@ class diss : public rt::Controller {
   void l2();
   void isim(const std::string& mc);
   void dissOlustur();
+  // Whether the release at hand is the free first diss (a target picked, the first not yet made).
+  bool bedava() const;
+  // What the release at hand costs: nothing for the free first diss, else the total.
+  int32_t bedel() const { return bedava() ? 0 : total; }
 
   int32_t f1 = muzik::kDissF1;
   int32_t f2 = muzik::kDissF2;

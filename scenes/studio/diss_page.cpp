@@ -2,12 +2,10 @@
 // and its result panel `oyunsonu` with the target, what happened and the result line.
 #include <string>
 
-#include "game/core/anahtarlar.h"
 #include "game/data/mc_listesi.h"
 #include "game/data/studyo_metinleri.h"
 #include "game/data/tutar.h"
 #include "game/music/diss.h"
-#include "runtime/app/context.h"
 #include "scenes/studio/studio.h"
 #include "scenes/studio/studio_controls.h"
 
@@ -72,8 +70,7 @@ rt::Object& diss_sayfasi(Sekme& s) {
   yayinla.button->actions = s.ctx.paid(
       {Action::call(ozet, "once"), Action::call(&c, "dissOlustur"), Action::call(ozet, "sonra")});
   // The first diss with a target is free, whatever the money.
-  s.odemeler.push_back({.button = &yayinla,
-                        .fiyat = [&c] { return c.app().store().get(anahtar::ilkdiss) == 1 && c.sec ? 0 : c.total; }});
+  s.odemeler.push_back({.button = &yayinla, .fiyat = [&c] { return c.bedel(); }});
 
   c.bind("oyunsonu", sonu);
   c.bind("studyogiris", s.giris);
