@@ -23,7 +23,11 @@ void eksikKarti::soyle(rt::IntKey kasa, int32_t gerekli, int32_t sende) {
                          tutar(sende, dil_);
   }
   if (ipucu) ipucu->set_shown(!elmas);
-  if (yol) yol->set_shown(!elmas);
+  if (yol) {
+    // Nothing in the game sells diamonds: no way to the shop, and the close button takes the row.
+    yol->set_shown(!elmas);
+    if (tamam) tamam->place(elmas ? tamam_tek : tamam_yanda);
+  }
   object().show();
 }
 
@@ -68,7 +72,9 @@ eksikKarti& eksik_karti(rt::Object& parent, std::string name, Box box, std::vect
   auto [go, ok] = buttons.split(0.5f, 10);
   yol.insert(yol.begin(), rt::Action::hide(&card));
   k.yol = &button(card, name + "Git", go, m::kMagazayaGit(dil), std::move(yol));
-  button(card, name + "Tamam", ok, m::kEksikTamam(dil), {rt::Action::hide(&card)}, rt::ButtonStyle::secondary);
+  k.tamam = &button(card, name + "Tamam", ok, m::kEksikTamam(dil), {rt::Action::hide(&card)}, rt::ButtonStyle::secondary);
+  k.tamam_yanda = ok;
+  k.tamam_tek = buttons;
   return k;
 }
 

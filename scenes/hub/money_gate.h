@@ -28,6 +28,8 @@ class eksikKarti : public rt::Controller {
   rt::Object* satir = nullptr;
   rt::Object* ipucu = nullptr;  // how money comes in (nothing in the game brings diamonds)
   rt::Object* yol = nullptr;    // the way to the shop; null on a screen without one
+  rt::Object* tamam = nullptr;  // the close button: beside the way to the shop, or alone across
+  rt::PixelRect tamam_yanda{}, tamam_tek{};
 
  private:
   int dil_;
