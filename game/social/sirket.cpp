@@ -118,12 +118,14 @@ void sirketItibari::update() {
   const rt::PrefStore& st = app().store();
   const SirketDurumu d = sirket_durumu(st);
   const int32_t dil = st.get(key::dil);
-  std::string text = std::string(stb::kSirketItibari(dil)) + std::to_string(d.itibar) + " (" + std::to_string(d.ekip) +
-                     "/9" + std::string(stb::kItibarEkip(dil)) + std::to_string(d.hesap) + "/2" +
-                     std::string(stb::kItibarHesap(dil)) + std::to_string(d.studyo) + ")";
-  if (text == son_) return;
-  son_ = text;
-  yaz(yazi, son_);
+  // Written when the company or the language changes.
+  if (yazildi_ && d == son_ && dil == dil_) return;
+  yazildi_ = true;
+  son_ = d;
+  dil_ = dil;
+  yaz(yazi, std::string(stb::kSirketItibari(dil)) + std::to_string(d.itibar) + " (" + std::to_string(d.ekip) + "/9" +
+                std::string(stb::kItibarEkip(dil)) + std::to_string(d.hesap) + "/2" +
+                std::string(stb::kItibarHesap(dil)) + std::to_string(d.studyo) + ")");
 }
 
 }  // namespace ritmora

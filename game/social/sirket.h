@@ -41,6 +41,7 @@ struct SirketDurumu {
   int32_t hesap = 0;   // accounts open, of 2
   int32_t studyo = 0;  // the five studio levels added up
   int32_t itibar = 0;
+  bool operator==(const SirketDurumu&) const = default;
 };
 SirketDurumu sirket_durumu(const rt::PrefStore& st);
 
@@ -54,7 +55,9 @@ class sirketItibari : public rt::Controller {
   rt::Object* yazi = nullptr;
 
  private:
-  std::string son_;
+  SirketDurumu son_;
+  int32_t dil_ = 0;
+  bool yazildi_ = false;
 };
 
 }  // namespace ritmora
