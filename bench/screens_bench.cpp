@@ -25,9 +25,12 @@ struct ScreenRig {
   }
 };
 
-void BM_FullRedraw(benchmark::State& state, Screen s) {
+// At a `scale` of 2 the frame is drawn at twice the design size, as on a sharp screen.
+void BM_FullRedraw(benchmark::State& state, Screen s, int scale = 1) {
   ScreenRig r(s);
   rt::Renderer& ren = r.rig->renderer();
+  ren.set_scale(scale);
+  r.rig->frames(2);
   const uint64_t before = ren.draws();
   for (auto _ : state) {
     ren.invalidate();
@@ -49,6 +52,7 @@ void BM_UnchangedFrame(benchmark::State& state, Screen s) {
 BENCHMARK_CAPTURE(BM_FullRedraw, language, Screen::language)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FullRedraw, hub_new, Screen::hub_new)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FullRedraw, hub_continued, Screen::hub_continued)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullRedraw, hub_2x, Screen::hub_new, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_UnchangedFrame, language, Screen::language)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_UnchangedFrame, hub_new, Screen::hub_new)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_UnchangedFrame, hub_continued, Screen::hub_continued)->Unit(benchmark::kMicrosecond);

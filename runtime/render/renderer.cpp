@@ -62,6 +62,20 @@ Renderer::Renderer(const Theme& theme, SpriteLibrary* sprites, TextEngine* text)
 
 Renderer::~Renderer() = default;
 
+void Renderer::set_scale(int scale) {
+  scale = std::clamp(scale, 1, 4);
+  if (scale == scale_) return;
+  scale_ = scale;
+  k_ = static_cast<float>(scale);
+  fb_ = Framebuffer(kDesignWidth * scale, kDesignHeight * scale);
+  canvas_ = Canvas(fb_);
+  // Kept pictures are of the old size; the next frame is drawn whole.
+  painted_.clear();
+  plots_.clear();
+  last_.clear();
+  valid_ = false;
+}
+
 void Renderer::present(App& app) {
   ++presents_;
   items_.clear();
@@ -123,7 +137,7 @@ bool Renderer::damaged(PixelRect& out) const {
   }
   if (!any) return false;  // only hidden items changed: drawn whole, as before
   // Whole pixels; however large, only the items reaching into it are drawn again.
-  const float w = static_cast<float>(fb_.width), h = static_cast<float>(fb_.height);
+  const float w = design_screen().w, h = design_screen().h;
   x0 = std::max(0.0f, std::floor(x0)), y0 = std::max(0.0f, std::floor(y0));
   x1 = std::min(w, std::ceil(x1)), y1 = std::min(h, std::ceil(y1));
   if (x1 <= x0 || y1 <= y0) return false;
@@ -135,7 +149,7 @@ void Renderer::draw_within(App& app, PixelRect damage) {
   std::swap(layouts_, last_layouts_);
   layouts_.clear();
   while (canvas_.clip_depth() > 0) canvas_.pop_clip();
-  canvas_.push_clip(damage);
+  canvas_.push_clip(px(damage));
   const float w = static_cast<float>(fb_.width), h = static_cast<float>(fb_.height);
   if (!frame_covered_)
     canvas_.fill_rect({0, 0, w, h}, Paint::vertical(theme_.background_top, theme_.background_bottom, 0, h));
@@ -196,7 +210,7 @@ void Renderer::hide_covered() {
   frame_covered_ = false;
   if (!hide_covered_) return;
   // Each item's clip, as the canvas will hold it.
-  const PixelRect screen{0, 0, static_cast<float>(fb_.width), static_cast<float>(fb_.height)};
+  const PixelRect screen = design_screen();
   clip_of_.resize(n);
   std::vector<PixelRect> clips{screen};
   for (std::size_t i = 0; i < n; ++i) {
@@ -231,8 +245,9 @@ bool Renderer::covers_frame(const Item& item) const {
   if (item.kind != Item::Kind::panel) return false;
   const PixelRect r = item.rect;
   const PanelLook& look = theme_.panel(item.object->panel->style);
-  return r.x <= 0 && r.y <= 0 && r.x + r.w >= static_cast<float>(fb_.width) &&
-         r.y + r.h >= static_cast<float>(fb_.height) && look.radius == 0 && look.top.a == 255 && look.bottom.a == 255;
+  const PixelRect screen = design_screen();
+  return r.x <= 0 && r.y <= 0 && r.x + r.w >= screen.w && r.y + r.h >= screen.h && look.radius == 0 &&
+         look.top.a == 255 && look.bottom.a == 255;
 }
 
 void Renderer::collect(App& app, Object& o) {
@@ -258,7 +273,7 @@ void Renderer::collect(App& app, Object& o) {
 
   const bool boxed = o.size.x > 0 && o.size.y > 0;
   const PixelRect r = boxed ? o.pixel_rect() : PixelRect{};
-  const PixelRect screen{0, 0, static_cast<float>(fb_.width), static_cast<float>(fb_.height)};
+  const PixelRect screen = design_screen();
   if (boxed && !app.screen_rect(o).intersect(screen).empty()) {
     if (o.panel) {
       add(Item::Kind::panel, r);
@@ -352,7 +367,7 @@ void Renderer::draw(App& app) {
 void Renderer::draw_item(App& app, const Item& item) {
   const Object& o = *item.object;
   switch (item.kind) {
-    case Item::Kind::push_clip: canvas_.push_clip(item.rect); break;
+    case Item::Kind::push_clip: canvas_.push_clip(px(item.rect)); break;
     case Item::Kind::pop_clip: canvas_.pop_clip(); break;
     case Item::Kind::panel: draw_panel(o, item.rect); break;
     case Item::Kind::button: draw_button(app, o, item.rect, item.state); break;
@@ -369,7 +384,8 @@ void Renderer::draw_item(App& app, const Item& item) {
       const float thumb = std::max(24.0f, r.h * r.h / content);
       const float travel = r.h - thumb;
       const float t = content > r.h ? std::clamp(offset / (content - r.h), 0.0f, 1.0f) : 0.0f;
-      canvas_.fill_rounded_rect({r.x + r.w - bw - 2, r.y + travel * t, bw, thumb}, bw * 0.5f, theme_.scrollbar);
+      canvas_.fill_rounded_rect(px(PixelRect{r.x + r.w - bw - 2, r.y + travel * t, bw, thumb}), px(bw * 0.5f),
+                                theme_.scrollbar);
       break;
     }
   }
@@ -394,21 +410,24 @@ const TextLayout& Renderer::layout(const std::string& text, const TextSpec& spec
 }
 
 void Renderer::draw_text(const std::string& text, PixelRect box, const TextSpec& spec, Color color) {
-  text_->draw_layout(canvas_, layout(text, spec, box.w, box.h), box, spec.align, spec.center_vertically, color);
+  text_->draw_layout(canvas_, layout(text, spec, box.w, box.h), px(box), spec.align, spec.center_vertically, color,
+                     scale_);
 }
 
 // A drop shadow `s` under a box `over` of corner radius `rad`. When the box is opaque only the
 // shadow's rim can show (below the box, and a few pixels at its sides where the corners curve
 // and the edges blend), so only that is drawn.
 void Renderer::shadow_under(PixelRect over, float rad, bool opaque, PixelRect s, float srad, Color c) {
+  over = px(over), s = px(s), rad = px(rad), srad = px(srad);
   if (!opaque) {
     canvas_.fill_rounded_rect(s, srad, c);
     return;
   }
   const int sx0 = static_cast<int>(std::floor(s.x)) - 1, sx1 = static_cast<int>(std::ceil(s.x + s.w)) + 1;
   const int sy0 = static_cast<int>(std::floor(s.y)) - 1, sy1 = static_cast<int>(std::ceil(s.y + s.h)) + 1;
-  const int band = static_cast<int>(std::floor(over.y + over.h - rad)) - 2;
-  const int left = static_cast<int>(std::ceil(over.x)) + 3, right = static_cast<int>(std::floor(over.x + over.w)) - 3;
+  const int band = static_cast<int>(std::floor(over.y + over.h - rad)) - 2 * scale_;
+  const int left = static_cast<int>(std::ceil(over.x)) + 3 * scale_,
+            right = static_cast<int>(std::floor(over.x + over.w)) - 3 * scale_;
   if (right <= left || band <= sy0) {
     canvas_.fill_rounded_rect(s, srad, c);
     return;
@@ -423,12 +442,12 @@ void Renderer::shadow_under(PixelRect over, float rad, bool opaque, PixelRect s,
 
 namespace {
 
-void paint_plot(Canvas& canvas, const Plot& p, PixelRect r, Color c) {
+void paint_plot(Canvas& canvas, const Plot& p, PixelRect r, float thickness, Color c) {
   std::vector<Vec2> line;
   line.reserve(p.points.size() + 2);
   for (const Vec2& q : p.points) line.push_back({r.x + q.x * r.w, r.y + (1 - q.y) * r.h});
   if (line.size() == 1) {
-    canvas.fill_circle(line.front(), p.thickness, c);
+    canvas.fill_circle(line.front(), thickness, c);
     return;
   }
   if (p.fill_below) {
@@ -437,7 +456,7 @@ void paint_plot(Canvas& canvas, const Plot& p, PixelRect r, Color c) {
     area.push_back({line.front().x, r.y + r.h});
     canvas.fill_polygon(area, Paint::vertical(with_alpha(c, 70), with_alpha(c, 8), r.y, r.y + r.h));
   }
-  canvas.polyline(line, p.thickness, c);
+  canvas.polyline(line, thickness, c);
 }
 
 }  // namespace
@@ -464,7 +483,9 @@ void Renderer::draw_plot(const Plot& p, PixelRect r) {
   }
   // The picture spans the box and the line's width around it; its corner sits on a multiple of
   // four pixels, so the gradient's dither falls as it would on the frame.
-  const float margin = std::ceil(p.thickness) + 2;
+  const float thickness = px(p.thickness);
+  r = px(r);
+  const float margin = std::ceil(thickness) + 2;
   const int left = static_cast<int>(std::floor((r.x - margin) / 4)) * 4;
   const int top = static_cast<int>(std::floor((r.y - margin) / 4)) * 4;
   const int right = static_cast<int>(std::ceil(r.x + r.w + margin)),
@@ -485,7 +506,7 @@ void Renderer::draw_plot(const Plot& p, PixelRect r) {
   off.height = h_px;
   off.rgba = std::move(pixels);
   Canvas pc(off);
-  paint_plot(pc, p, {r.x - static_cast<float>(left), r.y - static_cast<float>(top), r.w, r.h}, c);
+  paint_plot(pc, p, {r.x - static_cast<float>(left), r.y - static_cast<float>(top), r.w, r.h}, thickness, c);
   ++plot_paints_;
   Bitmap image;
   image.w = w;
@@ -503,8 +524,10 @@ void Renderer::draw_panel(const Object& o, PixelRect r) {
     shadow_under(r, rad, opaque, {r.x - 1, r.y + 3, r.w + 2, r.h + 3}, rad + 1, with_alpha(theme_.shadow, 45));
     shadow_under(r, rad, opaque, {r.x, r.y + 2, r.w, r.h}, rad, with_alpha(theme_.shadow, 70));
   }
-  if (look.top.a > 0 || look.bottom.a > 0) canvas_.fill_rounded_rect(r, rad, fill_of(look.top, look.bottom, r));
-  if (look.border_width > 0 && look.border.a > 0) canvas_.stroke_rounded_rect(r, rad, look.border_width, look.border);
+  if (look.top.a > 0 || look.bottom.a > 0)
+    canvas_.fill_rounded_rect(px(r), px(rad), px(fill_of(look.top, look.bottom, r)));
+  if (look.border_width > 0 && look.border.a > 0)
+    canvas_.stroke_rounded_rect(px(r), px(rad), px(look.border_width), look.border);
 }
 
 void Renderer::draw_button(App&, const Object& o, PixelRect r, int state) {
@@ -518,17 +541,17 @@ void Renderer::draw_button(App&, const Object& o, PixelRect r, int state) {
     shadow_under(r, rad, look.top.a == 255 && look.bottom.a == 255, {r.x, r.y + 3, r.w, r.h}, rad, theme_.shadow);
   }
   if (look.top.a > 0 || look.bottom.a > 0) {
-    canvas_.fill_rounded_rect(body, rad, fill_of(look.top, look.bottom, body));
+    canvas_.fill_rounded_rect(px(body), px(rad), px(fill_of(look.top, look.bottom, body)));
     if (state == 0) {
       // A faint gloss fading out down the upper half.
       const PixelRect gloss{body.x + 1.5f, body.y + 1.5f, body.w - 3, body.h * 0.5f};
       canvas_.fill_rounded_rect(
-          gloss, std::max(0.0f, rad - 1.5f),
-          Paint::vertical(Color{255, 255, 255, 34}, Color{255, 255, 255, 0}, gloss.y, gloss.y + gloss.h));
+          px(gloss), px(std::max(0.0f, rad - 1.5f)),
+          px(Paint::vertical(Color{255, 255, 255, 34}, Color{255, 255, 255, 0}, gloss.y, gloss.y + gloss.h)));
     }
   }
   if (look.border_width > 0 && look.border.a > 0)
-    canvas_.stroke_rounded_rect(body, rad, look.border_width, look.border);
+    canvas_.stroke_rounded_rect(px(body), px(rad), px(look.border_width), look.border);
 
   const bool has_icon = !b.icon.empty();
   if (b.caption.empty() && !has_icon) return;
@@ -558,7 +581,8 @@ void Renderer::draw_button(App&, const Object& o, PixelRect r, int state) {
   const float group = s + gap + lay.width();
   const float x0 = body.x + (body.w - group) * 0.5f;
   draw_sprite(b.icon, {x0, body.y + (body.h - s) * 0.5f, s, s}, 0, true);
-  text_->draw_layout(canvas_, lay, {x0 + s + gap, inner.y, lay.width(), inner.h}, Align::left, true, look.text);
+  text_->draw_layout(canvas_, lay, px(PixelRect{x0 + s + gap, inner.y, lay.width(), inner.h}), Align::left, true,
+                     look.text, scale_);
 }
 
 void Renderer::draw_label(const Label& l, PixelRect r) {
@@ -571,8 +595,8 @@ void Renderer::draw_input(const Object& o, PixelRect r, int state) {
   const InputLook& look = theme_.input;
   const bool focused = (state & 1) != 0;
   const float rad = std::min(look.radius, std::min(r.w, r.h) * 0.5f);
-  canvas_.fill_rounded_rect(r, rad, focused ? look.box_focused : look.box);
-  canvas_.stroke_rounded_rect(r, rad, focused ? 2.0f : 1.0f, focused ? look.border_focused : look.border);
+  canvas_.fill_rounded_rect(px(r), px(rad), focused ? look.box_focused : look.box);
+  canvas_.stroke_rounded_rect(px(r), px(rad), px(focused ? 2.0f : 1.0f), focused ? look.border_focused : look.border);
 
   const PixelRect inner = inset(r, std::min(12.0f, r.w * 0.1f), 2);
   const TypeSize& ts = theme_.type_size(TextStyle::body);
@@ -580,7 +604,7 @@ void Renderer::draw_input(const Object& o, PixelRect r, int state) {
   spec.size = ts.size;
   spec.min_size = ts.min_size;
   float caret_x = inner.x;
-  canvas_.push_clip(inner);
+  canvas_.push_clip(px(inner));
   if (in.text.empty()) {
     if (!in.placeholder.empty()) {
       spec.fit = true;
@@ -591,13 +615,13 @@ void Renderer::draw_input(const Object& o, PixelRect r, int state) {
     const TextLayout& lay = layout(in.text, spec, 0, 0);
     const float w = lay.width();
     const Align align = w > inner.w ? Align::right : Align::left;
-    text_->draw_layout(canvas_, lay, inner, align, true, look.text);
+    text_->draw_layout(canvas_, lay, px(inner), align, true, look.text, scale_);
     caret_x = align == Align::right ? inner.x + inner.w - 2 : inner.x + w;
   }
   canvas_.pop_clip();
   if ((state & 2) != 0) {
     const float ch = std::min(inner.h, text_->line_height(spec.size)) * 0.85f;
-    canvas_.fill_rect({std::floor(caret_x + 1.5f), r.y + (r.h - ch) * 0.5f, 2, ch}, look.caret);
+    canvas_.fill_rect({std::floor(px(caret_x + 1.5f)), px(r.y + (r.h - ch) * 0.5f), px(2.0f), px(ch)}, look.caret);
   }
 }
 
@@ -611,14 +635,14 @@ void Renderer::draw_slider(const Object& o, PixelRect r) {
   const float cy = r.y + r.h * 0.5f;
   const float x0 = r.x + kr, x1 = r.x + r.w - kr;
   const float kx = x0 + (x1 - x0) * t;
-  canvas_.fill_rounded_rect({x0 - th * 0.5f, cy - th * 0.5f, x1 - x0 + th, th}, th * 0.5f, look.track);
+  canvas_.fill_rounded_rect(px(PixelRect{x0 - th * 0.5f, cy - th * 0.5f, x1 - x0 + th, th}), px(th * 0.5f), look.track);
   if (kx > x0) {
-    canvas_.fill_rounded_rect({x0 - th * 0.5f, cy - th * 0.5f, kx - x0 + th, th}, th * 0.5f,
-                              Paint::horizontal(look.fill_from, look.fill_to, x0, x1));
+    canvas_.fill_rounded_rect(px(PixelRect{x0 - th * 0.5f, cy - th * 0.5f, kx - x0 + th, th}), px(th * 0.5f),
+                              px(Paint::horizontal(look.fill_from, look.fill_to, x0, x1)));
   }
-  canvas_.fill_circle({kx, cy + 2}, kr, theme_.shadow);
-  canvas_.fill_circle({kx, cy}, kr, look.knob);
-  canvas_.ring({kx, cy}, kr, 2.5f, look.knob_border);
+  canvas_.fill_circle(px(Vec2{kx, cy + 2}), px(kr), theme_.shadow);
+  canvas_.fill_circle(px(Vec2{kx, cy}), px(kr), look.knob);
+  canvas_.ring(px(Vec2{kx, cy}), px(kr), px(2.5f), look.knob_border);
 }
 
 void Renderer::draw_toggle(const Object& o, PixelRect r) {
@@ -633,19 +657,20 @@ void Renderer::draw_toggle(const Object& o, PixelRect r) {
   const float w = h * 1.8f;
   const PixelRect pill{r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
   if (t.on) {
-    canvas_.fill_rounded_rect(pill, h * 0.5f,
-                              Paint::horizontal(theme_.slider.fill_from, theme_.slider.fill_to, pill.x, pill.x + w));
+    canvas_.fill_rounded_rect(px(pill), px(h * 0.5f),
+                              px(Paint::horizontal(theme_.slider.fill_from, theme_.slider.fill_to, pill.x, pill.x + w)));
   } else {
-    canvas_.fill_rounded_rect(pill, h * 0.5f, theme_.slider.track);
-    canvas_.stroke_rounded_rect(pill, h * 0.5f, 1, theme_.input.border);
+    canvas_.fill_rounded_rect(px(pill), px(h * 0.5f), theme_.slider.track);
+    canvas_.stroke_rounded_rect(px(pill), px(h * 0.5f), px(1.0f), theme_.input.border);
   }
   const float kr = h * 0.5f - 3;
   const float kx = t.on ? pill.x + w - h * 0.5f : pill.x + h * 0.5f;
-  canvas_.fill_circle({kx, pill.y + h * 0.5f}, kr, theme_.slider.knob);
+  canvas_.fill_circle(px(Vec2{kx, pill.y + h * 0.5f}), px(kr), theme_.slider.knob);
 }
 
 void Renderer::draw_sprite(const std::string& name, PixelRect box, float degrees, bool preserve_aspect) {
   if (box.w <= 0 || box.h <= 0) return;
+  box = px(box);  // from here on, frame pixels
   if (const Bitmap* img = sprites_->image(name)) {
     PixelRect dst = box;
     if (preserve_aspect && img->w > 0 && img->h > 0) {
@@ -677,8 +702,8 @@ void Renderer::draw_sprite(const std::string& name, PixelRect box, float degrees
   }
   // Nobody registered this sprite: a loud frame, so it is seen on the first screenshot.
   if (!name.empty()) {
-    canvas_.stroke_rect(box, 2, theme_.missing_sprite);
-    canvas_.line({box.x, box.y}, {box.x + box.w, box.y + box.h}, 1.5f, theme_.missing_sprite);
+    canvas_.stroke_rect(box, px(2.0f), theme_.missing_sprite);
+    canvas_.line({box.x, box.y}, {box.x + box.w, box.y + box.h}, px(1.5f), theme_.missing_sprite);
   }
 }
 

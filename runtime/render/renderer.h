@@ -31,6 +31,13 @@ class Renderer : public Presenter {
   void present(App& app) override;
   const Framebuffer& frame() const override { return fb_; }
 
+  // Frame pixels per design pixel: 1 draws the design size (540 x 960), 2 twice it (1080 x 1920)
+  // from the same layout, for sharp screens: boxes, lines, text and art are drawn at that size.
+  // Layout, hit testing and input stay in design pixels (a shell divides pointer positions by
+  // the scale). Changing it resizes the frame and draws the next present whole. 1 to 4.
+  void set_scale(int scale);
+  int scale() const { return scale_; }
+
   // Frames actually drawn, and presents asked for (drawn or skipped).
   uint64_t draws() const { return draws_; }
   uint64_t presents() const { return presents_; }
@@ -121,7 +128,23 @@ class Renderer : public Presenter {
   const TextLayout& layout(const std::string& text, const TextSpec& spec, float box_w, float box_h);
   void draw_text(const std::string& text, PixelRect box, const TextSpec& spec, Color color);
 
+  // Design pixels to frame pixels.
+  PixelRect px(PixelRect r) const { return {r.x * k_, r.y * k_, r.w * k_, r.h * k_}; }
+  float px(float v) const { return v * k_; }
+  Vec2 px(Vec2 v) const { return {v.x * k_, v.y * k_}; }
+  Paint px(Paint p) const {
+    p.start *= k_;
+    p.end *= k_;
+    return p;
+  }
+  // The frame's size in design pixels.
+  PixelRect design_screen() const {
+    return {0, 0, static_cast<float>(fb_.width / scale_), static_cast<float>(fb_.height / scale_)};
+  }
+
   const Theme& theme_;
+  int scale_ = 1;
+  float k_ = 1;
   std::unique_ptr<SpriteLibrary> own_sprites_;
   std::unique_ptr<TextEngine> own_text_;
   SpriteLibrary* sprites_;

@@ -407,26 +407,30 @@ TextLayout TextEngine::layout(std::string_view utf8, const TextSpec& spec, float
 // ---- Drawing ----------------------------------------------------------------------------------
 
 void TextEngine::draw_layout(Canvas& canvas, const TextLayout& lay, PixelRect box, Align align, bool center_vertically,
-                             Color color) const {
+                             Color color, int scale) const {
   if (!ok_ || lay.lines.empty()) return;
   const Face& f = face(lay.bold);
-  const float sc = f.scale(lay.size);
-  const float block = lay.height();
+  const int size = lay.size * std::max(scale, 1);
+  const float k = static_cast<float>(std::max(scale, 1));
+  const float sc = f.scale(size);
+  const float line_height = lay.line_height * k;
+  const float block = lay.height() * k;
   const float top = center_vertically ? box.y + (box.h - block) * 0.5f : box.y;
   // Each line's ink box (ascent + descent) sits in the middle of its line height.
-  const float first_baseline = top + (lay.line_height - (lay.ascent + lay.descent)) * 0.5f + lay.ascent;
+  const float first_baseline = top + (line_height - (lay.ascent + lay.descent) * k) * 0.5f + lay.ascent * k;
   for (std::size_t i = 0; i < lay.lines.size(); ++i) {
     const TextLine& line = lay.lines[i];
-    const int baseline = static_cast<int>(std::floor(first_baseline + lay.line_height * static_cast<float>(i) + 0.5f));
+    const int baseline = static_cast<int>(std::floor(first_baseline + line_height * static_cast<float>(i) + 0.5f));
+    const float width = line.width * k;
     float x0 = box.x;
-    if (align == Align::center) x0 = box.x + (box.w - line.width) * 0.5f;
-    if (align == Align::right) x0 = box.x + box.w - line.width;
+    if (align == Align::center) x0 = box.x + (box.w - width) * 0.5f;
+    if (align == Align::right) x0 = box.x + box.w - width;
     const int ox = static_cast<int>(std::floor(x0 + 0.5f));
     float pen = 0;
     char32_t prev = 0;
     for (char32_t c : line.text) {
       if (prev != 0) pen += static_cast<float>(f.kern(prev, c)) * sc;
-      const Glyph& g = glyph(lay.bold, lay.size, c);
+      const Glyph& g = glyph(lay.bold, size, c);
       if (!g.mask.empty()) {
         const int gx = ox + static_cast<int>(std::floor(pen + 0.5f)) + g.xoff;
         canvas.draw_mask(g.mask.data(), g.w, g.h, g.w, gx, baseline + g.yoff, color);

@@ -79,8 +79,10 @@ class TextEngine {
   // `line` shortened to fit `max_width` with an ellipsis at its end.
   TextLine ellipsize(std::u32string_view line, int size, bool bold, float max_width) const;
 
+  // `box` is in the canvas's pixels; at a `scale` above 1 the layout (set in design pixels) is
+  // drawn that many times larger, its glyphs made at the larger size.
   void draw_layout(Canvas& canvas, const TextLayout& layout, PixelRect box, Align align, bool center_vertically,
-                   Color color) const;
+                   Color color, int scale = 1) const;
   TextLayout draw(Canvas& canvas, std::string_view utf8, PixelRect box, const TextSpec& spec, Color color) const;
 
   // Glyph bitmaps made so far; text already drawn once makes no more.
