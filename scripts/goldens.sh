@@ -33,6 +33,7 @@ cmake "$build" > /dev/null
 
 shots="$build/goldens/shots"
 rm -rf "$shots"
+mkdir -p "$build/goldens"
 # Only the pictures here: a script that fails stops everything, a changed picture does not.
 if ! RITMORA_GOLDENS_TAKE_ONLY=1 ctest --test-dir "$build" -L golden -j"$jobs" --output-on-failure > "$build/goldens/take.log" 2>&1; then
   # Each failed script: its line, what went wrong there, and which script in which language.
