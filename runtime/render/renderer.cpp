@@ -64,6 +64,8 @@ Renderer::~Renderer() = default;
 
 void Renderer::present(App& app) {
   ++presents_;
+  // Turned pictures no longer drawn give their memory back.
+  std::erase_if(turned_, [&](const Turned& t) { return t.used + kTurnedIdle < presents_; });
   items_.clear();
   if (app.has_loaded_scene()) collect(app, app.scene().root());
   // What lies wholly under an opaque panel drawn later cannot show: it is neither drawn nor
@@ -167,6 +169,13 @@ PixelRect Renderer::ink(const Item& it) const {
   if (it.kind == Item::Kind::slider) out += r.h;
   if (it.kind == Item::Kind::plot) out += it.object->plot->thickness;
   if (it.kind == Item::Kind::image && it.object->rotation() != 0) {
+    // A turned picture kept shows only where its pixels are (a wheel's disc, not its box's corners).
+    const Image& img = *it.object->image;
+    if (const Turned* kept = kept_turn(img.sprite, r, it.object->rotation(), img.preserve_aspect)) {
+      const TurnedBitmap& p = kept->picture;
+      return {static_cast<float>(p.left), static_cast<float>(p.top), static_cast<float>(p.image.w),
+              static_cast<float>(p.image.h)};
+    }
     const float half = 0.5f * std::sqrt(r.w * r.w + r.h * r.h);
     r = {r.x + r.w * 0.5f - half, r.y + r.h * 0.5f - half, 2 * half, 2 * half};
   }
@@ -655,7 +664,7 @@ void Renderer::draw_sprite(const std::string& name, PixelRect box, float degrees
       dst.x = box.x + (box.w - dst.w) * 0.5f;
       dst.y = box.y + (box.h - dst.h) * 0.5f;
     }
-    canvas_.draw_bitmap(*img, dst, degrees);
+    draw_turned(name, *img, dst, degrees, box, preserve_aspect);
     return;
   }
   if (const SpriteLibrary::Painter* paint = sprites_->painter(name)) {
@@ -672,7 +681,8 @@ void Renderer::draw_sprite(const std::string& name, PixelRect box, float degrees
       return;
     }
     const int w = static_cast<int>(std::ceil(box.w)), h = static_cast<int>(std::ceil(box.h));
-    canvas_.draw_bitmap(painted(name, {0, 0, static_cast<float>(w), static_cast<float>(h)}, w, h, *paint), box, degrees);
+    draw_turned(name, painted(name, {0, 0, static_cast<float>(w), static_cast<float>(h)}, w, h, *paint), box, degrees,
+                box, preserve_aspect);
     return;
   }
   // Nobody registered this sprite: a loud frame, so it is seen on the first screenshot.
@@ -680,6 +690,42 @@ void Renderer::draw_sprite(const std::string& name, PixelRect box, float degrees
     canvas_.stroke_rect(box, 2, theme_.missing_sprite);
     canvas_.line({box.x, box.y}, {box.x + box.w, box.y + box.h}, 1.5f, theme_.missing_sprite);
   }
+}
+
+const Renderer::Turned* Renderer::kept_turn(const std::string& name, PixelRect box, float degrees,
+                                            bool preserve_aspect) const {
+  const uint64_t version = sprites_->version();
+  for (const Turned& t : turned_) {
+    if (t.version == version && t.degrees == degrees && t.preserve_aspect == preserve_aspect && t.box.x == box.x &&
+        t.box.y == box.y && t.box.w == box.w && t.box.h == box.h && t.name == name)
+      return &t;
+  }
+  return nullptr;
+}
+
+void Renderer::draw_turned(const std::string& name, const Bitmap& img, PixelRect dst, float degrees, PixelRect box,
+                           bool preserve_aspect) {
+  if (degrees == 0) {
+    canvas_.draw_bitmap(img, dst);
+    return;
+  }
+  if (const Turned* kept = kept_turn(name, box, degrees, preserve_aspect)) {
+    const_cast<Turned*>(kept)->used = presents_;
+    canvas_.blit(kept->picture.image, kept->picture.left, kept->picture.top);
+    return;
+  }
+  const uint64_t version = sprites_->version();
+  std::erase_if(turned_, [&](const Turned& t) { return t.version != version; });
+  Turned t{name, box, preserve_aspect, degrees, version, presents_, {}};
+  ++turns_;
+  if (!turn_bitmap(img, dst, degrees, 255, t.picture)) {
+    canvas_.draw_bitmap(img, dst, degrees);
+    return;
+  }
+  canvas_.blit(t.picture.image, t.picture.left, t.picture.top);
+  std::size_t held = t.picture.image.rgba.size();
+  for (const Turned& k : turned_) held += k.picture.image.rgba.size();
+  if (held <= kTurnedBytes) turned_.push_back(std::move(t));
 }
 
 const Bitmap& Renderer::painted(const std::string& name, PixelRect at, int w, int h, const SpriteLibrary::Painter& paint) {

@@ -2,6 +2,7 @@
 // what lies beneath, painted sprites, and the showcase golden.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -599,6 +600,41 @@ TEST(Renderer, AFrameDrawnWhereItChangedEqualsItDrawnWhole) {
     rig.frame();
     EXPECT_TRUE(rig.fb().rgba == part) << name << ": the partly drawn frame differs";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A wheel that turns in steps of 22.5 degrees is turned pixel by pixel once for each angle it
+// shows; later showings blend the kept picture, and each frame drawn where it changed (only
+// about the disc, not the box's corners) equals the frame drawn whole.
+TEST(Renderer, AWheelTurningInStepsIsTurnedOncePerAngle) {
+  Rig rig([](Scene& s) {
+    simple_screen(s);
+    s.root().add("wheel").place({80.662f, 209.324f, 380.676f, 380.676f}).add_image("disc");
+  });
+  rig.renderer.sprites().add_painter("disc", [](Canvas& c, PixelRect r) {
+    c.fill_circle({r.x + r.w / 2, r.y + r.h / 2}, r.w / 2, Color{200, 40, 160, 255});
+    c.fill_rect({r.x + r.w * 0.45f, r.y + 4, r.w * 0.1f, r.h / 2}, Color{250, 230, 60, 255});
+  });
+  rig.frame();
+  for (int step = 1; step <= 40; ++step) {
+    rig.game.at("wheel").rotate(22.5f);
+    const uint64_t partial = rig.renderer.partial_draws();
+    rig.frame();
+    ASSERT_EQ(rig.renderer.partial_draws(), partial + 1) << step;
+    EXPECT_EQ(rig.renderer.turns(), static_cast<uint64_t>(std::min(step, 15))) << step;  // upright is not turned
+    const std::vector<uint8_t> part = rig.fb().rgba;
+    rig.renderer.invalidate();
+    rig.frame();
+    ASSERT_TRUE(rig.fb().rgba == part) << "step " << step << ": the partly drawn frame differs";
+  }
+  // A wheel left standing a while gives its kept pictures back.
+  for (int i = 0; i < 700; ++i) rig.frame();
+  rig.game.at("wheel").rotate(22.5f);
+  rig.frame();
+  EXPECT_EQ(rig.renderer.turns(), 16u);
 }
 
 }  // namespace
