@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "runtime/render/chart_line.h"
 #include "runtime/render/label_spec.h"
 
 namespace rt {
@@ -44,6 +45,15 @@ PixelRect inset(PixelRect r, float dx, float dy) { return {r.x + dx, r.y + dy, r
 Paint fill_of(Color top, Color bottom, PixelRect r) {
   if (top == bottom) return Paint(top);
   return Paint::vertical(top, bottom, r.y, r.y + r.h);
+}
+
+// Where a chart's kept picture lies: the box and the line's width around it, its corner on a
+// multiple of four pixels, so the gradient's dither falls as it would on the frame. Nothing of
+// the chart is drawn outside it.
+ClipRect plot_picture(PixelRect r, float thickness) {
+  const float margin = std::ceil(thickness) + 2;
+  return {static_cast<int>(std::floor((r.x - margin) / 4)) * 4, static_cast<int>(std::floor((r.y - margin) / 4)) * 4,
+          static_cast<int>(std::ceil(r.x + r.w + margin)), static_cast<int>(std::ceil(r.y + r.h + margin))};
 }
 
 }  // namespace
@@ -167,7 +177,12 @@ PixelRect Renderer::ink(const Item& it) const {
   PixelRect r = it.rect;
   float out = 8;
   if (it.kind == Item::Kind::slider) out += r.h;
-  if (it.kind == Item::Kind::plot) out += it.object->plot->thickness;
+  if (it.kind == Item::Kind::plot) {
+    // Drawn as its kept picture, which holds the line's width around the box.
+    const ClipRect at = plot_picture(r, it.object->plot->thickness);
+    return {static_cast<float>(at.x0), static_cast<float>(at.y0), static_cast<float>(at.x1 - at.x0),
+            static_cast<float>(at.y1 - at.y0)};
+  }
   if (it.kind == Item::Kind::image && it.object->rotation() != 0) {
     // A turned picture kept shows only where its pixels are (a wheel's disc, not its box's corners).
     const Image& img = *it.object->image;
@@ -446,7 +461,7 @@ void paint_plot(Canvas& canvas, const Plot& p, PixelRect r, Color c) {
     area.push_back({line.front().x, r.y + r.h});
     canvas.fill_polygon(area, Paint::vertical(with_alpha(c, 70), with_alpha(c, 8), r.y, r.y + r.h));
   }
-  canvas.polyline(line, p.thickness, c);
+  stroke_chart_line(canvas, line, p.thickness, c);
 }
 
 }  // namespace
@@ -471,13 +486,8 @@ void Renderer::draw_plot(const Plot& p, PixelRect r) {
       return;
     }
   }
-  // The picture spans the box and the line's width around it; its corner sits on a multiple of
-  // four pixels, so the gradient's dither falls as it would on the frame.
-  const float margin = std::ceil(p.thickness) + 2;
-  const int left = static_cast<int>(std::floor((r.x - margin) / 4)) * 4;
-  const int top = static_cast<int>(std::floor((r.y - margin) / 4)) * 4;
-  const int right = static_cast<int>(std::ceil(r.x + r.w + margin)),
-            bottom = static_cast<int>(std::ceil(r.y + r.h + margin));
+  const ClipRect at = plot_picture(r, p.thickness);
+  const int left = at.x0, top = at.y0, right = at.x1, bottom = at.y1;
   // Past the budget the least recently drawn goes, and its memory is painted on again: a week
   // with the page open makes a picture of the same size as the one it replaces.
   std::vector<uint8_t> pixels;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/render/chart_line.h"
 #include "runtime/render/renderer.h"
 #include "runtime/ui/theme.h"
 #include "tests/runtime/render_support.h"
@@ -377,7 +378,7 @@ void draw_plot_in_place(Framebuffer& fb, const Plot& p, PixelRect r) {
   area.push_back({line.back().x, r.y + r.h});
   area.push_back({line.front().x, r.y + r.h});
   c.fill_polygon(area, Paint::vertical(with_alpha(col, 70), with_alpha(col, 8), r.y, r.y + r.h));
-  c.polyline(line, p.thickness, col);
+  stroke_chart_line(c, line, p.thickness, col);
 }
 
 TEST(Renderer, AChartIsPaintedOnceUntilItsPointsChangeAndMatchesDrawingInPlace) {
@@ -433,6 +434,28 @@ TEST(Renderer, AChartIsPaintedOnceUntilItsPointsChangeAndMatchesDrawingInPlace) 
   rig.game.at("chart").place(box);
   rig.frame();
   EXPECT_EQ(rig.renderer.plot_paints(), 3u);
+}
+
+// A card that comes up over a chart (the year's summary over the history page) hides it: the
+// chart's pixels all lie in its kept picture, the box and the line's width, and under the card's
+// opaque inside; so a week's new point there paints nothing until the card goes.
+TEST(Renderer, AChartUnderAnOpaqueCardIsNotPainted) {
+  Rig rig([](Scene& s) {
+    s.root().add("bg").place({0, 0, 540, 960}).add_panel(PanelStyle::screen);
+    Plot& p = s.root().add("chart").place({100, 300, 300, 150}).add_plot();
+    for (int i = 0; i < 50; ++i) p.points.push_back({i / 49.0f, 0.5f + 0.4f * std::sin(i * 0.5f)});
+    s.root().add("card").place({86, 286, 325, 175}).add_panel(PanelStyle::card);
+  });
+  rig.frame();
+  EXPECT_EQ(rig.renderer.plot_paints(), 0u);
+  Plot& plot = *rig.game.at("chart").plot;
+  plot.points.back().y = 0.9f;
+  ++plot.version;
+  rig.frame();
+  EXPECT_EQ(rig.renderer.plot_paints(), 0u);
+  rig.game.at("card").hide();
+  rig.frame();
+  EXPECT_EQ(rig.renderer.plot_paints(), 1u);
 }
 
 // A screen with every widget, as the game will show them.

@@ -97,7 +97,8 @@ Bitmap wheel_like(int w, int h, uint32_t seed) {
     for (int x = 0; x < w; ++x) {
       seed = seed * 1664525u + 1013904223u;
       uint8_t* p = b.pixel(x, y);
-      p[0] = static_cast<uint8_t>(seed >> 24), p[1] = static_cast<uint8_t>(seed >> 16), p[2] = static_cast<uint8_t>(x * 7 + y);
+      p[0] = static_cast<uint8_t>(seed >> 24), p[1] = static_cast<uint8_t>(seed >> 16),
+      p[2] = static_cast<uint8_t>(x * 7 + y);
       const float dx = (x + 0.5f) / w - 0.5f, dy = (y + 0.5f) / h - 0.5f;
       const bool disc = dx * dx + dy * dy < 0.2f;
       p[3] = disc ? 255 : 0;
