@@ -2,106 +2,107 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace rt {
 namespace {
 
-Vec2 unit(Vec2 v) {
-  const float len = std::sqrt(v.x * v.x + v.y * v.y);
-  return len > 0 ? Vec2{v.x / len, v.y / len} : Vec2{0, 0};
+// Design pixels to 24.8 fixed point, as the canvas takes them.
+int64_t fixed(float v) {
+  if (!(v == v)) return 0;
+  v = std::clamp(v, -65536.0f, 65536.0f);
+  return static_cast<int64_t>(std::floor(v * 256.0f + 0.5f));
 }
 
-// Segments of a round end, enough that the flats stay under a tenth of a pixel.
-int circle_steps(float r) {
-  int n = 8;
-  while (n < 96 && static_cast<float>(n) < r * 2.5f) n += 4;
-  return n;
+int64_t floor_div(int64_t a, int64_t b) {
+  int64_t q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
 }
 
-// A round end: the circle as Canvas draws one.
-std::vector<Vec2> round_end(Vec2 c, float r) {
-  const int n = circle_steps(r);
-  std::vector<Vec2> pts;
-  pts.reserve(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    int32_t s, co;
-    fixed_sin_cos(360.0f * static_cast<float>(i) / static_cast<float>(n), &s, &co);
-    pts.push_back({c.x + r * (static_cast<float>(co) / 65536.0f), c.y - r * (static_cast<float>(s) / 65536.0f)});
-  }
-  return pts;
+int64_t isqrt(int64_t v) {
+  if (v <= 0) return 0;
+  auto r = static_cast<int64_t>(std::sqrt(static_cast<double>(v)));
+  while (r * r > v) --r;
+  while ((r + 1) * (r + 1) <= v) ++r;
+  return r;
 }
 
 }  // namespace
 
-std::vector<std::vector<Vec2>> chart_line(std::span<const Vec2> points, float thickness) {
-  std::vector<std::vector<Vec2>> parts;
-  if (thickness <= 0 || points.empty()) return parts;
-  const float half = thickness * 0.5f;
-  const std::size_t n = points.size();
-  int32_t step_sin, step_cos16;
-  fixed_sin_cos(360.0f / static_cast<float>(circle_steps(half)), &step_sin, &step_cos16);
-  const float step_cos = static_cast<float>(step_cos16) / 65536.0f;
-  parts.reserve(2 * n);
-  parts.push_back(round_end(points.front(), half));
-  if (n > 1) parts.push_back(round_end(points.back(), half));
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    const Vec2 a = points[i], b = points[i + 1];
-    const Vec2 d = unit({b.x - a.x, b.y - a.y});
-    if (d.x == 0 && d.y == 0) continue;
-    const Vec2 side{-d.y * half, d.x * half};
-    parts.push_back({{a.x + side.x, a.y + side.y},
-                     {b.x + side.x, b.y + side.y},
-                     {b.x - side.x, b.y - side.y},
-                     {a.x - side.x, a.y - side.y}});
+void stroke_chart_line(Canvas& canvas, std::span<const Vec2> points, float thickness, Color color) {
+  const ClipRect clip = canvas.clip();
+  if (points.empty() || thickness <= 0 || clip.empty()) return;
+  const int64_t half = fixed(thickness * 0.5f);
+  const int64_t reach = half + 128;  // coverage falls to nothing half a pixel past the edge
+  std::vector<int64_t> xs(points.size()), ys(points.size());
+  int64_t x_lo = INT64_MAX, x_hi = INT64_MIN, y_lo = INT64_MAX, y_hi = INT64_MIN;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    xs[i] = fixed(points[i].x);
+    ys[i] = fixed(points[i].y);
+    x_lo = std::min(x_lo, xs[i]), x_hi = std::max(x_hi, xs[i]);
+    y_lo = std::min(y_lo, ys[i]), y_hi = std::max(y_hi, ys[i]);
   }
-  // The joins. Of a point's circle, the segment coming in covers the half behind the point and
-  // the one going out the half ahead (each at least half the thickness long), so what is left
-  // open is the wedge between their sides on the outer side of the bend.
-  for (std::size_t i = 1; i + 1 < n; ++i) {
-    const Vec2 p = points[i];
-    const Vec2 in{p.x - points[i - 1].x, p.y - points[i - 1].y}, out{points[i + 1].x - p.x, points[i + 1].y - p.y};
-    const float in_len = std::sqrt(in.x * in.x + in.y * in.y), out_len = std::sqrt(out.x * out.x + out.y * out.y);
-    if (in_len < half || out_len < half) {  // too short to cover its half: the whole circle
-      parts.push_back(round_end(p, half));
-      continue;
-    }
-    const Vec2 d1{in.x / in_len, in.y / in_len}, d2{out.x / out_len, out.y / out_len};
-    const float cross = d1.x * d2.y - d1.y * d2.x, dot = d1.x * d2.x + d1.y * d2.y;
-    if (std::abs(cross) < 1e-4f && dot > 0) continue;  // straight on: nothing open
-    // The sides on the outer side of the bend, and the arc between them in steps no longer than
-    // those of a round end, each point found by halving (no library sine, so the same on every
-    // machine); the first halving of a bend past a right angle takes the bend's outer middle.
-    const float s = cross > 0 ? -1.0f : 1.0f;
-    const Vec2 o1{-d1.y * s, d1.x * s}, o2{-d2.y * s, d2.x * s};
-    std::vector<Vec2> arc{o1, o2};
-    if (dot < 0) arc.insert(arc.begin() + 1, unit({d1.x - d2.x, d1.y - d2.y}));
-    for (int round = 0; round < 6; ++round) {
-      std::vector<Vec2> finer{arc.front()};
-      for (std::size_t k = 1; k < arc.size(); ++k) {
-        const Vec2 a = arc[k - 1], b = arc[k];
-        if (a.x * b.x + a.y * b.y < step_cos) finer.push_back(unit({a.x + b.x, a.y + b.y}));
-        finer.push_back(b);
-      }
-      if (finer.size() == arc.size()) break;
-      arc = std::move(finer);
-    }
-    std::vector<Vec2> wedge{p};
-    for (const Vec2& o : arc) wedge.push_back({p.x + o.x * half, p.y + o.y * half});
-    // Turned the way the segments and ends go round, so that filled together nothing cancels.
-    float area = 0;
-    for (std::size_t k = 0; k < wedge.size(); ++k) {
-      const Vec2 u = wedge[k], v = wedge[(k + 1) % wedge.size()];
-      area += u.x * v.y - v.x * u.y;
-    }
-    if (area > 0) std::reverse(wedge.begin() + 1, wedge.end());
-    parts.push_back(std::move(wedge));
-  }
-  return parts;
-}
+  // The coverage of the pixels the line can reach, within the clip.
+  const int mx0 = static_cast<int>(std::max<int64_t>(clip.x0, floor_div(x_lo - reach, 256)));
+  const int mx1 = static_cast<int>(std::min<int64_t>(clip.x1, floor_div(x_hi + reach, 256) + 1));
+  const int my0 = static_cast<int>(std::max<int64_t>(clip.y0, floor_div(y_lo - reach, 256)));
+  const int my1 = static_cast<int>(std::min<int64_t>(clip.y1, floor_div(y_hi + reach, 256) + 1));
+  if (mx1 <= mx0 || my1 <= my0) return;
+  const int mw = mx1 - mx0, mh = my1 - my0;
+  std::vector<uint8_t> mask(static_cast<std::size_t>(mw) * static_cast<std::size_t>(mh), 0);
 
-void stroke_chart_line(Canvas& canvas, std::span<const Vec2> points, float thickness, const Paint& paint) {
-  const auto parts = chart_line(points, thickness);
-  canvas.fill_path(parts, paint, FillRule::non_zero);
+  const std::size_t segments = points.size() == 1 ? 1 : points.size() - 1;
+  for (std::size_t s = 0; s < segments; ++s) {
+    const std::size_t e = std::min(s + 1, points.size() - 1);
+    const int64_t ax = xs[s], ay = ys[s], vx = xs[e] - ax, vy = ys[e] - ay;
+    const int64_t len2 = vx * vx + vy * vy;
+    const int64_t top = std::min(ay, ay + vy), bottom = std::max(ay, ay + vy);
+    // The segment's x at a height, the height held to the segment's own.
+    auto x_at = [&](int64_t h) -> int64_t {
+      if (vy == 0) return ax;
+      h = std::clamp(h, top, bottom);
+      return ax + (h - ay) * vx / vy;
+    };
+    const int y0 = static_cast<int>(std::max<int64_t>(my0, floor_div(top - reach, 256)));
+    const int y1 = static_cast<int>(std::min<int64_t>(my1, floor_div(bottom + reach, 256) + 1));
+    for (int y = y0; y < y1; ++y) {
+      const int64_t py = int64_t{y} * 256 + 128;
+      // Only the columns within reach of the segment on this row.
+      int64_t lo, hi;
+      if (vy == 0) {
+        lo = std::min(ax, ax + vx), hi = std::max(ax, ax + vx);
+      } else {
+        const int64_t a = x_at(py - reach), b = x_at(py + reach);
+        lo = std::min(a, b), hi = std::max(a, b);
+      }
+      const int x0 = static_cast<int>(std::max<int64_t>(mx0, floor_div(lo - reach, 256)));
+      const int x1 = static_cast<int>(std::min<int64_t>(mx1, floor_div(hi + reach, 256) + 1));
+      uint8_t* row = mask.data() + static_cast<std::size_t>(y - my0) * static_cast<std::size_t>(mw);
+      for (int x = x0; x < x1; ++x) {
+        const int64_t px = int64_t{x} * 256 + 128;
+        const int64_t wx = px - ax, wy = py - ay;
+        const int64_t dot = wx * vx + wy * vy;
+        int64_t dx = wx, dy = wy;  // from the nearest point of the segment
+        if (len2 > 0 && dot >= len2) {
+          dx -= vx, dy -= vy;
+        } else if (len2 > 0 && dot > 0) {
+          // Both under 2^53, so the quotient is exact IEEE arithmetic: the same everywhere.
+          const double t = static_cast<double>(dot) / static_cast<double>(len2);
+          const double ox = static_cast<double>(vx) * t, oy = static_cast<double>(vy) * t;
+          dx -= std::llround(ox), dy -= std::llround(oy);
+        }
+        const int64_t d2 = dx * dx + dy * dy;
+        if (d2 >= reach * reach) continue;
+        const int64_t cover = std::clamp<int64_t>(reach - isqrt(d2), 0, 256);
+        const auto m = static_cast<uint8_t>((cover * 255 + 128) >> 8);
+        uint8_t& at = row[x - mx0];
+        at = std::max(at, m);
+      }
+    }
+  }
+  canvas.draw_mask(mask.data(), mw, mh, mw, mx0, my0, color);
 }
 
 }  // namespace rt
