@@ -994,10 +994,9 @@ void Turn::run(ClipRect area, uint8_t* base, int stride_px, int left, int top) c
         const int b = static_cast<int>(((rb >> 32) + 32768) >> 16);
         const int g = static_cast<int>((fv0 * g0 + fv1 * g1 + 32768) >> 16);
         if (edge == 256 && opacity == 255) {
-          d[0] = static_cast<uint8_t>(r);
-          d[1] = static_cast<uint8_t>(g);
-          d[2] = static_cast<uint8_t>(b);
-          d[3] = 255;
+          const uint32_t px = static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 |
+                              static_cast<uint32_t>(b) << 16 | 0xFF000000u;
+          std::memcpy(d, &px, 4);
           continue;
         }
         blend(d, r, g, b, div255(((255 * edge + 128) >> 8) * opacity));

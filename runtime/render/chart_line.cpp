@@ -15,26 +15,15 @@ int64_t fixed(float v) {
   return static_cast<int64_t>(std::floor(v * 256.0f + 0.5f));
 }
 
-int64_t floor_div(int64_t a, int64_t b) {
-  int64_t q = a / b;
-  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-  return q;
-}
-
-int64_t isqrt(int64_t v) {
-  if (v <= 0) return 0;
-  auto r = static_cast<int64_t>(std::sqrt(static_cast<double>(v)));
-  while (r * r > v) --r;
-  while ((r + 1) * (r + 1) <= v) ++r;
-  return r;
-}
-
 }  // namespace
 
 void stroke_chart_line(Canvas& canvas, std::span<const Vec2> points, float thickness, Color color) {
   const ClipRect clip = canvas.clip();
   if (points.empty() || thickness <= 0 || clip.empty()) return;
-  const int64_t half = fixed(thickness * 0.5f);
+  // Whole pixels are the coordinates shifted down by 8 (a floor, negatives included). The
+  // thickness is held to 1024 pixels, so squared distances stay where a double's square root
+  // is exact when rounded down.
+  const int64_t half = fixed(std::min(thickness, 1024.0f) * 0.5f);
   const int64_t reach = half + 128;  // coverage falls to nothing half a pixel past the edge
   std::vector<int64_t> xs(points.size()), ys(points.size());
   int64_t x_lo = INT64_MAX, x_hi = INT64_MIN, y_lo = INT64_MAX, y_hi = INT64_MIN;
@@ -45,10 +34,10 @@ void stroke_chart_line(Canvas& canvas, std::span<const Vec2> points, float thick
     y_lo = std::min(y_lo, ys[i]), y_hi = std::max(y_hi, ys[i]);
   }
   // The coverage of the pixels the line can reach, within the clip.
-  const int mx0 = static_cast<int>(std::max<int64_t>(clip.x0, floor_div(x_lo - reach, 256)));
-  const int mx1 = static_cast<int>(std::min<int64_t>(clip.x1, floor_div(x_hi + reach, 256) + 1));
-  const int my0 = static_cast<int>(std::max<int64_t>(clip.y0, floor_div(y_lo - reach, 256)));
-  const int my1 = static_cast<int>(std::min<int64_t>(clip.y1, floor_div(y_hi + reach, 256) + 1));
+  const int mx0 = static_cast<int>(std::max<int64_t>(clip.x0, (x_lo - reach) >> 8));
+  const int mx1 = static_cast<int>(std::min<int64_t>(clip.x1, ((x_hi + reach) >> 8) + 1));
+  const int my0 = static_cast<int>(std::max<int64_t>(clip.y0, (y_lo - reach) >> 8));
+  const int my1 = static_cast<int>(std::min<int64_t>(clip.y1, ((y_hi + reach) >> 8) + 1));
   if (mx1 <= mx0 || my1 <= my0) return;
   const int mw = mx1 - mx0, mh = my1 - my0;
   std::vector<uint8_t> mask(static_cast<std::size_t>(mw) * static_cast<std::size_t>(mh), 0);
@@ -65,8 +54,8 @@ void stroke_chart_line(Canvas& canvas, std::span<const Vec2> points, float thick
       h = std::clamp(h, top, bottom);
       return ax + (h - ay) * vx / vy;
     };
-    const int y0 = static_cast<int>(std::max<int64_t>(my0, floor_div(top - reach, 256)));
-    const int y1 = static_cast<int>(std::min<int64_t>(my1, floor_div(bottom + reach, 256) + 1));
+    const int y0 = static_cast<int>(std::max<int64_t>(my0, (top - reach) >> 8));
+    const int y1 = static_cast<int>(std::min<int64_t>(my1, ((bottom + reach) >> 8) + 1));
     for (int y = y0; y < y1; ++y) {
       const int64_t py = int64_t{y} * 256 + 128;
       // Only the columns within reach of the segment on this row.
@@ -77,8 +66,8 @@ void stroke_chart_line(Canvas& canvas, std::span<const Vec2> points, float thick
         const int64_t a = x_at(py - reach), b = x_at(py + reach);
         lo = std::min(a, b), hi = std::max(a, b);
       }
-      const int x0 = static_cast<int>(std::max<int64_t>(mx0, floor_div(lo - reach, 256)));
-      const int x1 = static_cast<int>(std::min<int64_t>(mx1, floor_div(hi + reach, 256) + 1));
+      const int x0 = static_cast<int>(std::max<int64_t>(mx0, (lo - reach) >> 8));
+      const int x1 = static_cast<int>(std::min<int64_t>(mx1, ((hi + reach) >> 8) + 1));
       uint8_t* row = mask.data() + static_cast<std::size_t>(y - my0) * static_cast<std::size_t>(mw);
       for (int x = x0; x < x1; ++x) {
         const int64_t px = int64_t{x} * 256 + 128;
@@ -95,7 +84,8 @@ void stroke_chart_line(Canvas& canvas, std::span<const Vec2> points, float thick
         }
         const int64_t d2 = dx * dx + dy * dy;
         if (d2 >= reach * reach) continue;
-        const int64_t cover = std::clamp<int64_t>(reach - isqrt(d2), 0, 256);
+        const auto d = static_cast<int64_t>(std::sqrt(static_cast<double>(d2)));
+        const int64_t cover = std::clamp<int64_t>(reach - d, 0, 256);
         const auto m = static_cast<uint8_t>((cover * 255 + 128) >> 8);
         uint8_t& at = row[x - mx0];
         at = std::max(at, m);
