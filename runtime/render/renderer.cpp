@@ -78,6 +78,12 @@ void Renderer::present(App& app) {
   std::erase_if(turned_, [&](const Turned& t) { return t.used + kTurnedIdle < presents_; });
   items_.clear();
   if (app.has_loaded_scene()) collect(app, app.scene().root());
+  // Turned pictures are turned before the frame is weighed: a new angle's damage is then the
+  // picture's own pixels, not the circle its box sweeps.
+  for (const Item& it : items_) {
+    if (it.kind == Item::Kind::image && it.object->rotation() != 0 && it.rect.w > 0 && it.rect.h > 0)
+      keep_turn(it.object->image->sprite, it.rect, it.object->rotation(), it.object->image->preserve_aspect);
+  }
   // What lies wholly under an opaque panel drawn later cannot show: it is neither drawn nor
   // part of the signature, so a change down there draws nothing.
   hide_covered();
@@ -663,36 +669,48 @@ void Renderer::draw_toggle(const Object& o, PixelRect r) {
   canvas_.fill_circle({kx, pill.y + h * 0.5f}, kr, theme_.slider.knob);
 }
 
+namespace {
+
+// Where a picture goes in its box: stretched over it, or as large as fits with its own shape.
+PixelRect fitted(const Bitmap& img, PixelRect box, bool preserve_aspect) {
+  PixelRect dst = box;
+  if (preserve_aspect && img.w > 0 && img.h > 0) {
+    const float sc = std::min(box.w / static_cast<float>(img.w), box.h / static_cast<float>(img.h));
+    dst.w = static_cast<float>(img.w) * sc;
+    dst.h = static_cast<float>(img.h) * sc;
+    dst.x = box.x + (box.w - dst.w) * 0.5f;
+    dst.y = box.y + (box.h - dst.h) * 0.5f;
+  }
+  return dst;
+}
+
+}  // namespace
+
 void Renderer::draw_sprite(const std::string& name, PixelRect box, float degrees, bool preserve_aspect) {
   if (box.w <= 0 || box.h <= 0) return;
-  if (const Bitmap* img = sprites_->image(name)) {
-    PixelRect dst = box;
-    if (preserve_aspect && img->w > 0 && img->h > 0) {
-      const float sc = std::min(box.w / static_cast<float>(img->w), box.h / static_cast<float>(img->h));
-      dst.w = static_cast<float>(img->w) * sc;
-      dst.h = static_cast<float>(img->h) * sc;
-      dst.x = box.x + (box.w - dst.w) * 0.5f;
-      dst.y = box.y + (box.h - dst.h) * 0.5f;
-    }
-    draw_turned(name, *img, dst, degrees, box, preserve_aspect);
-    return;
-  }
-  if (const SpriteLibrary::Painter* paint = sprites_->painter(name)) {
-    if (degrees == 0) {
-      // Painted once into a picture of the box's size, with the box's offset within its first
-      // pixel to a quarter pixel, and from then on blended as it is. The quarter keeps a moving
-      // sprite (a falling note) to four pictures instead of a new one every frame.
-      const float qx = std::round(box.x * 4) / 4, qy = std::round(box.y * 4) / 4;
-      const float left = std::floor(qx), top = std::floor(qy);
-      const PixelRect at{qx - left, qy - top, box.w, box.h};
-      const int w = static_cast<int>(std::ceil(at.x + at.w)), h = static_cast<int>(std::ceil(at.y + at.h));
-      const Bitmap& img = painted(name, at, w, h, *paint);
-      canvas_.blit(img, static_cast<int>(left), static_cast<int>(top));
+  if (degrees != 0) {
+    if (const Turned* kept = keep_turn(name, box, degrees, preserve_aspect)) {
+      canvas_.blit(kept->picture.image, kept->picture.left, kept->picture.top);
       return;
     }
-    const int w = static_cast<int>(std::ceil(box.w)), h = static_cast<int>(std::ceil(box.h));
-    draw_turned(name, painted(name, {0, 0, static_cast<float>(w), static_cast<float>(h)}, w, h, *paint), box, degrees,
-                box, preserve_aspect);
+    PixelRect dst;
+    if (const Bitmap* img = turn_source(name, box, preserve_aspect, dst)) {
+      canvas_.draw_bitmap(*img, dst, degrees);
+      return;
+    }
+  } else if (const Bitmap* img = sprites_->image(name)) {
+    canvas_.draw_bitmap(*img, fitted(*img, box, preserve_aspect));
+    return;
+  } else if (const SpriteLibrary::Painter* paint = sprites_->painter(name)) {
+    // Painted once into a picture of the box's size, with the box's offset within its first
+    // pixel to a quarter pixel, and from then on blended as it is. The quarter keeps a moving
+    // sprite (a falling note) to four pictures instead of a new one every frame.
+    const float qx = std::round(box.x * 4) / 4, qy = std::round(box.y * 4) / 4;
+    const float left = std::floor(qx), top = std::floor(qy);
+    const PixelRect at{qx - left, qy - top, box.w, box.h};
+    const int w = static_cast<int>(std::ceil(at.x + at.w)), h = static_cast<int>(std::ceil(at.y + at.h));
+    const Bitmap& img = painted(name, at, w, h, *paint);
+    canvas_.blit(img, static_cast<int>(left), static_cast<int>(top));
     return;
   }
   // Nobody registered this sprite: a loud frame, so it is seen on the first screenshot.
@@ -700,6 +718,19 @@ void Renderer::draw_sprite(const std::string& name, PixelRect box, float degrees
     canvas_.stroke_rect(box, 2, theme_.missing_sprite);
     canvas_.line({box.x, box.y}, {box.x + box.w, box.y + box.h}, 1.5f, theme_.missing_sprite);
   }
+}
+
+const Bitmap* Renderer::turn_source(const std::string& name, PixelRect box, bool preserve_aspect, PixelRect& dst) {
+  if (const Bitmap* img = sprites_->image(name)) {
+    dst = fitted(*img, box, preserve_aspect);
+    return img;
+  }
+  if (const SpriteLibrary::Painter* paint = sprites_->painter(name)) {
+    const int w = static_cast<int>(std::ceil(box.w)), h = static_cast<int>(std::ceil(box.h));
+    dst = box;
+    return &painted(name, {0, 0, static_cast<float>(w), static_cast<float>(h)}, w, h, *paint);
+  }
+  return nullptr;
 }
 
 const Renderer::Turned* Renderer::kept_turn(const std::string& name, PixelRect box, float degrees,
@@ -713,29 +744,24 @@ const Renderer::Turned* Renderer::kept_turn(const std::string& name, PixelRect b
   return nullptr;
 }
 
-void Renderer::draw_turned(const std::string& name, const Bitmap& img, PixelRect dst, float degrees, PixelRect box,
-                           bool preserve_aspect) {
-  if (degrees == 0) {
-    canvas_.draw_bitmap(img, dst);
-    return;
-  }
+const Renderer::Turned* Renderer::keep_turn(const std::string& name, PixelRect box, float degrees, bool preserve_aspect) {
   if (const Turned* kept = kept_turn(name, box, degrees, preserve_aspect)) {
     const_cast<Turned*>(kept)->used = presents_;
-    canvas_.blit(kept->picture.image, kept->picture.left, kept->picture.top);
-    return;
+    return kept;
   }
   const uint64_t version = sprites_->version();
   std::erase_if(turned_, [&](const Turned& t) { return t.version != version; });
+  std::size_t held = 0;
+  for (const Turned& k : turned_) held += k.picture.image.rgba.size();
+  if (held >= kTurnedBytes) return nullptr;  // full: drawn as it is, not kept
+  PixelRect dst;
+  const Bitmap* img = turn_source(name, box, preserve_aspect, dst);
+  if (!img) return nullptr;
   Turned t{name, box, preserve_aspect, degrees, version, presents_, {}};
   ++turns_;
-  if (!turn_bitmap(img, dst, degrees, 255, t.picture)) {
-    canvas_.draw_bitmap(img, dst, degrees);
-    return;
-  }
-  canvas_.blit(t.picture.image, t.picture.left, t.picture.top);
-  std::size_t held = t.picture.image.rgba.size();
-  for (const Turned& k : turned_) held += k.picture.image.rgba.size();
-  if (held <= kTurnedBytes) turned_.push_back(std::move(t));
+  if (!turn_bitmap(*img, dst, degrees, 255, t.picture)) return nullptr;
+  turned_.push_back(std::move(t));
+  return &turned_.back();
 }
 
 const Bitmap& Renderer::painted(const std::string& name, PixelRect at, int w, int h, const SpriteLibrary::Painter& paint) {

@@ -156,9 +156,9 @@ class Renderer : public Presenter {
   std::vector<Painted> painted_;
   uint64_t painted_uses_ = 0;
   uint64_t paints_ = 0;
-  // Turned pictures, kept while drawn: the prize wheel turns in steps, so a spin shows the same
-  // few angles again and again. When the budget is full a new one is drawn without being kept,
-  // unless one has not been drawn for kTurnedIdle presents.
+  // Turned pictures, kept while shown: the prize wheel turns in steps, so a spin shows the same
+  // few angles again and again. When the budget is full a new one is drawn without being kept;
+  // one not shown for kTurnedIdle presents is given back.
   struct Turned {
     std::string name;
     PixelRect box;  // the object's, before its picture's shape is kept
@@ -168,9 +168,11 @@ class Renderer : public Presenter {
     uint64_t used = 0;  // the present it was last drawn in
     TurnedBitmap picture;
   };
-  void draw_turned(const std::string& name, const Bitmap& img, PixelRect dst, float degrees, PixelRect box,
-                   bool preserve_aspect);
+  // The picture a turned sprite is turned from, and where it goes.
+  const Bitmap* turn_source(const std::string& name, PixelRect box, bool preserve_aspect, PixelRect& dst);
   const Turned* kept_turn(const std::string& name, PixelRect box, float degrees, bool preserve_aspect) const;
+  // The kept turn, turned now if none is kept and the budget has room (it may go over by one).
+  const Turned* keep_turn(const std::string& name, PixelRect box, float degrees, bool preserve_aspect);
   static constexpr std::size_t kTurnedBytes = std::size_t{10} << 20;
   static constexpr uint64_t kTurnedIdle = 600;
   std::vector<Turned> turned_;
