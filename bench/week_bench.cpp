@@ -6,8 +6,9 @@
 //   collect the pay), headless; CPU is the whole process's (the store's disk thread included).
 //   Counters: bytes handed to write() per week and bytes sent to the disk per week (/proc/self/io).
 // - BM_WeekEndFrameHistoryOpen/N: the frame that ends a week with the career tab's history page
-//   open, drawn by the game's renderer; the rest of the week runs untimed. CPU is the frame
-//   thread's; max_wall_ms is the slowest such frame.
+//   open, drawn by the game's renderer; the rest of the week runs untimed (the year's summary
+//   closed when it comes up, so the page is in view). CPU is the frame thread's; max_wall_ms is
+//   the slowest such frame.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -138,6 +139,7 @@ void BM_WeekEndFrameHistoryOpen(benchmark::State& state) {
     state.SkipWithError("the history page's chart is not showing");
     return;
   }
+  rt::Controller* recap = c.rig().app().find_controller("yilOzeti");
   double max_wall = 0, max_cpu = 0;
   for (auto _ : state) {
     c.pass();
@@ -147,6 +149,9 @@ void BM_WeekEndFrameHistoryOpen(benchmark::State& state) {
     max_cpu = std::max(max_cpu, seconds(CLOCK_THREAD_CPUTIME_ID) - c0);
     state.PauseTiming();
     c.rest_of_week();
+    // The year's summary, come up on a birthday week, is closed as a player closes it; left
+    // open it would lie over the page in every frame after.
+    if (recap) recap->call("kapat");
     state.ResumeTiming();
   }
   state.counters["max_wall_ms"] = max_wall * 1e3;

@@ -1,6 +1,7 @@
 #include "runtime/render/canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -863,79 +864,207 @@ void Canvas::draw_mask(const uint8_t* mask, int w, int h, int stride, int x, int
   }
 }
 
-void Canvas::draw_bitmap(const Bitmap& img_in, PixelRect dst, float degrees, uint8_t opacity) {
-  if (img_in.empty() || dst.w <= 0 || dst.h <= 0 || opacity == 0 || clip_.empty()) return;
-  const int64_t dw = fx(dst.w), dh = fx(dst.h);
-  if (dw <= 0 || dh <= 0) return;
+namespace {
 
-  // Shrinking by more than half: average the picture down first so bilinear does not skip texels.
-  const Bitmap* img = &img_in;
+// A picture's turn onto whole pixels, worked out once for draw_bitmap and turn_bitmap.
+struct Turn {
   Bitmap reduced;
-  while ((static_cast<int64_t>(img->w) * 256 > dw * 2 && img->w > 1) ||
-         (static_cast<int64_t>(img->h) * 256 > dh * 2 && img->h > 1)) {
-    reduced = halve(*img);
-    img = &reduced;
-  }
-  const int sw = img->w, sh = img->h;
-  // Source texels per destination pixel, 16.16.
-  const int64_t sx16 = (static_cast<int64_t>(sw) << 24) / dw;
-  const int64_t sy16 = (static_cast<int64_t>(sh) << 24) / dh;
+  const Bitmap* img = nullptr;
+  int64_t sx16 = 0, sy16 = 0, cx = 0, cy = 0, hw = 0, hh = 0;
   int32_t s16 = 0, c16 = 65536;
-  if (degrees != 0) fixed_sin_cos(degrees, &s16, &c16);
+  int bx0 = 0, bx1 = 0, by0 = 0, by1 = 0;  // the turned picture's bounding box
+  int opacity = 255;
 
-  const int64_t cx = fx(dst.x) + dw / 2, cy = fx(dst.y) + dh / 2;
-  // Bounding box of the turned picture.
-  const int64_t hw = dw / 2, hh = dh / 2;
-  const int64_t as = std::abs(static_cast<int64_t>(s16)), ac = std::abs(static_cast<int64_t>(c16));
-  const int64_t ex = (ac * hw + as * hh) / 65536 + 256, ey = (as * hw + ac * hh) / 65536 + 256;
-  const int bx0 = std::max(clip_.x0, static_cast<int>(floor_div(cx - ex, 256)));
-  const int bx1 = std::min(clip_.x1, static_cast<int>(floor_div(cx + ex, 256)) + 1);
-  const int by0 = std::max(clip_.y0, static_cast<int>(floor_div(cy - ey, 256)));
-  const int by1 = std::min(clip_.y1, static_cast<int>(floor_div(cy + ey, 256)) + 1);
+  bool plan(const Bitmap& img_in, PixelRect dst, float degrees, uint8_t alpha) {
+    if (img_in.empty() || dst.w <= 0 || dst.h <= 0 || alpha == 0) return false;
+    const int64_t dw = fx(dst.w), dh = fx(dst.h);
+    if (dw <= 0 || dh <= 0) return false;
+    // Shrinking by more than half: average the picture down first so bilinear does not skip texels.
+    img = &img_in;
+    while ((static_cast<int64_t>(img->w) * 256 > dw * 2 && img->w > 1) ||
+           (static_cast<int64_t>(img->h) * 256 > dh * 2 && img->h > 1)) {
+      reduced = halve(*img);
+      img = &reduced;
+    }
+    // Source texels per destination pixel, 16.16.
+    sx16 = (static_cast<int64_t>(img->w) << 24) / dw;
+    sy16 = (static_cast<int64_t>(img->h) << 24) / dh;
+    if (degrees != 0) fixed_sin_cos(degrees, &s16, &c16);
+    cx = fx(dst.x) + dw / 2;
+    cy = fx(dst.y) + dh / 2;
+    hw = dw / 2;
+    hh = dh / 2;
+    const int64_t as = std::abs(static_cast<int64_t>(s16)), ac = std::abs(static_cast<int64_t>(c16));
+    const int64_t ex = (ac * hw + as * hh) / 65536 + 256, ey = (as * hw + ac * hh) / 65536 + 256;
+    bx0 = static_cast<int>(std::clamp<int64_t>(floor_div(cx - ex, 256), -(1 << 20), 1 << 20));
+    bx1 = static_cast<int>(std::clamp<int64_t>(floor_div(cx + ex, 256) + 1, -(1 << 20), 1 << 20));
+    by0 = static_cast<int>(std::clamp<int64_t>(floor_div(cy - ey, 256), -(1 << 20), 1 << 20));
+    by1 = static_cast<int>(std::clamp<int64_t>(floor_div(cy + ey, 256) + 1, -(1 << 20), 1 << 20));
+    opacity = alpha;
+    return true;
+  }
 
+  // Blends the turned picture's pixels within `area` into `base`, a picture `stride` pixels
+  // wide whose top-left pixel is (left, top).
+  void run(ClipRect area, uint8_t* base, int stride_px, int left, int top) const;
+};
+
+// The columns [x0, x1) of a row in which a turned picture's coordinate r(x) = a * x + b (24.8,
+// per pixel a) may lie strictly within (-limit, limit), widened by two pixels for the rounding of
+// the exact sums; a step under one unit a pixel is too flat to bound.
+void narrow_span(double a, double b, double limit, int& x0, int& x1) {
+  if (std::abs(a) < 1.0) {
+    if (std::abs(b) >= limit + std::abs(a) * (1 << 21) + 2) x1 = x0;
+    return;
+  }
+  double lo = (-limit - b) / a, hi = (limit - b) / a;
+  if (lo > hi) std::swap(lo, hi);
+  lo = std::max(lo - 2, -1.0e7);
+  hi = std::min(hi + 2, 1.0e7);
+  x0 = std::max(x0, static_cast<int>(std::floor(lo)));
+  x1 = std::min(x1, static_cast<int>(std::ceil(hi)) + 1);
+}
+
+static_assert(std::endian::native == std::endian::little, "texels are read as words, red in the low byte");
+
+void Turn::run(ClipRect area, uint8_t* base, int stride_px, int left, int top) const {
+  const int ax0 = std::max(area.x0, bx0), ax1 = std::min(area.x1, bx1);
+  const int ay0 = std::max(area.y0, by0), ay1 = std::min(area.y1, by1);
+  if (ax1 <= ax0) return;
+  const int sw = img->w, sh = img->h;
   const int64_t half_w16 = static_cast<int64_t>(sw) << 15, half_h16 = static_cast<int64_t>(sh) << 15;
-  for (int y = by0; y < by1; ++y) {
+  const int64_t umax = (static_cast<int64_t>(sw) - 1) << 16, vmax = (static_cast<int64_t>(sh) - 1) << 16;
+  const std::size_t stride = static_cast<std::size_t>(sw) * 4;
+  const uint8_t* const tex = img->rgba.data();
+  // The turn's sums (24.8 times 65536) move by these from one pixel to the next along a row.
+  const int64_t step_x = int64_t{256} * c16, step_y = int64_t{256} * s16;
+  for (int y = ay0; y < ay1; ++y) {
     const int64_t oy = static_cast<int64_t>(y) * 256 + 128 - cy;
-    uint8_t* d = fb_->pixel(bx0, y);
-    for (int x = bx0; x < bx1; ++x, d += 4) {
-      const int64_t ox = static_cast<int64_t>(x) * 256 + 128 - cx;
-      // Undo the turn (counter-clockwise on a y-down screen), then the stretch.
-      const int64_t rx = (c16 * ox - s16 * oy) / 65536;  // 24.8
-      const int64_t ry = (s16 * ox + c16 * oy) / 65536;
+    // Only the columns near the turned picture: elsewhere its border test fails anyway.
+    int x0 = ax0, x1 = ax1;
+    narrow_span(c16 / 256.0, static_cast<double>(c16 * (128 - cx) - s16 * oy) / 65536.0, static_cast<double>(hw + 128),
+                x0, x1);
+    narrow_span(s16 / 256.0, static_cast<double>(s16 * (128 - cx) + c16 * oy) / 65536.0, static_cast<double>(hh + 128),
+                x0, x1);
+    if (x1 <= x0) continue;
+    const int64_t ox0 = static_cast<int64_t>(x0) * 256 + 128 - cx;
+    // Undo the turn (counter-clockwise on a y-down screen), then the stretch.
+    int64_t nx = c16 * ox0 - s16 * oy, ny = s16 * ox0 + c16 * oy;
+    uint8_t* d = base + (static_cast<std::size_t>(y - top) * static_cast<std::size_t>(stride_px) +
+                         static_cast<std::size_t>(x0 - left)) *
+                            4;
+    for (int x = x0; x < x1; ++x, d += 4, nx += step_x, ny += step_y) {
+      const int64_t rx = nx / 65536, ry = ny / 65536;  // 24.8
       // Edge coverage from the distance to the picture's border in screen pixels, so a turned
       // picture keeps a one-pixel soft edge however much it is stretched.
       const int64_t inside = std::min(hw - std::abs(rx), hh - std::abs(ry)) + 128;
       if (inside <= 0) continue;
       const int edge = static_cast<int>(std::min<int64_t>(inside, 256));
       // Position in texels, 16.16, relative to texel centres; clamped at the border.
-      const int64_t u = std::clamp<int64_t>(rx * sx16 / 256 + half_w16 - 32768, 0, (static_cast<int64_t>(sw) - 1) << 16);
-      const int64_t v = std::clamp<int64_t>(ry * sy16 / 256 + half_h16 - 32768, 0, (static_cast<int64_t>(sh) - 1) << 16);
+      const int64_t u = std::clamp<int64_t>(rx * sx16 / 256 + half_w16 - 32768, 0, umax);
+      const int64_t v = std::clamp<int64_t>(ry * sy16 / 256 + half_h16 - 32768, 0, vmax);
       const int iu = static_cast<int>(u >> 16), iv = static_cast<int>(v >> 16);
       const int fu = static_cast<int>((u >> 8) & 255), fv = static_cast<int>((v >> 8) & 255);
-      const int wts[4] = {(256 - fu) * (256 - fv), fu * (256 - fv), (256 - fu) * fv, fu * fv};
-      int64_t A = 0, R = 0, G = 0, B = 0;
-      for (int k = 0; k < 4; ++k) {
-        if (wts[k] == 0) continue;
-        const int tx = std::min(iu + (k & 1), sw - 1), ty = std::min(iv + (k >> 1), sh - 1);
-        const uint8_t* t = img->pixel(tx, ty);
-        const int64_t wa = static_cast<int64_t>(wts[k]) * t[3];
-        A += wa;
-        R += wa * t[0];
-        G += wa * t[1];
-        B += wa * t[2];
-      }
-      if (A == 0) continue;
-      const int alpha = div255(((static_cast<int>((A + 32768) >> 16) * edge + 128) >> 8) * opacity);
-      constexpr int64_t kOpaque = int64_t{255} * 65536;  // the weights sum to 65536
-      if (A == kOpaque) {  // all four texels opaque: a constant divisor, which compiles to a multiply
-        blend(d, static_cast<int>((R + kOpaque / 2) / kOpaque), static_cast<int>((G + kOpaque / 2) / kOpaque),
-              static_cast<int>((B + kOpaque / 2) / kOpaque), alpha);
+      // The four texels; one of no weight repeats its neighbour, which keeps the reads inside
+      // the picture and out of the tests below.
+      const uint8_t* t00 = tex + static_cast<std::size_t>(iv) * stride + static_cast<std::size_t>(iu) * 4;
+      const uint8_t* t01 = t00 + (fu != 0 ? 4 : 0);
+      const std::size_t down = fv != 0 ? stride : 0;
+      const uint8_t* t10 = t00 + down;
+      const uint8_t* t11 = t01 + down;
+      uint32_t p00, p01, p10, p11;  // r in the low byte, alpha in the high one
+      std::memcpy(&p00, t00, 4);
+      std::memcpy(&p01, t01, 4);
+      std::memcpy(&p10, t10, 4);
+      std::memcpy(&p11, t11, 4);
+      if (((p00 | p01 | p10 | p11) >> 24) == 0) continue;  // wholly transparent there
+      if (((p00 & p01 & p10 & p11) >> 24) == 255) {
+        // All four opaque: each channel is its weighted sum over 65536, rounded; red and blue
+        // go side by side, first across (sums under 65536) and then down (under 2^24).
+        const uint32_t fu0 = 256 - static_cast<uint32_t>(fu), fu1 = static_cast<uint32_t>(fu);
+        const uint32_t fv0 = 256 - static_cast<uint32_t>(fv), fv1 = static_cast<uint32_t>(fv);
+        const uint32_t rb0 = fu0 * (p00 & 0xFF00FFu) + fu1 * (p01 & 0xFF00FFu);
+        const uint32_t rb1 = fu0 * (p10 & 0xFF00FFu) + fu1 * (p11 & 0xFF00FFu);
+        const uint32_t g0 = fu0 * ((p00 >> 8) & 0xFFu) + fu1 * ((p01 >> 8) & 0xFFu);
+        const uint32_t g1 = fu0 * ((p10 >> 8) & 0xFFu) + fu1 * ((p11 >> 8) & 0xFFu);
+        const uint64_t wide0 = (rb0 & 0xFFFFu) | (static_cast<uint64_t>(rb0 >> 16) << 32);
+        const uint64_t wide1 = (rb1 & 0xFFFFu) | (static_cast<uint64_t>(rb1 >> 16) << 32);
+        const uint64_t rb = fv0 * wide0 + fv1 * wide1;
+        const int r = static_cast<int>(((rb & 0xFFFFFFFFu) + 32768) >> 16);
+        const int b = static_cast<int>(((rb >> 32) + 32768) >> 16);
+        const int g = static_cast<int>((fv0 * g0 + fv1 * g1 + 32768) >> 16);
+        if (edge == 256 && opacity == 255) {
+          const uint32_t px = static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 |
+                              static_cast<uint32_t>(b) << 16 | 0xFF000000u;
+          std::memcpy(d, &px, 4);
+          continue;
+        }
+        blend(d, r, g, b, div255(((255 * edge + 128) >> 8) * opacity));
         continue;
       }
+      const int a00 = t00[3], a01 = t01[3], a10 = t10[3], a11 = t11[3];
+      const int w00 = (256 - fu) * (256 - fv), w01 = fu * (256 - fv), w10 = (256 - fu) * fv, w11 = fu * fv;
+      // Mixed alpha: colours weighted by their alpha.
+      const int64_t wa00 = static_cast<int64_t>(w00) * a00, wa01 = static_cast<int64_t>(w01) * a01;
+      const int64_t wa10 = static_cast<int64_t>(w10) * a10, wa11 = static_cast<int64_t>(w11) * a11;
+      const int64_t A = wa00 + wa01 + wa10 + wa11;
+      const int64_t R = wa00 * t00[0] + wa01 * t01[0] + wa10 * t10[0] + wa11 * t11[0];
+      const int64_t G = wa00 * t00[1] + wa01 * t01[1] + wa10 * t10[1] + wa11 * t11[1];
+      const int64_t B = wa00 * t00[2] + wa01 * t01[2] + wa10 * t10[2] + wa11 * t11[2];
+      const int alpha = div255(((static_cast<int>((A + 32768) >> 16) * edge + 128) >> 8) * opacity);
       blend(d, static_cast<int>((R + A / 2) / A), static_cast<int>((G + A / 2) / A), static_cast<int>((B + A / 2) / A),
             alpha);
     }
   }
+}
+
+}  // namespace
+
+void Canvas::draw_bitmap(const Bitmap& img, PixelRect dst, float degrees, uint8_t opacity) {
+  if (clip_.empty()) return;
+  Turn turn;
+  if (!turn.plan(img, dst, degrees, opacity)) return;
+  turn.run(clip_, fb_->rgba.data(), fb_->width, 0, 0);
+}
+
+bool turn_bitmap(const Bitmap& img, PixelRect dst, float degrees, uint8_t opacity, TurnedBitmap& out) {
+  out.left = out.top = 0;
+  out.image.w = out.image.h = 0;
+  out.image.rgba.clear();
+  Turn turn;
+  if (!turn.plan(img, dst, degrees, opacity)) return true;  // nothing to draw
+  const int w = turn.bx1 - turn.bx0, h = turn.by1 - turn.by0;
+  if (static_cast<int64_t>(w) * h > kTurnedMaxPixels) return false;
+  // Blended into a transparent picture, each pixel once, a pixel keeps the colour and alpha
+  // draw_bitmap would blend.
+  std::vector<uint8_t> full(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+  turn.run({turn.bx0, turn.by0, turn.bx1, turn.by1}, full.data(), w, turn.bx0, turn.by0);
+  // Kept only as far as it shows: a round picture turned leaves its box's corners empty.
+  int x0 = w, x1 = 0, y0 = h, y1 = 0;
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* row = full.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4;
+    int first = 0;
+    while (first < w && row[first * 4 + 3] == 0) ++first;
+    if (first == w) continue;
+    int last = w - 1;
+    while (row[last * 4 + 3] == 0) --last;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last + 1);
+    y0 = std::min(y0, y);
+    y1 = y + 1;
+  }
+  if (x1 <= x0) return true;
+  out.left = turn.bx0 + x0;
+  out.top = turn.by0 + y0;
+  out.image.w = x1 - x0;
+  out.image.h = y1 - y0;
+  out.image.rgba.resize(static_cast<std::size_t>(out.image.w) * static_cast<std::size_t>(out.image.h) * 4);
+  for (int y = y0; y < y1; ++y) {
+    std::memcpy(out.image.pixel(0, y - y0),
+                full.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x0) * 4,
+                static_cast<std::size_t>(out.image.w) * 4);
+  }
+  return true;
 }
 
 }  // namespace rt

@@ -149,6 +149,16 @@ class Canvas {
   std::vector<ActiveEdge> active_;
 };
 
+// A picture turned as Canvas::draw_bitmap turns it, kept to be drawn again: blitting `image` at
+// (left, top) blends the very pixels draw_bitmap would. Only what shows is kept.
+struct TurnedBitmap {
+  int left = 0, top = 0;
+  Bitmap image;
+};
+// False (and `out` empty) when the turned picture would span more than this many pixels.
+constexpr int64_t kTurnedMaxPixels = int64_t{4096} * 4096;
+bool turn_bitmap(const Bitmap& img, PixelRect dst, float degrees, uint8_t opacity, TurnedBitmap& out);
+
 // Sine and cosine of an angle in degrees, as 16.16 fixed point, the same on every machine.
 void fixed_sin_cos(float degrees, int32_t* sin16, int32_t* cos16);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "runtime/render/chart_line.h"
 #include "runtime/render/label_spec.h"
 
 namespace rt {
@@ -46,6 +47,15 @@ Paint fill_of(Color top, Color bottom, PixelRect r) {
   return Paint::vertical(top, bottom, r.y, r.y + r.h);
 }
 
+// Where a chart's kept picture lies: the box and the line's width around it, its corner on a
+// multiple of four pixels, so the gradient's dither falls as it would on the frame. Nothing of
+// the chart is drawn outside it.
+ClipRect plot_picture(PixelRect r, float thickness) {
+  const float margin = std::ceil(thickness) + 2;
+  return {static_cast<int>(std::floor((r.x - margin) / 4)) * 4, static_cast<int>(std::floor((r.y - margin) / 4)) * 4,
+          static_cast<int>(std::ceil(r.x + r.w + margin)), static_cast<int>(std::ceil(r.y + r.h + margin))};
+}
+
 }  // namespace
 
 Renderer::Renderer(const Theme& theme, SpriteLibrary* sprites, TextEngine* text)
@@ -72,14 +82,23 @@ void Renderer::set_scale(int scale) {
   // Kept pictures are of the old size; the next frame is drawn whole.
   painted_.clear();
   plots_.clear();
+  turned_.clear();
   last_.clear();
   valid_ = false;
 }
 
 void Renderer::present(App& app) {
   ++presents_;
+  // Turned pictures no longer drawn give their memory back.
+  std::erase_if(turned_, [&](const Turned& t) { return t.used + kTurnedIdle < presents_; });
   items_.clear();
   if (app.has_loaded_scene()) collect(app, app.scene().root());
+  // Turned pictures are turned before the frame is weighed: a new angle's damage is then the
+  // picture's own pixels, not the circle its box sweeps.
+  for (const Item& it : items_) {
+    if (it.kind == Item::Kind::image && it.object->rotation() != 0 && it.rect.w > 0 && it.rect.h > 0)
+      keep_turn(it.object->image->sprite, px(it.rect), it.object->rotation(), it.object->image->preserve_aspect);
+  }
   // What lies wholly under an opaque panel drawn later cannot show: it is neither drawn nor
   // part of the signature, so a change down there draws nothing.
   hide_covered();
@@ -179,8 +198,21 @@ PixelRect Renderer::ink(const Item& it) const {
   PixelRect r = it.rect;
   float out = 8;
   if (it.kind == Item::Kind::slider) out += r.h;
-  if (it.kind == Item::Kind::plot) out += it.object->plot->thickness;
+  if (it.kind == Item::Kind::plot) {
+    // Drawn as its kept picture, which holds the line's width around the box.
+    const ClipRect at = plot_picture(r, it.object->plot->thickness);
+    return {static_cast<float>(at.x0), static_cast<float>(at.y0), static_cast<float>(at.x1 - at.x0),
+            static_cast<float>(at.y1 - at.y0)};
+  }
   if (it.kind == Item::Kind::image && it.object->rotation() != 0) {
+    // A turned picture kept shows only where its pixels are (a wheel's disc, not its box's corners).
+    const Image& img = *it.object->image;
+    if (const Turned* kept = kept_turn(img.sprite, px(r), it.object->rotation(), img.preserve_aspect)) {
+      // The kept picture is in frame pixels; the ink is in design pixels.
+      const TurnedBitmap& p = kept->picture;
+      return {static_cast<float>(p.left) / k_, static_cast<float>(p.top) / k_, static_cast<float>(p.image.w) / k_,
+              static_cast<float>(p.image.h) / k_};
+    }
     const float half = 0.5f * std::sqrt(r.w * r.w + r.h * r.h);
     r = {r.x + r.w * 0.5f - half, r.y + r.h * 0.5f - half, 2 * half, 2 * half};
   }
@@ -456,7 +488,7 @@ void paint_plot(Canvas& canvas, const Plot& p, PixelRect r, float thickness, Col
     area.push_back({line.front().x, r.y + r.h});
     canvas.fill_polygon(area, Paint::vertical(with_alpha(c, 70), with_alpha(c, 8), r.y, r.y + r.h));
   }
-  canvas.polyline(line, thickness, c);
+  stroke_chart_line(canvas, line, thickness, c);
 }
 
 }  // namespace
@@ -481,15 +513,10 @@ void Renderer::draw_plot(const Plot& p, PixelRect r) {
       return;
     }
   }
-  // The picture spans the box and the line's width around it; its corner sits on a multiple of
-  // four pixels, so the gradient's dither falls as it would on the frame.
   const float thickness = px(p.thickness);
   r = px(r);
-  const float margin = std::ceil(thickness) + 2;
-  const int left = static_cast<int>(std::floor((r.x - margin) / 4)) * 4;
-  const int top = static_cast<int>(std::floor((r.y - margin) / 4)) * 4;
-  const int right = static_cast<int>(std::ceil(r.x + r.w + margin)),
-            bottom = static_cast<int>(std::ceil(r.y + r.h + margin));
+  const ClipRect at = plot_picture(r, thickness);
+  const int left = at.x0, top = at.y0, right = at.x1, bottom = at.y1;
   // Past the budget the least recently drawn goes, and its memory is painted on again: a week
   // with the page open makes a picture of the same size as the one it replaces.
   std::vector<uint8_t> pixels;
@@ -668,36 +695,49 @@ void Renderer::draw_toggle(const Object& o, PixelRect r) {
   canvas_.fill_circle(px(Vec2{kx, pill.y + h * 0.5f}), px(kr), theme_.slider.knob);
 }
 
+namespace {
+
+// Where a picture goes in its box: stretched over it, or as large as fits with its own shape.
+PixelRect fitted(const Bitmap& img, PixelRect box, bool preserve_aspect) {
+  PixelRect dst = box;
+  if (preserve_aspect && img.w > 0 && img.h > 0) {
+    const float sc = std::min(box.w / static_cast<float>(img.w), box.h / static_cast<float>(img.h));
+    dst.w = static_cast<float>(img.w) * sc;
+    dst.h = static_cast<float>(img.h) * sc;
+    dst.x = box.x + (box.w - dst.w) * 0.5f;
+    dst.y = box.y + (box.h - dst.h) * 0.5f;
+  }
+  return dst;
+}
+
+}  // namespace
+
 void Renderer::draw_sprite(const std::string& name, PixelRect box, float degrees, bool preserve_aspect) {
   if (box.w <= 0 || box.h <= 0) return;
   box = px(box);  // from here on, frame pixels
-  if (const Bitmap* img = sprites_->image(name)) {
-    PixelRect dst = box;
-    if (preserve_aspect && img->w > 0 && img->h > 0) {
-      const float sc = std::min(box.w / static_cast<float>(img->w), box.h / static_cast<float>(img->h));
-      dst.w = static_cast<float>(img->w) * sc;
-      dst.h = static_cast<float>(img->h) * sc;
-      dst.x = box.x + (box.w - dst.w) * 0.5f;
-      dst.y = box.y + (box.h - dst.h) * 0.5f;
-    }
-    canvas_.draw_bitmap(*img, dst, degrees);
-    return;
-  }
-  if (const SpriteLibrary::Painter* paint = sprites_->painter(name)) {
-    if (degrees == 0) {
-      // Painted once into a picture of the box's size, with the box's offset within its first
-      // pixel to a quarter pixel, and from then on blended as it is. The quarter keeps a moving
-      // sprite (a falling note) to four pictures instead of a new one every frame.
-      const float qx = std::round(box.x * 4) / 4, qy = std::round(box.y * 4) / 4;
-      const float left = std::floor(qx), top = std::floor(qy);
-      const PixelRect at{qx - left, qy - top, box.w, box.h};
-      const int w = static_cast<int>(std::ceil(at.x + at.w)), h = static_cast<int>(std::ceil(at.y + at.h));
-      const Bitmap& img = painted(name, at, w, h, *paint);
-      canvas_.blit(img, static_cast<int>(left), static_cast<int>(top));
+  if (degrees != 0) {
+    if (const Turned* kept = keep_turn(name, box, degrees, preserve_aspect)) {
+      canvas_.blit(kept->picture.image, kept->picture.left, kept->picture.top);
       return;
     }
-    const int w = static_cast<int>(std::ceil(box.w)), h = static_cast<int>(std::ceil(box.h));
-    canvas_.draw_bitmap(painted(name, {0, 0, static_cast<float>(w), static_cast<float>(h)}, w, h, *paint), box, degrees);
+    PixelRect dst;
+    if (const Bitmap* img = turn_source(name, box, preserve_aspect, dst)) {
+      canvas_.draw_bitmap(*img, dst, degrees);
+      return;
+    }
+  } else if (const Bitmap* img = sprites_->image(name)) {
+    canvas_.draw_bitmap(*img, fitted(*img, box, preserve_aspect));
+    return;
+  } else if (const SpriteLibrary::Painter* paint = sprites_->painter(name)) {
+    // Painted once into a picture of the box's size, with the box's offset within its first
+    // pixel to a quarter pixel, and from then on blended as it is. The quarter keeps a moving
+    // sprite (a falling note) to four pictures instead of a new one every frame.
+    const float qx = std::round(box.x * 4) / 4, qy = std::round(box.y * 4) / 4;
+    const float left = std::floor(qx), top = std::floor(qy);
+    const PixelRect at{qx - left, qy - top, box.w, box.h};
+    const int w = static_cast<int>(std::ceil(at.x + at.w)), h = static_cast<int>(std::ceil(at.y + at.h));
+    const Bitmap& img = painted(name, at, w, h, *paint);
+    canvas_.blit(img, static_cast<int>(left), static_cast<int>(top));
     return;
   }
   // Nobody registered this sprite: a loud frame, so it is seen on the first screenshot.
@@ -705,6 +745,50 @@ void Renderer::draw_sprite(const std::string& name, PixelRect box, float degrees
     canvas_.stroke_rect(box, px(2.0f), theme_.missing_sprite);
     canvas_.line({box.x, box.y}, {box.x + box.w, box.y + box.h}, px(1.5f), theme_.missing_sprite);
   }
+}
+
+const Bitmap* Renderer::turn_source(const std::string& name, PixelRect box, bool preserve_aspect, PixelRect& dst) {
+  if (const Bitmap* img = sprites_->image(name)) {
+    dst = fitted(*img, box, preserve_aspect);
+    return img;
+  }
+  if (const SpriteLibrary::Painter* paint = sprites_->painter(name)) {
+    const int w = static_cast<int>(std::ceil(box.w)), h = static_cast<int>(std::ceil(box.h));
+    dst = box;
+    return &painted(name, {0, 0, static_cast<float>(w), static_cast<float>(h)}, w, h, *paint);
+  }
+  return nullptr;
+}
+
+const Renderer::Turned* Renderer::kept_turn(const std::string& name, PixelRect box, float degrees,
+                                            bool preserve_aspect) const {
+  const uint64_t version = sprites_->version();
+  for (const Turned& t : turned_) {
+    if (t.version == version && t.degrees == degrees && t.preserve_aspect == preserve_aspect && t.box.x == box.x &&
+        t.box.y == box.y && t.box.w == box.w && t.box.h == box.h && t.name == name)
+      return &t;
+  }
+  return nullptr;
+}
+
+const Renderer::Turned* Renderer::keep_turn(const std::string& name, PixelRect box, float degrees, bool preserve_aspect) {
+  if (const Turned* kept = kept_turn(name, box, degrees, preserve_aspect)) {
+    const_cast<Turned*>(kept)->used = presents_;
+    return kept;
+  }
+  const uint64_t version = sprites_->version();
+  std::erase_if(turned_, [&](const Turned& t) { return t.version != version; });
+  std::size_t held = 0;
+  for (const Turned& k : turned_) held += k.picture.image.rgba.size();
+  if (held >= kTurnedBytes) return nullptr;  // full: drawn as it is, not kept
+  PixelRect dst;
+  const Bitmap* img = turn_source(name, box, preserve_aspect, dst);
+  if (!img) return nullptr;
+  Turned t{name, box, preserve_aspect, degrees, version, presents_, {}};
+  ++turns_;
+  if (!turn_bitmap(*img, dst, degrees, 255, t.picture)) return nullptr;
+  turned_.push_back(std::move(t));
+  return &turned_.back();
 }
 
 const Bitmap& Renderer::painted(const std::string& name, PixelRect at, int w, int h, const SpriteLibrary::Painter& paint) {

@@ -45,6 +45,8 @@ class Renderer : public Presenter {
   uint64_t paints() const { return paints_; }
   // Times a chart (Plot) was painted into its kept picture; drawn again as it stands, it is blended.
   uint64_t plot_paints() const { return plot_paints_; }
+  // Times a picture was turned pixel by pixel (not found among the turned pictures kept).
+  uint64_t turns() const { return turns_; }
   // The hash of the last presented draw list.
   uint64_t signature() const { return last_signature_; }
   // Items in the last draw list, and how many of them the last drawn frame drew (those wholly
@@ -176,6 +178,27 @@ class Renderer : public Presenter {
   std::vector<Painted> painted_;
   uint64_t painted_uses_ = 0;
   uint64_t paints_ = 0;
+  // Turned pictures, kept while shown: the prize wheel turns in steps, so a spin shows the same
+  // few angles again and again. When the budget is full a new one is drawn without being kept;
+  // one not shown for kTurnedIdle presents is given back.
+  struct Turned {
+    std::string name;
+    PixelRect box;  // the object's, before its picture's shape is kept
+    bool preserve_aspect = false;
+    float degrees = 0;
+    uint64_t version = 0;
+    uint64_t used = 0;  // the present it was last drawn in
+    TurnedBitmap picture;
+  };
+  // The picture a turned sprite is turned from, and where it goes.
+  const Bitmap* turn_source(const std::string& name, PixelRect box, bool preserve_aspect, PixelRect& dst);
+  const Turned* kept_turn(const std::string& name, PixelRect box, float degrees, bool preserve_aspect) const;
+  // The kept turn, turned now if none is kept and the budget has room (it may go over by one).
+  const Turned* keep_turn(const std::string& name, PixelRect box, float degrees, bool preserve_aspect);
+  static constexpr std::size_t kTurnedBytes = std::size_t{10} << 20;
+  static constexpr uint64_t kTurnedIdle = 600;
+  std::vector<Turned> turned_;
+  uint64_t turns_ = 0;
   // Charts are painted once into a picture until their points, box or look change: a long
   // career's line is a polygon of hundreds of points, several times the cost of the page.
   struct PaintedPlot {

@@ -2,11 +2,13 @@
 // what lies beneath, painted sprites, and the showcase golden.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "runtime/render/chart_line.h"
 #include "runtime/render/renderer.h"
 #include "runtime/ui/theme.h"
 #include "tests/runtime/render_support.h"
@@ -376,7 +378,7 @@ void draw_plot_in_place(Framebuffer& fb, const Plot& p, PixelRect r) {
   area.push_back({line.back().x, r.y + r.h});
   area.push_back({line.front().x, r.y + r.h});
   c.fill_polygon(area, Paint::vertical(with_alpha(col, 70), with_alpha(col, 8), r.y, r.y + r.h));
-  c.polyline(line, p.thickness, col);
+  stroke_chart_line(c, line, p.thickness, col);
 }
 
 TEST(Renderer, AChartIsPaintedOnceUntilItsPointsChangeAndMatchesDrawingInPlace) {
@@ -432,6 +434,28 @@ TEST(Renderer, AChartIsPaintedOnceUntilItsPointsChangeAndMatchesDrawingInPlace) 
   rig.game.at("chart").place(box);
   rig.frame();
   EXPECT_EQ(rig.renderer.plot_paints(), 3u);
+}
+
+// A card that comes up over a chart (the year's summary over the history page) hides it: the
+// chart's pixels all lie in its kept picture, the box and the line's width, and under the card's
+// opaque inside; so a week's new point there paints nothing until the card goes.
+TEST(Renderer, AChartUnderAnOpaqueCardIsNotPainted) {
+  Rig rig([](Scene& s) {
+    s.root().add("bg").place({0, 0, 540, 960}).add_panel(PanelStyle::screen);
+    Plot& p = s.root().add("chart").place({100, 300, 300, 150}).add_plot();
+    for (int i = 0; i < 50; ++i) p.points.push_back({i / 49.0f, 0.5f + 0.4f * std::sin(i * 0.5f)});
+    s.root().add("card").place({86, 286, 325, 175}).add_panel(PanelStyle::card);
+  });
+  rig.frame();
+  EXPECT_EQ(rig.renderer.plot_paints(), 0u);
+  Plot& plot = *rig.game.at("chart").plot;
+  plot.points.back().y = 0.9f;
+  ++plot.version;
+  rig.frame();
+  EXPECT_EQ(rig.renderer.plot_paints(), 0u);
+  rig.game.at("card").hide();
+  rig.frame();
+  EXPECT_EQ(rig.renderer.plot_paints(), 1u);
 }
 
 // A screen with every widget, as the game will show them.
@@ -599,6 +623,41 @@ TEST(Renderer, AFrameDrawnWhereItChangedEqualsItDrawnWhole) {
     rig.frame();
     EXPECT_TRUE(rig.fb().rgba == part) << name << ": the partly drawn frame differs";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A wheel that turns in steps of 22.5 degrees is turned pixel by pixel once for each angle it
+// shows; later showings blend the kept picture, and each frame drawn where it changed (only
+// about the disc, not the box's corners) equals the frame drawn whole.
+TEST(Renderer, AWheelTurningInStepsIsTurnedOncePerAngle) {
+  Rig rig([](Scene& s) {
+    simple_screen(s);
+    s.root().add("wheel").place({80.662f, 209.324f, 380.676f, 380.676f}).add_image("disc");
+  });
+  rig.renderer.sprites().add_painter("disc", [](Canvas& c, PixelRect r) {
+    c.fill_circle({r.x + r.w / 2, r.y + r.h / 2}, r.w / 2, Color{200, 40, 160, 255});
+    c.fill_rect({r.x + r.w * 0.45f, r.y + 4, r.w * 0.1f, r.h / 2}, Color{250, 230, 60, 255});
+  });
+  rig.frame();
+  for (int step = 1; step <= 40; ++step) {
+    rig.game.at("wheel").rotate(22.5f);
+    const uint64_t partial = rig.renderer.partial_draws();
+    rig.frame();
+    ASSERT_EQ(rig.renderer.partial_draws(), partial + 1) << step;
+    EXPECT_EQ(rig.renderer.turns(), static_cast<uint64_t>(std::min(step, 15))) << step;  // upright is not turned
+    const std::vector<uint8_t> part = rig.fb().rgba;
+    rig.renderer.invalidate();
+    rig.frame();
+    ASSERT_TRUE(rig.fb().rgba == part) << "step " << step << ": the partly drawn frame differs";
+  }
+  // A wheel left standing a while gives its kept pictures back.
+  for (int i = 0; i < 700; ++i) rig.frame();
+  rig.game.at("wheel").rotate(22.5f);
+  rig.frame();
+  EXPECT_EQ(rig.renderer.turns(), 16u);
 }
 
 }  // namespace
