@@ -41,25 +41,15 @@ constexpr int kCheckpointPages = 1000;
 constexpr int kKindInt = 0;
 constexpr int kKindText = 1;
 
-// Whether the prefs table has its checksum column (stores made before it have not).
-bool has_sum_column(sqlite3* db) {
+// Whether the prefs table has the column `name`: stores made before the checksum have no `sum`,
+// and stores made before the rows carried their commit's sequence no `seq` (theirs is only in
+// store_state).
+bool has_column(sqlite3* db, const char* name) {
   sqlite3_stmt* stmt = nullptr;
   bool found = false;
-  if (sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_table_info('prefs') WHERE name = 'sum'", -1, &stmt, nullptr) ==
+  if (sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_table_info('prefs') WHERE name = ?1", -1, &stmt, nullptr) ==
       SQLITE_OK) {
-    found = sqlite3_step(stmt) == SQLITE_ROW;
-  }
-  sqlite3_finalize(stmt);
-  return found;
-}
-
-// Whether the rows of prefs carry the sequence of the commit that wrote them (stores made before
-// it have no such column, and their sequence is only in store_state).
-bool has_seq_column(sqlite3* db) {
-  sqlite3_stmt* stmt = nullptr;
-  bool found = false;
-  if (sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_table_info('prefs') WHERE name = 'seq'", -1, &stmt, nullptr) ==
-      SQLITE_OK) {
+    sqlite3_bind_text(stmt, 1, name, -1, SQLITE_STATIC);
     found = sqlite3_step(stmt) == SQLITE_ROW;
   }
   sqlite3_finalize(stmt);
@@ -328,8 +318,8 @@ SqliteBackend::Opened SqliteBackend::read_row(sqlite3_stmt* stmt, bool null_sums
 
 SqliteBackend::Opened SqliteBackend::read_rows(sqlite3* db, std::unordered_map<std::string, PrefValue>& rows,
                                                std::string& reason) {
-  const bool sums = has_sum_column(db);
-  const bool seqs = sums && has_seq_column(db);
+  const bool sums = has_column(db, "sum");
+  const bool seqs = sums && has_column(db, "seq");
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(db,
                               seqs   ? "SELECT key, kind, int_value, text_value, sum, seq FROM prefs"
@@ -591,7 +581,7 @@ SqliteBackend::Opened SqliteBackend::upgrade(sqlite3* db, const std::unordered_m
                                              StoreIdentity& identity, std::string& reason) {
   if (!has_whole_sums(db)) {
     int rc = exec(db, "BEGIN IMMEDIATE");
-    if (rc == SQLITE_OK && !has_sum_column(db)) rc = exec(db, "ALTER TABLE prefs ADD COLUMN sum INTEGER");
+    if (rc == SQLITE_OK && !has_column(db, "sum")) rc = exec(db, "ALTER TABLE prefs ADD COLUMN sum INTEGER");
     sqlite3_stmt* stmt = nullptr;
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, "UPDATE prefs SET sum = ?2 WHERE key = ?1", -1, &stmt, nullptr);
     for (auto it = rows.begin(); rc == SQLITE_OK && it != rows.end(); ++it) {
@@ -614,7 +604,7 @@ SqliteBackend::Opened SqliteBackend::upgrade(sqlite3* db, const std::unordered_m
   // A store from before the identity row gets its id at this first write, the same way; one from
   // before the rows carried their commit's sequence gets the column (its rows keep none, and its
   // sequence stays where it was, in store_state).
-  const bool seqs = has_seq_column(db);
+  const bool seqs = has_column(db, "seq");
   if (!identity.known || !seqs) {
     StoreIdentity made = identity.known ? identity : new_store_identity();
     std::string sql = "BEGIN IMMEDIATE;";

@@ -98,19 +98,7 @@ TEST(StoreSequence, SavesFromBeforeTheRowsCarriedTheSequenceOpenWhole) {
     const std::string migrated = schema_of(dir / "ritmora.db");  // closed: checkpointed into the file
 
     // Play on and die: the first frame after the start writes the state row, the rest only rows.
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      auto child = rt::open_sqlite_store(dir.str(), nullptr);
-      for (int i = 1; i <= 5; ++i) {
-        child->set_int("yeni." + std::to_string(i), i);
-        if (!child->commit()) _exit(3);
-      }
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    play_and_die(dir, 5, "yeni.");
     EXPECT_EQ(lock_record_in(dir).seq, record.seq + 5);
     {
       rt::RecordingLog quiet;
@@ -130,18 +118,7 @@ TEST(StoreSequence, SavesFromBeforeTheRowsCarriedTheSequenceOpenWhole) {
     }
 
     // Killed again with its WAL lost: the commits gone are counted, no more, no fewer.
-    pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      auto child = rt::open_sqlite_store(dir.str(), nullptr);
-      for (int i = 1; i <= 4; ++i) {
-        child->set_int("kayip." + std::to_string(i), i);
-        if (!child->commit()) _exit(3);
-      }
-      _exit(0);
-    }
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    play_and_die(dir, 4, "kayip.");
     fs::remove(dir / "ritmora.db-wal");
     fs::remove(dir / "ritmora.db-shm");
     rt::RecordingLog lost;
