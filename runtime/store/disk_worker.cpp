@@ -53,7 +53,9 @@ void DiskWorker::wait() {
 }
 
 std::string DiskWorker::take_error() {
+  if (!has_error_.load(std::memory_order_acquire)) return {};  // asked at every commit: no lock
   std::lock_guard lock(mutex_);
+  has_error_.store(false, std::memory_order_relaxed);
   return std::exchange(error_, {});
 }
 
@@ -109,6 +111,7 @@ void DiskWorker::copy_good() {
   if (why.empty()) return;
   std::lock_guard lock(mutex_);
   error_ = std::move(why);
+  has_error_.store(true, std::memory_order_release);
 }
 
 void DiskWorker::run() {
@@ -132,6 +135,7 @@ void DiskWorker::run() {
     } else if (copy) {
       std::lock_guard error_lock(mutex_);
       error_ = "cannot open " + db_path_;
+      has_error_.store(true, std::memory_order_release);
     }
     lock.lock();
     ++checkpoints_;

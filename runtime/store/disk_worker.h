@@ -5,6 +5,7 @@
 // replaced in one rename.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -47,6 +48,7 @@ class DiskWorker {
   bool want_checkpoint_ = false, want_copy_ = false, busy_ = false, stop_ = false;
   int checkpoints_ = 0;
   std::string error_;
+  std::atomic<bool> has_error_{false};
   std::thread thread_;
 };
 

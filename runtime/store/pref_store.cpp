@@ -118,9 +118,19 @@ std::vector<std::string> PrefStore::keys() const {
   return out;
 }
 
+// A frame changes a few keys: they are looked for in the list itself, and the set is built (and
+// allocated) only once a frame has changed more.
 void PrefStore::mark(std::string_view key) {
-  if (pending_set_.find(key) != pending_set_.end()) return;
-  pending_set_.emplace(std::string(key), true);
+  constexpr std::size_t kListed = 16;
+  if (pending_.size() < kListed) {
+    for (const std::string& k : pending_)
+      if (k == key) return;
+  } else {
+    if (pending_set_.empty())
+      for (const std::string& k : pending_) pending_set_.emplace(k, true);
+    if (pending_set_.find(key) != pending_set_.end()) return;
+    pending_set_.emplace(std::string(key), true);
+  }
   pending_.emplace_back(key);
 }
 

@@ -46,6 +46,12 @@ int64_t of(std::string_view key, int kind, int32_t int_value, std::string_view t
   return static_cast<int64_t>(h);
 }
 
+int64_t with_seq(int64_t sum, int64_t seq) {
+  uint64_t h = (static_cast<uint64_t>(sum) ^ static_cast<uint64_t>(seq)) * kWordPrime;
+  h ^= h >> 31;
+  return static_cast<int64_t>(h);
+}
+
 int64_t older(std::string_view key, int kind, int32_t int_value, std::string_view text) {
   uint64_t h = kBasis;
   auto mix = [&](unsigned char b) {

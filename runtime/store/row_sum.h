@@ -15,6 +15,8 @@ inline constexpr int kKindText = 1;
 int64_t of(std::string_view key, int kind, int32_t int_value, std::string_view text);
 // The byte-at-a-time FNV-1a that saves made before `of` carry; read, never written.
 int64_t older(std::string_view key, int kind, int32_t int_value, std::string_view text);
+// The sum of a row that carries the sequence of the commit that wrote it: the sequence joins it.
+int64_t with_seq(int64_t sum, int64_t seq);
 // Whether a stored sum is the row's, by either.
 inline bool matches(int64_t stored, std::string_view key, int kind, int32_t int_value, std::string_view text) {
   return of(key, kind, int_value, text) == stored || older(key, kind, int_value, text) == stored;

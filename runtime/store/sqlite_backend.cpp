@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -40,12 +41,15 @@ constexpr int kCheckpointPages = 1000;
 constexpr int kKindInt = 0;
 constexpr int kKindText = 1;
 
-// Whether the prefs table has its checksum column (stores made before it have not).
-bool has_sum_column(sqlite3* db) {
+// Whether the prefs table has the column `name`: stores made before the checksum have no `sum`,
+// and stores made before the rows carried their commit's sequence no `seq` (theirs is only in
+// store_state).
+bool has_column(sqlite3* db, const char* name) {
   sqlite3_stmt* stmt = nullptr;
   bool found = false;
-  if (sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_table_info('prefs') WHERE name = 'sum'", -1, &stmt, nullptr) ==
+  if (sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_table_info('prefs') WHERE name = ?1", -1, &stmt, nullptr) ==
       SQLITE_OK) {
+    sqlite3_bind_text(stmt, 1, name, -1, SQLITE_STATIC);
     found = sqlite3_step(stmt) == SQLITE_ROW;
   }
   sqlite3_finalize(stmt);
@@ -80,6 +84,7 @@ SqliteBackend::SqliteBackend(std::string folder, Log* log)
 
 SqliteBackend::~SqliteBackend() {
   close_db();
+  lock_writer_.detach();
   if (lock_fd_ >= 0) ::close(lock_fd_);
 }
 
@@ -262,7 +267,8 @@ SqliteBackend::Opened SqliteBackend::check_header(sqlite3* db, std::string& reas
 }
 
 // One row of prefs into `rows`: of its kind, in range, matching its checksum. A row without a
-// checksum passes only in a save no game with checksums has opened (`null_sums`).
+// checksum passes only in a save no game with checksums has opened (`null_sums`). A row's commit
+// sequence, where it has one, is part of its checksum.
 SqliteBackend::Opened SqliteBackend::read_row(sqlite3_stmt* stmt, bool null_sums,
                                               std::unordered_map<std::string, PrefValue>& rows, std::string& reason) {
   const void* key_bytes = sqlite3_column_blob(stmt, 0);
@@ -277,11 +283,13 @@ SqliteBackend::Opened SqliteBackend::read_row(sqlite3_stmt* stmt, bool null_sums
   const bool typed = sqlite3_column_type(stmt, kind == kKindInt ? 2 : 3) ==
                      (kind == kKindInt ? SQLITE_INTEGER : SQLITE_TEXT);
   const int sum_type = sqlite3_column_type(stmt, 4);
-  if (!typed || (sum_type != SQLITE_NULL && sum_type != SQLITE_INTEGER)) {
+  const int seq_type = sqlite3_column_type(stmt, 5);
+  if (!typed || (sum_type != SQLITE_NULL && sum_type != SQLITE_INTEGER) ||
+      (seq_type != SQLITE_NULL && (seq_type != SQLITE_INTEGER || sqlite3_column_int64(stmt, 5) < 0))) {
     reason = "value of " + key + " is not of its kind";
     return Opened::damaged;
   }
-  if (sum_type == SQLITE_NULL && !null_sums) {
+  if (sum_type == SQLITE_NULL && (!null_sums || seq_type != SQLITE_NULL)) {
     reason = "row of " + key + " has lost its checksum";
     return Opened::damaged;
   }
@@ -293,8 +301,11 @@ SqliteBackend::Opened SqliteBackend::read_row(sqlite3_stmt* stmt, bool null_sums
   const void* text = kind == kKindText ? sqlite3_column_blob(stmt, 3) : nullptr;
   std::string_view tv(text ? static_cast<const char*>(text) : "",
                       kind == kKindText ? static_cast<std::size_t>(sqlite3_column_bytes(stmt, 3)) : 0);
-  if (sum_type == SQLITE_INTEGER &&
-      !row_sum::matches(sqlite3_column_int64(stmt, 4), key, kind, static_cast<int32_t>(v), tv)) {
+  const bool sum_holds = seq_type == SQLITE_NULL
+                             ? row_sum::matches(sqlite3_column_int64(stmt, 4), key, kind, static_cast<int32_t>(v), tv)
+                             : row_sum::with_seq(row_sum::of(key, kind, static_cast<int32_t>(v), tv),
+                                                 sqlite3_column_int64(stmt, 5)) == sqlite3_column_int64(stmt, 4);
+  if (sum_type == SQLITE_INTEGER && !sum_holds) {
     reason = "row of " + key + " does not match its checksum";
     return Opened::damaged;
   }
@@ -307,11 +318,13 @@ SqliteBackend::Opened SqliteBackend::read_row(sqlite3_stmt* stmt, bool null_sums
 
 SqliteBackend::Opened SqliteBackend::read_rows(sqlite3* db, std::unordered_map<std::string, PrefValue>& rows,
                                                std::string& reason) {
-  const bool sums = has_sum_column(db);
+  const bool sums = has_column(db, "sum");
+  const bool seqs = sums && has_column(db, "seq");
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(db,
-                              sums ? "SELECT key, kind, int_value, text_value, sum FROM prefs"
-                                   : "SELECT key, kind, int_value, text_value, NULL FROM prefs",
+                              seqs   ? "SELECT key, kind, int_value, text_value, sum, seq FROM prefs"
+                              : sums ? "SELECT key, kind, int_value, text_value, sum, NULL FROM prefs"
+                                     : "SELECT key, kind, int_value, text_value, NULL, NULL FROM prefs",
                               -1, &stmt, nullptr);
   if (rc != SQLITE_OK) {
     reason = std::string("no usable prefs table: ") + sqlite3_errmsg(db);
@@ -485,7 +498,9 @@ std::optional<SqliteBackend::Opened> SqliteBackend::open_round(int round, std::s
     if (int fd = open_private(db_path_, O_RDWR | O_CREAT | O_EXCL); fd >= 0) ::close(fd);
   }
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(db_path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Only this thread uses the connection (the disk thread has its own): no mutex around each call.
+  int rc = sqlite3_open_v2(db_path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
   if (rc != SQLITE_OK) {
     reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
@@ -553,7 +568,7 @@ int SqliteBackend::create_schema(sqlite3* db, StoreIdentity& identity) {
                 "PRAGMA application_id = %d;"
                 "PRAGMA user_version = %d;"
                 "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
-                " int_value INTEGER, text_value TEXT, sum INTEGER) WITHOUT ROWID;"
+                " int_value INTEGER, text_value TEXT, sum INTEGER, seq INTEGER) WITHOUT ROWID;"
                 "CREATE VIEW IF NOT EXISTS sums_whole AS SELECT 1;%s"
                 "COMMIT;",
                 kStoreApplicationId, kStoreSchemaVersion, store_state_sql(identity).c_str());
@@ -566,7 +581,7 @@ SqliteBackend::Opened SqliteBackend::upgrade(sqlite3* db, const std::unordered_m
                                              StoreIdentity& identity, std::string& reason) {
   if (!has_whole_sums(db)) {
     int rc = exec(db, "BEGIN IMMEDIATE");
-    if (rc == SQLITE_OK && !has_sum_column(db)) rc = exec(db, "ALTER TABLE prefs ADD COLUMN sum INTEGER");
+    if (rc == SQLITE_OK && !has_column(db, "sum")) rc = exec(db, "ALTER TABLE prefs ADD COLUMN sum INTEGER");
     sqlite3_stmt* stmt = nullptr;
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, "UPDATE prefs SET sum = ?2 WHERE key = ?1", -1, &stmt, nullptr);
     for (auto it = rows.begin(); rc == SQLITE_OK && it != rows.end(); ++it) {
@@ -586,12 +601,19 @@ SqliteBackend::Opened SqliteBackend::upgrade(sqlite3* db, const std::unordered_m
       return is_damage(rc) ? Opened::damaged : Opened::unavailable;
     }
   }
-  // A store from before the identity row gets its id at this first write, the same way.
-  if (!identity.known) {
-    StoreIdentity made = new_store_identity();
-    int rc = exec(db, ("BEGIN IMMEDIATE;" + store_state_sql(made) + "COMMIT;").c_str());
+  // A store from before the identity row gets its id at this first write, the same way; one from
+  // before the rows carried their commit's sequence gets the column (its rows keep none, and its
+  // sequence stays where it was, in store_state).
+  const bool seqs = has_column(db, "seq");
+  if (!identity.known || !seqs) {
+    StoreIdentity made = identity.known ? identity : new_store_identity();
+    std::string sql = "BEGIN IMMEDIATE;";
+    if (!seqs) sql += "ALTER TABLE prefs ADD COLUMN seq INTEGER;";
+    if (!identity.known) sql += store_state_sql(made);
+    int rc = exec(db, (sql + "COMMIT;").c_str());
     if (rc != SQLITE_OK) {
       reason = std::string("cannot add the store's id: ") + sqlite3_errmsg(db);
+      if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
       return is_damage(rc) ? Opened::damaged : Opened::unavailable;
     }
     identity = made;
@@ -617,8 +639,10 @@ SqliteBackend::Opened SqliteBackend::go_live(sqlite3* db, std::unordered_map<std
     return Opened::unavailable;
   }
   loaded_ = std::move(rows);
+  state_row_due_ = true;  // the log this connection finds may start over at its first commit
   count_lost_commits();
   write_lock_record(lock_fd_, identity_);
+  lock_writer_.attach(lock_fd_);
   return Opened::ok;
 }
 
@@ -666,13 +690,18 @@ bool SqliteBackend::prepare_statements() {
     return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) == SQLITE_OK;
   };
   return prep("BEGIN IMMEDIATE", &begin_) && prep("COMMIT", &commit_) && prep("ROLLBACK", &rollback_) &&
-         prep("INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value, sum) VALUES(?1, ?2, ?3, ?4, ?5)", &upsert_) &&
+         prep(
+             "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value, sum, seq) VALUES(?1, 0, ?2, NULL, ?3, ?4)",
+             &upsert_int_) &&
+         prep(
+             "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value, sum, seq) VALUES(?1, 1, NULL, ?2, ?3, ?4)",
+             &upsert_text_) &&
          prep("DELETE FROM prefs WHERE key = ?1", &erase_) && prep("DELETE FROM prefs", &erase_all_) &&
-         prep(kBumpSequenceSql, &bump_);
+         prep(kSetSequenceSql, &set_seq_);
 }
 
 void SqliteBackend::finalize_statements() {
-  for (sqlite3_stmt** s : {&begin_, &commit_, &rollback_, &upsert_, &erase_, &erase_all_, &bump_}) {
+  for (sqlite3_stmt** s : {&begin_, &commit_, &rollback_, &upsert_int_, &upsert_text_, &erase_, &erase_all_, &set_seq_}) {
     sqlite3_finalize(*s);
     *s = nullptr;
   }
@@ -738,7 +767,10 @@ bool SqliteBackend::commit(bool cleared, const std::vector<PrefChange>& changes)
     return rc == SQLITE_DONE;
   };
 
+  const int64_t seq = identity_.seq + 1;
   bool ok = run(begin_);
+  bool state_row = state_row_due_ || (ok && log_may_start_over());
+  bool wrote_key = false;
   if (ok && cleared) ok = run(erase_all_);
   for (std::size_t i = 0; ok && i < changes.size(); ++i) {
     const PrefChange& c = changes[i];
@@ -748,29 +780,36 @@ bool SqliteBackend::commit(bool cleared, const std::vector<PrefChange>& changes)
       sqlite3_clear_bindings(erase_);
       continue;
     }
-    sqlite3_bind_text(upsert_, 1, c.key.data(), static_cast<int>(c.key.size()), SQLITE_STATIC);
-    if (const int32_t* v = std::get_if<int32_t>(&c.value)) {
-      sqlite3_bind_int(upsert_, 2, kKindInt);
-      sqlite3_bind_int(upsert_, 3, *v);
-      sqlite3_bind_null(upsert_, 4);
-      sqlite3_bind_int64(upsert_, 5, row_sum::of(c.key, kKindInt, *v, {}));
+    // One statement per kind, the kind written into it: every parameter is bound anew for each row.
+    const int32_t* v = std::get_if<int32_t>(&c.value);
+    sqlite3_stmt* upsert = v ? upsert_int_ : upsert_text_;
+    sqlite3_bind_text(upsert, 1, c.key.data(), static_cast<int>(c.key.size()), SQLITE_STATIC);
+    if (v) {
+      sqlite3_bind_int(upsert, 2, *v);
+      sqlite3_bind_int64(upsert, 3, row_sum::with_seq(row_sum::of(c.key, kKindInt, *v, {}), seq));
     } else {
       const std::string& s = std::get<std::string>(c.value);
-      sqlite3_bind_int(upsert_, 2, kKindText);
-      sqlite3_bind_null(upsert_, 3);
-      sqlite3_bind_text(upsert_, 4, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-      sqlite3_bind_int64(upsert_, 5, row_sum::of(c.key, kKindText, 0, s));
+      sqlite3_bind_text(upsert, 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+      sqlite3_bind_int64(upsert, 3, row_sum::with_seq(row_sum::of(c.key, kKindText, 0, s), seq));
     }
-    ok = run(upsert_);
-    sqlite3_clear_bindings(upsert_);
+    sqlite3_bind_int64(upsert, 4, seq);
+    ok = run(upsert);
+    wrote_key = true;
   }
-  // The sequence moves with every frame, in the frame's own transaction.
-  if (ok) ok = run(bump_);
+  // The rows written carry the sequence. The state row takes it too in a frame that writes no key,
+  // and in one that may start the log over, so every log holds the store's id in its first commit.
+  if (!wrote_key) state_row = true;
+  if (ok && state_row) {
+    sqlite3_bind_int64(set_seq_, 1, seq);
+    ok = run(set_seq_);
+  }
   if (ok) ok = run(commit_);
   if (ok) {
     failing_ = false;
-    identity_.seq += 1;
-    write_lock_record(lock_fd_, identity_);
+    identity_.seq = seq;
+    state_row_due_ = false;
+    state_row_behind_ = !state_row;
+    lock_writer_.write(lock_fd_, identity_);
     // Asked once per 1000 more pages, or again after a quarter second while the log stays long:
     // a checkpoint that has caught up lets the next commit start the log over from its
     // beginning, and one asked at every commit would only contend with the commits.
@@ -786,11 +825,38 @@ bool SqliteBackend::commit(bool cleared, const std::vector<PrefChange>& changes)
     return true;
   }
   std::string reason = sqlite3_errmsg(db_);
-  // Some errors (a full disk among them) already rolled the transaction back.
+  // Some errors (a full disk among them) already rolled the transaction back. Its frames may have
+  // started the log over: the next commit writes the id.
+  state_row_due_ = true;
   if (!sqlite3_get_autocommit(db_)) run(rollback_);
   if (!failing_ && log_) log_->info("store: saving to " + db_path_ + " failed: " + reason);
   failing_ = true;
   return false;
+}
+
+// Whether the commit now open may start the log over. SQLite does so only when, as the
+// transaction began, a checkpoint had copied every frame of the log into the file (or the log was
+// empty); it reads that from the header of the log's index (the -shm file, in a form every SQLite
+// shares), and so does this. With the write lock held no frame can be added and the copied count
+// only grows, so a count short of the log's end here was short at the start too. Anything
+// unexpected counts as "may".
+bool SqliteBackend::log_may_start_over() {
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods ||
+      file->pMethods->iVersion < 2 || !file->pMethods->xShmMap)
+    return true;
+  volatile void* region = nullptr;
+  if (file->pMethods->xShmMap(file, 0, 32 * 1024, 0, &region) != SQLITE_OK || !region) return true;
+  std::atomic_thread_fence(std::memory_order_acquire);
+  const volatile unsigned char* index = static_cast<const volatile unsigned char*>(region);
+  auto u32_at = [&](std::size_t at) {
+    uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i) reinterpret_cast<unsigned char*>(&v)[i] = index[at + i];
+    return v;  // in the machine's own order, as SQLite keeps the index
+  };
+  constexpr std::size_t kVersion = 0, kMaxFrame = 16, kBackfilled = 96;  // header, then checkpoint info
+  if (u32_at(kVersion) != 3007000) return true;
+  return u32_at(kBackfilled) >= u32_at(kMaxFrame);
 }
 
 int SqliteBackend::on_wal_commit(void* self, sqlite3*, const char*, int pages) {
@@ -813,6 +879,29 @@ void SqliteBackend::refresh_good_copy() {
   }
 }
 
+// At a clean close the state row takes the last commit's sequence, so a game from before the
+// rows carried it reads the right one.
+void SqliteBackend::sync_state_row() {
+  if (!state_row_behind_ || failing_) return;
+  if (run_set_seq_alone(identity_.seq)) state_row_behind_ = false;
+}
+
+bool SqliteBackend::run_set_seq_alone(int64_t seq) {
+  auto run = [&](sqlite3_stmt* stmt) {
+    int rc = step(stmt);
+    sqlite3_reset(stmt);
+    return rc == SQLITE_DONE;
+  };
+  bool ok = run(begin_);
+  if (ok) {
+    sqlite3_bind_int64(set_seq_, 1, seq);
+    ok = run(set_seq_);
+  }
+  if (ok) ok = run(commit_);
+  if (!ok && !sqlite3_get_autocommit(db_)) run(rollback_);
+  return ok;
+}
+
 void SqliteBackend::quiet_moment() {
   if (closed_ || !db_ || keep_good_copy_ || failing_ || write_fault_ != WriteFault::none) return;
   double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -830,9 +919,11 @@ void SqliteBackend::close() {
     if (log_)
       log_->warning("store: kept the good copy " + good_path_ + ", which holds what this store started without");
   } else if (db_ && write_fault_ == WriteFault::none) {
+    sync_state_row();
     refresh_good_copy();
   }
   close_db();
+  lock_writer_.detach();
   if (lock_fd_ >= 0) ::close(lock_fd_);
   lock_fd_ = -1;
 }

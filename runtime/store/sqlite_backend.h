@@ -112,6 +112,8 @@ class SqliteBackend : public PrefBackend {
   void finalize_statements();
   void close_db();
   void refresh_good_copy();
+  void sync_state_row();
+  bool run_set_seq_alone(int64_t seq);
   int exec(sqlite3* db, const char* sql);
   int step(sqlite3_stmt* stmt);
 
@@ -123,10 +125,16 @@ class SqliteBackend : public PrefBackend {
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
-  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* upsert_int_ = nullptr;
+  sqlite3_stmt* upsert_text_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
   sqlite3_stmt* erase_all_ = nullptr;
-  sqlite3_stmt* bump_ = nullptr;
+  sqlite3_stmt* set_seq_ = nullptr;
+  // The state row (the id and the sequence) goes into a commit only when needed: the first of a
+  // connection or after a failed one (due), one that may start the log over, one that writes no key.
+  bool state_row_due_ = true;
+  bool state_row_behind_ = false;  // its sequence is older than the last commit's
+  bool log_may_start_over();
   std::unordered_map<std::string, PrefValue> loaded_;
   uint64_t statements_ = 0;
   bool write_blocked_ = false;
@@ -141,8 +149,9 @@ class SqliteBackend : public PrefBackend {
   int lock_fd_ = -1;  // ritmora.lock, held with a write lock while this copy owns the folder
   bool locked_out_ = false;
   StartNote start_note_;
-  StoreIdentity identity_;     // of the open file, its sequence as of the last commit
-  StoreIdentity lock_record_;  // what ritmora.lock said at the start
+  StoreIdentity identity_;        // of the open file, its sequence as of the last commit
+  StoreIdentity lock_record_;     // what ritmora.lock said at the start
+  LockRecordWriter lock_writer_;  // each save's record into ritmora.lock
   bool wal_set_aside_ = false;
   std::string held_line_;
   // Checkpoints and the good copy, off the frame thread; made with the first commit.

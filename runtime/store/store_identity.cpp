@@ -1,7 +1,9 @@
 #include "runtime/store/store_identity.h"
 
 #include <sqlite3.h>
+#include <sys/mman.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -109,6 +111,30 @@ IdentityRead read_store_identity(sqlite3* db, StoreIdentity& out, std::string& r
     out = StoreIdentity{};
     return IdentityRead::damaged;
   }
+  // Rows carry the sequence of the commit that wrote them (none in a save from before that).
+  rc = sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_table_info('prefs') WHERE name = 'seq'", -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) return IdentityRead::failed;
+  rc = sqlite3_step(stmt);
+  sqlite3_finalize(stmt);
+  if (rc == SQLITE_ROW) {
+    rc = sqlite3_prepare_v2(db, "SELECT max(seq) FROM prefs", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return IdentityRead::failed;
+    rc = sqlite3_step(stmt);
+    const bool number = rc == SQLITE_ROW && sqlite3_column_type(stmt, 0) == SQLITE_INTEGER;
+    const int64_t highest = number ? sqlite3_column_int64(stmt, 0) : 0;
+    const bool none = rc == SQLITE_ROW && sqlite3_column_type(stmt, 0) == SQLITE_NULL;
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW) return IdentityRead::failed;
+    if (!number && !none) {
+      reason = "a row's commit sequence is not a number";
+      out = StoreIdentity{};
+      return IdentityRead::damaged;
+    }
+    if (highest > out.seq) out.seq = highest;
+  } else if (rc != SQLITE_DONE) {
+    return IdentityRead::failed;
+  }
+  rc = SQLITE_OK;
   out.known = true;
   return IdentityRead::ok;
 }
@@ -158,6 +184,28 @@ StoreIdentity read_lock_record(int fd) {
   ssize_t n = ::pread(fd, bytes, sizeof bytes, 0);
   if (n != static_cast<ssize_t>(sizeof bytes)) return {};
   return decode_lock_record(bytes, sizeof bytes);
+}
+
+void LockRecordWriter::attach(int fd) {
+  detach();
+  struct stat st {};
+  // Mapped only over bytes the file holds: a store past its end would kill the process.
+  if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_size < static_cast<off_t>(kLockRecordBytes)) return;
+  void* at = ::mmap(nullptr, kLockRecordBytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  if (at != MAP_FAILED) map_ = static_cast<unsigned char*>(at);
+}
+
+bool LockRecordWriter::write(int fd, const StoreIdentity& identity) {
+  if (!map_) return write_lock_record(fd, identity);
+  if (!identity.known) return false;
+  auto bytes = encode_lock_record(identity);
+  std::memcpy(map_, bytes.data(), bytes.size());
+  return true;
+}
+
+void LockRecordWriter::detach() {
+  if (map_) ::munmap(map_, kLockRecordBytes);
+  map_ = nullptr;
 }
 
 }  // namespace rt

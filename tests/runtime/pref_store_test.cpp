@@ -211,6 +211,18 @@ TEST(PrefStore, OneFrameIsOneCommitInOrderOfFirstChange) {
   s.set_int("after", 3);
   ASSERT_TRUE(s.commit());
   EXPECT_FALSE(rec->calls[2].cleared);
+
+  // A frame that changes many keys, each twice (before and after the count where the store starts
+  // keeping a set of them): each goes once, in order of its first change, with its last value.
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < 40; ++i) s.set_int("cok.anahtar.adi." + std::to_string(i), round * 100 + i);
+  ASSERT_TRUE(s.commit());
+  ASSERT_EQ(rec->calls.size(), 4u);
+  ASSERT_EQ(rec->calls[3].changes.size(), 40u);
+  for (int i = 0; i < 40; ++i) {
+    EXPECT_EQ(rec->calls[3].changes[i].key, "cok.anahtar.adi." + std::to_string(i));
+    EXPECT_EQ(rec->calls[3].changes[i].value, rt::PrefValue(int32_t{100 + i}));
+  }
 }
 
 TEST(PrefStore, FailedCommitKeepsChangesWarnsOnceAndRetries) {

@@ -27,8 +27,13 @@ TEST(SqliteStore, IdleFrameRunsNoStatementAndAFrameIsOneTransaction) {
 
   for (int i = 0; i < 5; ++i) s->set_int("k" + std::to_string(i), i + 100);
   ASSERT_TRUE(s->commit());
-  // BEGIN, one write per key, the store's commit sequence, COMMIT.
-  EXPECT_EQ(s->backend().statements_executed() - before, 8u);
+  // BEGIN, one write per key, COMMIT: the rows carry the commit's sequence, and the state row is
+  // left alone (the connection's first commit wrote it, and no checkpoint ran since).
+  EXPECT_EQ(s->backend().statements_executed() - before, 7u);
+  s->remove("k0");
+  ASSERT_TRUE(s->commit());
+  // A frame that writes no key moves the sequence in the state row.
+  EXPECT_EQ(s->backend().statements_executed() - before, 7u + 4u);
 
   auto other = rt::open_sqlite_store(dir.str(), nullptr);  // a second connection sees the frame
   EXPECT_EQ(other->get_int("k4"), 104);

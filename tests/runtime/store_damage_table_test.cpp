@@ -114,6 +114,12 @@ std::vector<Case> cases() {
                  }});
   out.push_back({"text where a number belongs",
                  [db](const TempDir& d) { run_sql(d / db, "UPDATE prefs SET int_value = 'çok' WHERE key = 'para';"); }});
+  // A row's commit sequence is part of its checksum: changed, cleared or made text, it is damage.
+  for (const char* seq : {"seq + 1", "NULL", "'dün'"}) {
+    out.push_back({std::string("commit sequence of a row set to ") + seq, [db, seq](const TempDir& d) {
+                     run_sql(d / db, std::string("UPDATE prefs SET seq = ") + seq + " WHERE key = 'para';");
+                   }});
+  }
   // SQLite would replay any WAL whose frames check out; none of these frames holds our store's
   // id, so the WAL goes aside before SQLite sees it and the career is the file's, untouched.
   out.push_back({"WAL of another store",

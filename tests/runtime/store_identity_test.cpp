@@ -30,25 +30,6 @@ rt::StoreIdentity identity_in(const fs::path& db) {
   return rt::store_identity_of("file:" + db.string() + "?immutable=1");
 }
 
-// Another process plays `frames` frames of one key each and dies without closing: its WAL holds
-// them, no checkpoint, as a SIGKILL leaves it.
-void play_and_die(const TempDir& dir, int frames, const char* prefix = "kare.") {
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    auto s = rt::open_sqlite_store(dir.str(), nullptr);
-    for (int i = 1; i <= frames; ++i) {
-      s->set_int(prefix + std::to_string(i), i);
-      if (!s->commit()) _exit(3);
-    }
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  ASSERT_GT(fs::file_size(dir / "ritmora.db-wal"), 0u);
-}
-
 // The WAL another store leaves when it dies mid-play.
 std::string foreign_wal() {
   TempDir other("other-store");

@@ -109,6 +109,25 @@ class FirstCopy {
   int release_[2] = {-1, -1};
 };
 
+// Another process plays `frames` frames of one key each and dies without closing: its WAL holds
+// them, no checkpoint, as a SIGKILL leaves it.
+inline void play_and_die(const TempDir& dir, int frames, const char* prefix = "kare.") {
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    auto s = rt::open_sqlite_store(dir.str(), nullptr);
+    for (int i = 1; i <= frames; ++i) {
+      s->set_int(prefix + std::to_string(i), i);
+      if (!s->commit()) _exit(3);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  ASSERT_GT(fs::file_size(dir / "ritmora.db-wal"), 0u);
+}
+
 // Records what the store hands over at commit, and can refuse like a full disk.
 class RecordingBackend : public rt::PrefBackend {
  public:
