@@ -30,6 +30,7 @@ EM_JS(int, js_copy, (const char* s, int n), { return Module.page.copy(UTF8ToStri
 EM_JS(void, js_hide_keyboard, (), { Module.page.hideKeyboard(); });
 EM_JS(void, js_want_piece, (const char* s, int n, int index), { Module.page.wantPiece(UTF8ToString(s, n), index); });
 EM_JS(void, js_rest_audio, (int rest), { Module.page.restAudio(rest); });
+EM_JS(void, js_audio_pace, (int dozing), { Module.page.audioPace(dozing); });
 EM_JS(void, js_log, (int level, const char* s, int n), { Module.page.log(level, UTF8ToString(s, n)); });
 
 // localStorage answers a missing item with null and a full one with an exception.
@@ -46,6 +47,7 @@ EM_JS(char*, js_item_get, (const char* s, int n, int* len), {
 EM_JS(int, js_item_set, (const char* k, int kn, const char* v, int vn), {
   try {
     window.localStorage.setItem(UTF8ToString(k, kn), UTF8ToString(v, vn));
+    Module.page.stored();
     return 1;
   } catch (e) {
     return 0;
@@ -100,6 +102,7 @@ bool copy_to_clipboard(const std::string& text) { return js_copy(text.data(), si
 void hide_keyboard() { js_hide_keyboard(); }
 void want_piece(const std::string& name, int index) { js_want_piece(name.data(), size_of(name), index); }
 void rest_audio(bool rest) { js_rest_audio(rest ? 1 : 0); }
+void audio_pace(bool dozing) { js_audio_pace(dozing ? 1 : 0); }
 
 std::optional<std::string> LocalStorage::get(std::string_view name) const {
   int len = 0;

@@ -36,6 +36,9 @@ void share(int id, const std::string& title, const std::string& text, const std:
 bool copy_to_clipboard(const std::string& text);
 // Lets the page's audio rest (the game dozes and nothing sounds) or play again.
 void rest_audio(bool rest);
+// The game dozes (its audio may be mixed further ahead) or is awake (a short queue again, what
+// was queued beyond it dropped: the page answers with ritmora_audio_rewind).
+void audio_pace(bool dozing);
 // Asks the page for a piece of a long clip kept in its storage; it answers with
 // ritmora_add_piece.
 void want_piece(const std::string& name, int index);

@@ -87,7 +87,9 @@ struct Game {
   int frames_to_doze = kStillFramesToDoze;
   bool dozing = false;
   bool audio_resting = false;
-  bool hidden = false;  // the page is not shown: no doze steps, as no animation frames
+  bool audio_dozing = false;  // the page's audio mixed further ahead
+  uint64_t audio_starts = 0;  // sounds started when it began
+  bool hidden = false;        // the page is not shown: no doze steps, as no animation frames
   long doze_timer = 0;
 
   explicit Game(uint64_t seed) : random(seed) {}
@@ -147,10 +149,13 @@ void show(const rt::Framebuffer& fb) {
   }
 }
 
+void sound_started();
+
 // True when the step changed the picture.
 bool step(float dt) {
   const rt::Framebuffer* fb = g->host->frame(dt);
   if (fb) show(*fb);
+  sound_started();
   // The field lost its focus in the game: the on-screen keyboard goes too.
   const bool wants = g->app->focused_input() != nullptr;
   if (g->keyboard && !wants) web::hide_keyboard();
@@ -165,11 +170,25 @@ bool still(bool changed) {
   return g->still_frames >= g->frames_to_doze && may_doze();
 }
 // The page's audio rests while the game dozes in silence, and plays again with the first sound.
-void rest_audio_if_silent() {
+// While the game dozes with something sounding (the hub's music) its audio is mixed further
+// ahead, so the page is woken less often, until a sound starts: then what was queued beyond a
+// short stretch is dropped and mixed again with it, so the new sound is not heard late.
+void doze_audio() {
   const bool rest = g->dozing && g->mixer.voices() == 0;
-  if (rest == g->audio_resting) return;
-  g->audio_resting = rest;
-  web::rest_audio(rest);
+  if (rest != g->audio_resting) {
+    g->audio_resting = rest;
+    web::rest_audio(rest);
+  }
+  if (g->dozing && !g->audio_dozing) {
+    g->audio_dozing = true;
+    g->audio_starts = g->audio.starts();
+    web::audio_pace(true);
+  }
+}
+void sound_started() {
+  if (!g->audio_dozing || g->audio.starts() == g->audio_starts) return;
+  g->audio_dozing = false;
+  web::audio_pace(false);
 }
 
 EM_BOOL on_animation_frame(double now_ms, void*);
@@ -180,7 +199,7 @@ void on_doze_step(void*) {
   const float dt = std::clamp(static_cast<float>((now - g->last_ms) / 1000.0), 0.0f, kMaxDozeDt);
   g->last_ms = now;
   if (still(step(dt))) {
-    rest_audio_if_silent();
+    doze_audio();
     if (!g->hidden) g->doze_timer = emscripten_set_timeout(on_doze_step, kDozeStepMs, nullptr);
     return;
   }
@@ -188,7 +207,7 @@ void on_doze_step(void*) {
   g->dozing = false;
   g->still_frames = 0;
   g->frames_to_doze = kStillFramesAfterDozeChange;
-  rest_audio_if_silent();
+  doze_audio();
   emscripten_request_animation_frame_loop(on_animation_frame, nullptr);
 }
 
@@ -207,7 +226,7 @@ EM_BOOL on_animation_frame(double now_ms, void*) {
   if (!still(step(dt))) return EM_TRUE;
   g->dozing = true;
   g->last_ms = emscripten_get_now();  // the doze's steps count from here, on the same clock
-  rest_audio_if_silent();
+  doze_audio();
   if (!g->hidden) g->doze_timer = emscripten_set_timeout(on_doze_step, kDozeStepMs, nullptr);
   return EM_FALSE;
 }
@@ -222,7 +241,7 @@ void wake() {
   g->dozing = false;
   g->still_frames = 0;
   g->frames_to_doze = kStillFramesToDoze;
-  rest_audio_if_silent();
+  doze_audio();
   emscripten_request_animation_frame_loop(on_animation_frame, nullptr);
 }
 
@@ -388,12 +407,14 @@ EMSCRIPTEN_KEEPALIVE void ritmora_add_sound(const char* name, int channels, int 
   rt::Pcm16 clip(channels, frames);
   std::memcpy(clip.data(), samples, clip.size() * sizeof(int16_t));
   g->audio.add_clip(name, std::move(clip));
+  sound_started();
   wake();  // a looped sound that waited for this clip may start now
 }
 // A long clip kept in the browser's storage in pieces: its first piece, and its size.
 EMSCRIPTEN_KEEPALIVE void ritmora_add_streamed_sound(const char* name, int channels, int frames, int piece_frames,
                                                      const int16_t* head) {
   g->audio.add_streamed(name, channels, frames, piece_frames, head);
+  sound_started();
   wake();
 }
 // A piece the game asked for (ritmora.wantPiece); `count` 0 when it could not be read.
@@ -401,6 +422,9 @@ EMSCRIPTEN_KEEPALIVE void ritmora_add_piece(const char* name, int index, const i
   g->audio.add_piece(name, index, samples, static_cast<std::size_t>(std::max(count, 0)));
 }
 EMSCRIPTEN_KEEPALIVE double ritmora_sound_underruns() { return g ? static_cast<double>(g->audio.underruns()) : 0; }
+
+// The page's audio dropped the last `frames` frames it was given (the game woke): mixed again.
+EMSCRIPTEN_KEEPALIVE void ritmora_audio_rewind(int frames) { g->audio.rewind(frames); }
 
 // The audio worklet's next block: `frames` stereo frames, interleaved.
 EMSCRIPTEN_KEEPALIVE const float* ritmora_mix(int frames) {

@@ -6,6 +6,7 @@
 namespace ritmora::web {
 
 void WebAudio::start_source(rt::SourceId id, std::string_view clip, bool loop, std::string_view player) {
+  ++starts_;
   waiting_.erase(id);
   end_stream(id);
   if (auto it = streamed_.find(clip); it != streamed_.end()) {
@@ -26,6 +27,7 @@ void WebAudio::add_clip(std::string name, rt::Pcm16 clip) {
   mixer_.clips().add(name, std::move(clip));
   for (auto it = waiting_.begin(); it != waiting_.end();) {
     if (it->second.clip == name) {
+      ++starts_;
       mixer_.start_source(it->first, it->second.clip, it->second.loop, it->second.player);
       it = waiting_.erase(it);
     } else {
@@ -47,6 +49,7 @@ void WebAudio::add_streamed(std::string name, int channels, int64_t frames, int6
       const Waiting w = it->second;
       const rt::SourceId id = it->first;
       it = waiting_.erase(it);
+      ++starts_;
       start_stream(id, w.clip, w.loop, w.player);
     } else {
       ++it;
@@ -67,7 +70,7 @@ void WebAudio::start_stream(rt::SourceId id, const std::string& clip, bool loop,
   }
   s.ring = std::make_shared<rt::Pcm16>(c.channels, kRingPieces * c.piece_frames);
   std::fill(s.ring->data(), s.ring->data() + s.ring->size(), int16_t{0});
-  fill(s, c, s.ring->frames(), false);
+  fill(s, c, s.room(), false);
   mixer_.clips().add(s.ring_name, std::shared_ptr<const rt::Pcm16>(s.ring));
   mixer_.start_source(id, s.ring_name, true, player);
   streams_[id] = std::move(s);
@@ -100,7 +103,7 @@ void WebAudio::fill(Stream& s, const Streamed& c, int64_t until, bool must) {
   const int64_t ring = s.ring->frames();
   const int ch = c.channels;
   int16_t* out = s.ring->data();
-  until = std::min(until, s.played + ring);  // never over what is still to play
+  until = std::min(until, s.room());  // never over what is still to play, or may be again
   while (s.written < until) {
     const int64_t p = s.written % ring;
     int64_t run = std::min(until - s.written, ring - p);
@@ -127,7 +130,7 @@ void WebAudio::fill(Stream& s, const Streamed& c, int64_t until, bool must) {
 void WebAudio::mix(float* out, int frames) {
   for (auto& [id, s] : streams_) {
     const Streamed& c = streamed_.find(s.clip)->second;
-    fill(s, c, s.played + s.ring->frames(), false);
+    fill(s, c, s.room(), false);
     fill(s, c, s.played + frames, true);
   }
   mixer_.mix(out, frames);
@@ -135,11 +138,17 @@ void WebAudio::mix(float* out, int frames) {
   read_ahead();
 }
 
+void WebAudio::rewind(int frames) {
+  const int64_t most = std::clamp<int64_t>(frames, 0, kMostRewind);
+  mixer_.rewind(static_cast<int>(most));
+  for (auto& [id, s] : streams_) s.played -= std::min(most, s.played);
+}
+
 void WebAudio::read_ahead() {
   std::set<PieceKey> needed;
   for (const auto& [id, s] : streams_) {
     const Streamed& c = streamed_.find(s.clip)->second;
-    const int64_t until = s.played + s.ring->frames() + kPiecesAhead * c.piece_frames;
+    const int64_t until = s.room() + kPiecesAhead * c.piece_frames;
     for (int64_t t = s.written; t < until;) {
       const int64_t m = s.loop ? t % c.frames : t;
       if (m >= c.frames) break;
@@ -167,7 +176,7 @@ void WebAudio::add_piece(std::string_view name, int64_t index, const int16_t* sa
   if (frames <= 0 || count != static_cast<std::size_t>(frames * c->second.channels)) return;
   pieces_[key].assign(samples, samples + count);
   for (auto& [id, s] : streams_)
-    if (s.clip == name) fill(s, c->second, s.played + s.ring->frames(), false);
+    if (s.clip == name) fill(s, c->second, s.room(), false);
   read_ahead();
 }
 

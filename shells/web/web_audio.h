@@ -29,10 +29,15 @@ class WebAudio : public rt::Audio {
   // Pieces in the ring, and the pieces read ahead of what is written.
   static constexpr int64_t kRingPieces = 4;
   static constexpr int64_t kPiecesAhead = 2;
+  // The most a rewind takes back: the ring keeps that much of what it played.
+  static constexpr int64_t kMostRewind = int64_t{1} << 15;
 
   explicit WebAudio(rt::Mixer& mixer) : mixer_(mixer) {}
 
-  void play_once(std::string_view clip, std::string_view player = {}) override { mixer_.play_once(clip, player); }
+  void play_once(std::string_view clip, std::string_view player = {}) override {
+    ++starts_;
+    mixer_.play_once(clip, player);
+  }
   void start_source(rt::SourceId id, std::string_view clip, bool loop, std::string_view player) override;
   void stop_source(rt::SourceId id) override;
   void set_player_volume(std::string_view player, float volume) override { mixer_.set_player_volume(player, volume); }
@@ -54,8 +59,12 @@ class WebAudio : public rt::Audio {
 
   // The next `frames` stereo frames, interleaved: the rings written ahead, then the mixer.
   void mix(float* out, int frames);
+  // The page's audio dropped the last `frames` frames it was given, unheard: mixed again next.
+  void rewind(int frames);
 
   std::size_t waiting() const { return waiting_.size(); }
+  // Sounds started so far (one-shots, sources, and sources that waited for their clip).
+  uint64_t starts() const { return starts_; }
   // Sources playing a streamed clip; frames a ring lacked when they were due (heard as silence).
   std::size_t streams() const { return streams_.size(); }
   int64_t underruns() const { return underruns_; }
@@ -81,6 +90,8 @@ class WebAudio : public rt::Audio {
     std::shared_ptr<rt::Pcm16> ring;
     int64_t played = 0;   // frames mixed since it started
     int64_t written = 0;  // the ring holds the clip's frames for times [written - ring, written)
+    // Up to where the ring may be written: a ring's length ahead, less what a rewind may need.
+    int64_t room() const { return played + ring->frames() - kMostRewind; }
   };
   using PieceKey = std::pair<std::string, int64_t>;
 
@@ -104,6 +115,7 @@ class WebAudio : public rt::Audio {
   std::set<std::string> free_rings_;  // ring names the library holds empty, to use again
   int next_ring_ = 0;
   int64_t underruns_ = 0;
+  uint64_t starts_ = 0;
 };
 
 }  // namespace ritmora::web

@@ -1,6 +1,6 @@
 // The page's long clips played from pieces: what the mixer sends out equals the same clip held
-// whole, across the clip's loop, while only a few pieces are ever held; a late piece is silence
-// for its own frames only.
+// whole, across the clip's loop and rewinds, while only a few pieces are ever held; a late piece
+// is silence for its own frames only.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +16,7 @@ namespace {
 
 using ritmora::web::WebAudio;
 
-constexpr int64_t kPiece = 1000;
+constexpr int64_t kPiece = 16384;  // a ring of four is twice the most a rewind takes
 // Not a whole number of pieces, so the loop's seam falls inside a piece.
 constexpr int64_t kFrames = 12 * kPiece + 345;
 
@@ -66,12 +66,16 @@ TEST(WebAudioStreamed, PlaysAsTheWholeClipAcrossItsLoopHoldingAFewPieces) {
   s.audio.start_source(1, "muzik", true, "muzik");
   const std::size_t most = (WebAudio::kRingPieces + WebAudio::kPiecesAhead + 2) * kPiece * 2 * sizeof(int16_t);
   int64_t played = 0;
-  for (int block : {128, 700, 1, 2048, 333, 999}) {
-    for (int i = 0; i < 8; ++i, played += block) {
+  for (int block : {4096, 700, 1, 8192, 333, 2999}) {
+    for (int i = 0; i < 30; ++i, played += block) {
       s.page.answer(s.audio);
       ASSERT_EQ(mix(s.audio, block), mix(whole, block)) << "at frame " << played;
       EXPECT_LE(s.audio.streamed_bytes(), most);
     }
+    // The page's audio drops what it had queued (the game woke): both mix those frames again.
+    s.audio.rewind(block * 3);
+    whole.rewind(block * 3);
+    played -= block * 3;
   }
   ASSERT_GT(played, 2 * kFrames);  // twice round the loop
   EXPECT_EQ(s.audio.underruns(), 0);

@@ -27,6 +27,8 @@
     frames: 0, // pictures put on the canvas
     puts: 0, // bands put (a picture's changed part, in bands)
     putPixels: 0,
+    storeWrites: 0, // items written to localStorage
+    audioBlocks: 0, // blocks mixed for the audio worklet
     shares: 0,
     opened: [],
   });
@@ -117,6 +119,12 @@
     },
     restAudio(rest) {
       audio.rest(!!rest);
+    },
+    audioPace(dozing) {
+      audio.pace(!!dozing);
+    },
+    stored() {
+      ++ritmora.storeWrites;
     },
     hideKeyboard() {
       if (document.activeElement === keys) keys.blur();
@@ -316,10 +324,18 @@
         await this.ctx.audioWorklet.addModule("audio-worklet.js");
         this.node = new AudioWorkletNode(this.ctx, "ritmora-mixer", { numberOfInputs: 0, outputChannelCount: [2] });
         this.node.port.onmessage = (e) => {
-          const frames = e.data;
-          const p = game._ritmora_mix(frames) >> 2;
-          const block = game.HEAPF32.slice(p, p + frames * 2);
-          this.node.port.postMessage(block, [block.buffer]);
+          if (typeof e.data === "object") {
+            // What the worklet dropped of its queue: mixed again, before any block it asked for.
+            game._ritmora_audio_rewind(e.data.dropped);
+            this.dropping = false;
+            const asked = this.deferred;
+            this.deferred = 0;
+            if (asked) this.feed(asked);
+          } else if (this.dropping) {
+            this.deferred = e.data;
+          } else {
+            this.feed(e.data);
+          }
         };
         this.node.connect(this.ctx.destination);
       } catch (e) {
@@ -327,6 +343,23 @@
       }
     },
     resting: false,
+    dropping: false, // a drop is on its way: blocks wait for its answer
+    deferred: 0,
+    feed(frames) {
+      ++ritmora.audioBlocks;
+      const p = game._ritmora_mix(frames) >> 2;
+      const block = game.HEAPF32.slice(p, p + frames * 2);
+      this.node.port.postMessage(block, [block.buffer]);
+    },
+    // Dozing, the worklet keeps about 370 ms queued instead of 70; awake again, it drops what it
+    // holds beyond 46 ms.
+    pace(dozing) {
+      if (!this.node) return;
+      this.node.port.postMessage({ ahead: dozing ? 16384 : 3072 });
+      if (dozing) return;
+      this.node.port.postMessage({ drop: 2048 });
+      this.dropping = true;
+    },
     pause() {
       if (this.ctx) this.ctx.suspend();
     },
