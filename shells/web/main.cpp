@@ -304,7 +304,7 @@ EMSCRIPTEN_KEEPALIVE int ritmora_start(double seed, float fixed_dt, int paused, 
   g->presenter = make_presenter();
   g->renderer = dynamic_cast<rt::Renderer*>(g->presenter.get());
   g->app->set_presenter(g->presenter.get());
-  g->app->set_press_feedback([](rt::Object&) { g->mixer.play_once("click"); });
+  g->app->set_press_feedback([](rt::Object&) { g->audio.play_once("click"); });
   register_scenes(*g->app);
   if (!g->sheet_text.ok()) g->log.warning("share sheet fonts: " + g->sheet_text.error());
   g->sheet = std::make_unique<desktop::ShareSheet>(rt::default_theme(), g->sheet_text,

@@ -139,6 +139,9 @@ export async function phoneApp(browser, server, t) {
   if (await shown("oyunMain/djEkrani/djKazanc")) {
     console.log(`  DJ set won: ${pads} lit pads tapped`);
     await tap("oyunMain/djEkrani/djKazanc/djKazancKart/djTopla");
+    // On a slow machine's clock the card may still be coming up under the finger, and the tap
+    // lands on its video: the ad is closed once it ends and the winnings collected.
+    if (await clearAd(page, t, "the DJ result")) await tap("oyunMain/djEkrani/djKazanc/djKazancKart/djTopla");
   } else {
     t.fail(where, `the DJ set was not won by touch (${pads} pads tapped)`);
   }
@@ -206,6 +209,13 @@ export async function phoneApp(browser, server, t) {
   console.log(`  idle on the hub: ${cpu.toFixed(2)}% of a core, a blank page ${blankCpu.toFixed(2)}%; in 8 s ${idle.pictures} pictures ` +
               `(${idle.puts} bands, ${idle.pixels} pixels; a whole frame is ${1080 * 1920}), ${idle.steps} steps, ` +
               `${idle.writes} store writes, ${idle.blocks} audio blocks`);
+  // A press after the doze is heard at once: its click makes the worklet drop what it had
+  // queued ahead, and those frames are mixed again with the click in them.
+  const drops = await page.evaluate("window.ritmora.audioDrops");
+  await tap("oyunMain/ustBilgi/hubAyarlar");
+  await page.waitFor(`window.ritmora.audioDrops > ${drops}`, 5000, "the queued sound dropped for the click").catch((e) => t.fail(where, e.message));
+  console.log(`  a press after dozing: the worklet dropped ${await page.evaluate("window.ritmora.audioDropped")} frames queued ahead in all`);
+  await tap("ayarlar/ayarKart/ayarKapat");
   if (memory > MOST_WASM) t.fail(where, `the game's WebAssembly memory is ${(memory / 1048576).toFixed(1)} MiB, more than ${MOST_WASM / 1048576}`);
   console.log(`  memory: the game's WebAssembly memory ${(memory / 1048576).toFixed(1)} MiB, the page's JavaScript heap ${(heap / 1048576).toFixed(1)} MiB`);
 
@@ -232,24 +242,39 @@ export async function phoneApp(browser, server, t) {
   const next = await newBuild(browser, t, server, page, career);
 
   // What the tab adds: the browser's memory with the game open after a career, less before it.
-  const withGame = await browserMemory(browser);
+  // The tabs closed before it may take a moment to give their memory back: read until it settles.
+  let withGame = await browserMemory(browser);
+  for (let tries = 0; tries < 20; ++tries) {
+    await pause(500);
+    const now = await browserMemory(browser);
+    const settled = Math.abs(now.total - withGame.total) < 2 * 1048576;
+    withGame = now;
+    if (settled) break;
+  }
   await next.page.close();
   next.server.close();
-  console.log(`  memory the tab adds (the browser's memory, PSS, with the game open less before it): ${((withGame - memoryBefore) / 1048576).toFixed(0)} MB`);
+  const mb = (b) => (b / 1048576).toFixed(0);
+  const added = Object.keys(withGame.byType).map((k) => `${k} ${mb(withGame.byType[k] - (memoryBefore.byType[k] || 0))}`);
+  console.log(`  memory the tab adds (the browser's memory, PSS, with the game open less before it): ` +
+              `${mb(withGame.total - memoryBefore.total)} MB (by process: ${added.join(", ")})`);
 }
 
 // The memory of every process of the browser (Linux: /proc), each process's shared pages counted
-// in proportion (PSS), so that a new process is not charged the whole browser's code; in bytes.
+// in proportion (PSS), so that a new process is not charged the whole browser's code; in bytes,
+// in all and by the kind of process.
 async function browserMemory(browser) {
   const { processInfo } = await browser.send("SystemInfo.getProcessInfo");
-  let total = 0;
+  const out = { total: 0, byType: {} };
   for (const p of processInfo) {
     try {
       const m = /^Pss:\s+(\d+) kB/m.exec(readFileSync(`/proc/${p.id}/smaps_rollup`, "utf8"));
-      if (m) total += Number(m[1]) * 1024;
+      if (!m) continue;
+      const type = p.type.replace(/^.*\.mojom\./, "").replace(/Service$/, "").toLowerCase();
+      out.total += Number(m[1]) * 1024;
+      out.byType[type] = (out.byType[type] || 0) + Number(m[1]) * 1024;
     } catch (e) {} // a process that has just ended
   }
-  return total;
+  return out;
 }
 
 // A copy of the page with one file changed, sealed again by the build's own tool (a new version),
@@ -292,6 +317,18 @@ async function newBuild(browser, t, server, page, career) {
   if (now.isim !== career.isim || now.sarkisayisi !== career.sarkisayisi) t.fail(where, `the career is ${JSON.stringify(now)} after the new build`);
   console.log(`  a new build: ${old} went on until the game was opened anew, then ${now.version} from its own copy; the career of ${now.isim} kept`);
   return { page: fresh, server: next };
+}
+
+// Closes an ad that came up (its close button once it may be closed), as a player would; true
+// when there was one.
+async function clearAd(page, t, where) {
+  const close = "adOverlay/adCard/adClose";
+  if (!(await page.evaluate(`!!window.ritmora.box(${JSON.stringify(close)})`))) return false;
+  console.log(`  an ad came up over ${where}: closed when it ended`);
+  await pause(6000);
+  await t.tapAt(page, close, where);
+  await pause(400);
+  return true;
 }
 
 // Closes what is open on the hub by the back button, as a player would, up to a few presses.

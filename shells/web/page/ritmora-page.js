@@ -29,6 +29,8 @@
     putPixels: 0,
     storeWrites: 0, // items written to localStorage
     audioBlocks: 0, // blocks mixed for the audio worklet
+    audioDrops: 0, // times the worklet dropped what it queued for a new sound, and the frames
+    audioDropped: 0,
     shares: 0,
     opened: [],
   });
@@ -327,6 +329,8 @@
           if (typeof e.data === "object") {
             // What the worklet dropped of its queue: mixed again, before any block it asked for.
             game._ritmora_audio_rewind(e.data.dropped);
+            ++ritmora.audioDrops;
+            ritmora.audioDropped += e.data.dropped;
             this.dropping = false;
             const asked = this.deferred;
             this.deferred = 0;
