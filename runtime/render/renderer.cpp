@@ -725,7 +725,8 @@ const Bitmap& Renderer::painted(const std::string& name, PixelRect at, int w, in
     for (const Painted& p : painted_) sum += p.image.rgba.size();
     return sum;
   };
-  while (!painted_.empty() && (painted_.size() >= kPaintedMax || held() + bytes > kPaintedBytes)) {
+  while (!painted_.empty() && (painted_.size() >= kPaintedMax ||
+                               held() + bytes > kPaintedBytes * static_cast<std::size_t>(scale_ * scale_))) {
     painted_.erase(std::min_element(painted_.begin(), painted_.end(),
                                     [](const Painted& a, const Painted& b) { return a.used < b.used; }));
   }

@@ -142,13 +142,12 @@ class Renderer : public Presenter {
     return p;
   }
   // The frame's size in design pixels.
-  PixelRect design_screen() const {
-    return {0, 0, static_cast<float>(fb_.width / scale_), static_cast<float>(fb_.height / scale_)};
-  }
+  PixelRect design_screen() const { return design_screen_; }
 
   const Theme& theme_;
   int scale_ = 1;
   float k_ = 1;
+  PixelRect design_screen_{0, 0, static_cast<float>(kDesignWidth), static_cast<float>(kDesignHeight)};
   std::unique_ptr<SpriteLibrary> own_sprites_;
   std::unique_ptr<TextEngine> own_text_;
   SpriteLibrary* sprites_;

@@ -6,12 +6,15 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
 
 #include "runtime/render/png.h"
+#include "runtime/render/renderer.h"
 #include "runtime/services/ads.h"
+#include "scenes/registry.h"
 #include "shells/cli/driver.h"
 #include "shells/cli/monkey.h"
 #include "shells/cli/screen_dump.h"
@@ -380,13 +383,28 @@ class Runner {
     arity(0);
     dump_screen(app(), out_);
   }
+  // `screenshot FILE`, or `screenshot FILE --scale N`: the picture at N times the design size, as
+  // a sharp screen shows it, drawn by a renderer of its own (the game's frame stays as it is).
   void cmd_screenshot() {
+    if (args_->size() == 4 && arg(2).text == "--scale") {
+      const int32_t scale = parse_int(arg(3).text);
+      if (scale < 1 || scale > 4) throw ScriptError("--scale takes 1 to 4");
+      if (!sharp_) sharp_ = ritmora::make_presenter();
+      auto* r = dynamic_cast<rt::Renderer*>(sharp_.get());
+      if (!r) throw ScriptError("this build draws no frames");
+      r->set_scale(scale);
+      r->present(app());
+      std::string error;
+      if (!rt::write_png(r->frame(), arg(1).text, false, &error)) throw ScriptError(error);
+      return;
+    }
     arity(1);
     if (!app().presenter()) throw ScriptError("this build draws no frames");
     app().presenter()->present(app());
     std::string error;
     if (!rt::write_png(app().framebuffer(), arg(1).text, false, &error)) throw ScriptError(error);
   }
+  std::unique_ptr<rt::Presenter> sharp_;
   // The simulated ads: what is on screen, and ending it as a player would.
   rt::SimulatedAds& ads() {
     auto* sim = dynamic_cast<rt::SimulatedAds*>(&app().ads());

@@ -186,13 +186,21 @@ std::optional<ShareSheet::Closed> ShareSheet::take_closed() {
   return c;
 }
 
+namespace {
+
+// Design pixels to the pixels of a frame `k` times the design size.
+rt::PixelRect at(rt::PixelRect r, float k) { return {r.x * k, r.y * k, r.w * k, r.h * k}; }
+
+}  // namespace
+
 void ShareSheet::draw_button(rt::Canvas& c, rt::PixelRect r, const std::string& caption, rt::ButtonStyle style,
-                             bool pressed) const {
+                             bool pressed, int scale) const {
+  const float k = static_cast<float>(scale);
   const rt::ButtonLooks& looks = theme_.button(style);
   const rt::ButtonLook& look = pressed ? looks.pressed : looks.normal;
-  if (look.shadow) c.fill_rounded_rect({r.x, r.y + 3, r.w, r.h}, looks.radius, theme_.shadow);
-  c.fill_rounded_rect(r, looks.radius, gradient(look.top, look.bottom, r));
-  if (look.border_width > 0) c.stroke_rounded_rect(r, looks.radius, look.border_width, look.border);
+  if (look.shadow) c.fill_rounded_rect(at({r.x, r.y + 3, r.w, r.h}, k), looks.radius * k, theme_.shadow);
+  c.fill_rounded_rect(at(r, k), looks.radius * k, gradient(look.top, look.bottom, at(r, k)));
+  if (look.border_width > 0) c.stroke_rounded_rect(at(r, k), looks.radius * k, look.border_width * k, look.border);
   const rt::TypeSize& t = theme_.type_size(rt::TextStyle::button);
   rt::TextSpec s;
   s.size = t.size;
@@ -200,41 +208,46 @@ void ShareSheet::draw_button(rt::Canvas& c, rt::PixelRect r, const std::string& 
   s.bold = t.bold;
   s.align = rt::Align::center;
   s.fit = true;
-  text_.draw(c, caption, {r.x + 10, r.y, r.w - 20, r.h}, s, look.text);
+  const rt::PixelRect box{r.x + 10, r.y, r.w - 20, r.h};
+  text_.draw_layout(c, text_.layout(caption, s, box.w, box.h), at(box, k), s.align, s.center_vertically, look.text,
+                    scale);
 }
 
 void ShareSheet::compose(const rt::Framebuffer& game, rt::Framebuffer& out) {
   out = game;
   changed_ = false;
   if (!open_) return;
+  // The game may draw at a multiple of the design size (a sharp screen); the sheet follows it.
+  const int scale = std::max(1, game.width / rt::kDesignWidth);
+  const float k = static_cast<float>(scale);
   rt::Canvas c(out);
   const rt::PixelRect screen{0, 0, static_cast<float>(out.width), static_cast<float>(out.height)};
   const rt::PanelLook& dim = theme_.panel(rt::PanelStyle::overlay);
   c.fill_rect(screen, gradient(dim.top, dim.bottom, screen));
 
   const rt::PanelLook& card = theme_.panel(rt::PanelStyle::card);
-  if (card.shadow) c.fill_rounded_rect({card_.x, card_.y + 6, card_.w, card_.h}, card.radius, theme_.shadow);
-  c.fill_rounded_rect(card_, card.radius, gradient(card.top, card.bottom, card_));
-  if (card.border_width > 0) c.stroke_rounded_rect(card_, card.radius, card.border_width, card.border);
+  if (card.shadow) c.fill_rounded_rect(at({card_.x, card_.y + 6, card_.w, card_.h}, k), card.radius * k, theme_.shadow);
+  c.fill_rounded_rect(at(card_, k), card.radius * k, gradient(card.top, card.bottom, at(card_, k)));
+  if (card.border_width > 0) c.stroke_rounded_rect(at(card_, k), card.radius * k, card.border_width * k, card.border);
 
   if (!picture_.empty()) {
-    c.draw_bitmap(picture_, picture_box_);
-    c.stroke_rect(picture_box_, 1, card.border);
+    c.draw_bitmap(picture_, at(picture_box_, k));
+    c.stroke_rect(at(picture_box_, k), k, card.border);
   } else {
-    text_.draw_layout(c, title_, title_box_, rt::Align::left, false, theme_.tone(rt::Tone::accent));
+    text_.draw_layout(c, title_, at(title_box_, k), rt::Align::left, false, theme_.tone(rt::Tone::accent), scale);
   }
   if (!subject_.lines.empty())
-    text_.draw_layout(c, subject_, subject_box_, rt::Align::left, false, theme_.tone(rt::Tone::normal));
+    text_.draw_layout(c, subject_, at(subject_box_, k), rt::Align::left, false, theme_.tone(rt::Tone::normal), scale);
   if (!body_.lines.empty()) {
-    c.push_clip(body_box_);
-    text_.draw_layout(c, body_, body_box_, rt::Align::left, false, theme_.tone(rt::Tone::muted));
+    c.push_clip(at(body_box_, k));
+    text_.draw_layout(c, body_, at(body_box_, k), rt::Align::left, false, theme_.tone(rt::Tone::muted), scale);
     c.pop_clip();
   }
 
   const bool copy_down = pressed_ == Part::copy && pressed_inside_;
   const bool close_down = pressed_ == Part::close && pressed_inside_;
-  draw_button(c, copy_, copied_ ? words_->copied : words_->copy, rt::ButtonStyle::primary, copy_down);
-  draw_button(c, close_, copied_ ? words_->done : words_->close, rt::ButtonStyle::secondary, close_down);
+  draw_button(c, copy_, copied_ ? words_->copied : words_->copy, rt::ButtonStyle::primary, copy_down, scale);
+  draw_button(c, close_, copied_ ? words_->done : words_->close, rt::ButtonStyle::secondary, close_down, scale);
 }
 
 }  // namespace ritmora::desktop

@@ -51,7 +51,8 @@ class ShareSheet {
 
   // True when the sheet looks different from its last compose.
   bool changed() const { return changed_; }
-  // `game` dimmed, with the sheet on top, into `out`.
+  // `game` dimmed, with the sheet on top, into `out`; a game frame of twice the design size gets
+  // the sheet drawn at twice its size (its boxes and input stay in design pixels).
   void compose(const rt::Framebuffer& game, rt::Framebuffer& out);
 
   rt::PixelRect card() const { return card_; }
@@ -70,7 +71,8 @@ class ShareSheet {
   Part part_at(float x, float y) const;
   void layout();
   void close();
-  void draw_button(rt::Canvas& c, rt::PixelRect r, const std::string& caption, rt::ButtonStyle style, bool pressed) const;
+  void draw_button(rt::Canvas& c, rt::PixelRect r, const std::string& caption, rt::ButtonStyle style, bool pressed,
+                   int scale) const;
 
   const rt::Theme& theme_;
   const rt::TextEngine& text_;

@@ -224,10 +224,11 @@ std::unique_ptr<Display> open_display(const RunOptions& options, rt::Log& log, i
 // The window's loop: events in, frames run at their pace, pictures out.
 class WindowLoop {
  public:
-  WindowLoop(Display& display, GameHost& host, SoundLoader& sounds, rt::Mixer& mixer, bool all_sounds,
-             std::unique_ptr<AudioOutput>& audio, const RunOptions& options, rt::Log& log)
+  WindowLoop(Display& display, GameHost& host, rt::Renderer* drawing, SoundLoader& sounds, rt::Mixer& mixer,
+             bool all_sounds, std::unique_ptr<AudioOutput>& audio, const RunOptions& options, rt::Log& log)
       : d_(display),
         host_(host),
+        drawing_(drawing),
         sounds_(sounds),
         mixer_(mixer),
         all_sounds_(all_sounds),
@@ -236,6 +237,7 @@ class WindowLoop {
         log_(log),
         pointer_(display.window.get(), display.renderer.get()) {
     keeps_surface_ = d_.info.name && SDL_strcasecmp(d_.info.name, "software") == 0;
+    if (const char* forced = std::getenv("RITMORA_SCALE")) forced_scale_ = std::atoi(forced);
     refresh_box();
   }
 
@@ -261,9 +263,27 @@ class WindowLoop {
 
  private:
   void refresh_box() {
-    int ow = 0, oh = 0;
+    int ow = 0, oh = 0, ww = 0, wh = 0;
     SDL_GetRendererOutputSize(d_.renderer.get(), &ow, &oh);
-    box_ = fit_letterbox(ow, oh);
+    SDL_GetWindowSize(d_.window.get(), &ww, &wh);
+    // On a HiDPI screen the game draws at twice its size and the picture goes out 1:1.
+    if (drawing_) {
+      const int wanted = frame_scale_for(ww, wh, ow, oh, forced_scale_);
+      if (wanted != drawing_->scale()) {
+        drawing_->set_scale(wanted);
+        log_.info("window: drawing at " + std::to_string(wanted) + "x");
+        host_.invalidate();
+      }
+    }
+    const int scale = drawing_ ? drawing_->scale() : 1;
+    if (scale != frame_scale_) {
+      frame_scale_ = scale;
+      d_.texture.reset(make_texture(d_.renderer.get(), frame_scale_));
+      have_scale_mode_ = false;
+      sent_.clear();
+      show_all_again();
+    }
+    box_ = fit_letterbox(ow, oh, rt::kDesignWidth, rt::kDesignHeight, frame_scale_);
     pointer_.refresh(box_);
     if (!have_scale_mode_ || box_.nearest != nearest_) {
       nearest_ = box_.nearest;
@@ -291,7 +311,7 @@ class WindowLoop {
       case SDL_TEXTINPUT: host_.text_typed(e.text.text); break;
       case SDL_KEYDOWN: key(e.key); break;
       case SDL_RENDER_DEVICE_RESET:
-        d_.texture.reset(make_texture(d_.renderer.get()));
+        d_.texture.reset(make_texture(d_.renderer.get(), frame_scale_));
         have_scale_mode_ = false;
         refresh_box();
         host_.invalidate();
@@ -414,7 +434,9 @@ class WindowLoop {
     ++wakes_;
     for (uint64_t i = 0; i < count; ++i) {
       ++frame_no_;
-      if (const rt::Framebuffer* fb = host_.frame(dt); fb && d_.texture) {
+      const rt::Framebuffer* fb = host_.frame(dt);
+      if (fb && fb->width != rt::kDesignWidth * frame_scale_) fb = nullptr;  // not of the texture's size
+      if (fb && d_.texture) {
         const RowBand band = changed_rows(*fb, sent_);
         upload(d_.texture.get(), *fb, band);
         changed_ = changed_.joined(band);
@@ -443,6 +465,9 @@ class WindowLoop {
 
   Display& d_;
   GameHost& host_;
+  rt::Renderer* drawing_;  // null when the presenter is another kind: it stays at design size
+  int forced_scale_ = 0;   // RITMORA_SCALE, for trying 2x on a screen that is not HiDPI
+  int frame_scale_ = 1;    // of the texture and the frames sent to it
   SoundLoader& sounds_;
   rt::Mixer& mixer_;
   bool all_sounds_;
@@ -537,7 +562,8 @@ int run_window(const RunOptions& options, rt::Log& log) {
   mark(options, "shown");
   SDL_StartTextInput();
 
-  WindowLoop(*display, host, sounds, mixer, all_sounds, audio, options, log).run();
+  WindowLoop(*display, host, dynamic_cast<rt::Renderer*>(presenter.get()), sounds, mixer, all_sounds, audio, options, log)
+      .run();
 
   // A sheet still open gets its answer before the store's last commit.
   host.escape();

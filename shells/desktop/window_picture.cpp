@@ -67,9 +67,9 @@ SDL_Renderer* make_renderer(SDL_Window* window, std::string& why) {
   return make_software_renderer(window);
 }
 
-SDL_Texture* make_texture(SDL_Renderer* renderer) {
-  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, rt::kDesignWidth,
-                                     rt::kDesignHeight);
+SDL_Texture* make_texture(SDL_Renderer* renderer, int frame_scale) {
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                     rt::kDesignWidth * frame_scale, rt::kDesignHeight * frame_scale);
   // The frame is opaque; its alpha byte must not show the black behind it.
   if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
   return t;
@@ -92,7 +92,7 @@ void present_picture(SDL_Renderer* renderer, SDL_Texture* texture, const Letterb
                      RowBand changed) {
   const int scale = static_cast<int>(box.scale);
   if (only_changed && box.nearest && scale >= 1 && !changed.empty()) {
-    const SDL_Rect src{0, changed.first, rt::kDesignWidth, changed.rows()};
+    const SDL_Rect src{0, changed.first, rt::kDesignWidth * box.frame_scale, changed.rows()};
     const SDL_Rect dst{box.x, box.y + changed.first * scale, box.w, changed.rows() * scale};
     SDL_RenderCopy(renderer, texture, &src, &dst);
   } else {

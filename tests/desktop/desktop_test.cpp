@@ -116,6 +116,36 @@ TEST(Letterbox, PointerLandsOnTheSameDesignPixelAndBarsAreOutside) {
   }
 }
 
+TEST(Letterbox, TwiceTheSizeOnHiDpiScreensOrWhenAsked) {
+  struct Case {
+    int ww, wh, dw, dh, forced, want;
+  } cases[] = {
+      {540, 960, 540, 960, 0, 1},   {540, 960, 1080, 1920, 0, 2}, {540, 960, 1620, 2880, 0, 2},
+      {540, 960, 810, 1440, 0, 1},  {540, 960, 1080, 1000, 0, 1}, {540, 960, 540, 960, 2, 2},
+      {540, 960, 1080, 1920, 1, 1}, {0, 0, 1080, 1920, 0, 1},     {540, 960, 540, 960, 7, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.ww) + "x" + std::to_string(c.wh) + " in " + std::to_string(c.dw) + "x" +
+                 std::to_string(c.dh) + " forced " + std::to_string(c.forced));
+    EXPECT_EQ(frame_scale_for(c.ww, c.wh, c.dw, c.dh, c.forced), c.want);
+  }
+  // A 2x frame in a window of the design size (forced under a plain screen): shrunk smoothly,
+  // and the pointer still lands on the design pixel under it.
+  const Letterbox b = fit_letterbox(540, 960, rt::kDesignWidth, rt::kDesignHeight, 2);
+  EXPECT_EQ(b.w, 540);
+  EXPECT_EQ(b.h, 960);
+  EXPECT_FLOAT_EQ(b.scale, 0.5f);
+  EXPECT_FALSE(b.nearest);
+  for (rt::Vec2 d : {rt::Vec2{0, 0}, {270, 155}, {539, 959}}) {
+    const rt::Vec2 back = output_to_design(b, d.x, d.y);
+    EXPECT_NEAR(back.x, d.x, 1e-3);
+    EXPECT_NEAR(back.y, d.y, 1e-3);
+  }
+  const rt::Vec2 o = design_to_output(b, 270, 155);
+  EXPECT_NEAR(o.x, 270, 1e-3);
+  EXPECT_NEAR(o.y, 155, 1e-3);
+}
+
 // A hand-made interface list, as getifaddrs would give it.
 struct FakeInterface {
   const char* name;

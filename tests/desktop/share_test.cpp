@@ -2,6 +2,7 @@
 // focus while it is open, on the test bench scene with the game's presenter.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -10,9 +11,11 @@
 
 #include "runtime/app/app.h"
 #include "runtime/render/png.h"
+#include "runtime/render/renderer.h"
 #include "runtime/ui/theme.h"
 #include "scenes/registry.h"
 #include "shells/desktop/game_host.h"
+#include "shells/desktop/letterbox.h"
 #include "shells/desktop/share_sheet.h"
 
 namespace ritmora::desktop {
@@ -337,6 +340,67 @@ TEST_F(HostTest, PressOnTheGameIsLetGoWhenTheSheetOpens) {
   host->frame(dt);
   EXPECT_TRUE(host->sheet_open());
   EXPECT_EQ(bench("count"), 0);
+}
+
+// Mean difference in a channel between a frame and one of twice its size shrunk by 2x2 averaging.
+double shrunk_difference(const rt::Framebuffer& one, const rt::Framebuffer& two) {
+  long long sum = 0;
+  for (int y = 0; y < one.height; ++y) {
+    for (int x = 0; x < one.width; ++x) {
+      for (int c = 0; c < 3; ++c) {
+        const int s = two.pixel(2 * x, 2 * y)[c] + two.pixel(2 * x + 1, 2 * y)[c] + two.pixel(2 * x, 2 * y + 1)[c] +
+                      two.pixel(2 * x + 1, 2 * y + 1)[c];
+        sum += std::abs((s + 2) / 4 - one.pixel(x, y)[c]);
+      }
+    }
+  }
+  return static_cast<double>(sum) / (3.0 * one.width * one.height);
+}
+
+// On a HiDPI window (540 x 960 points, 1920 pixels tall) the game draws at 2x and the picture goes
+// out 1:1; a click lands on the same button as at design size, and the share sheet is drawn over
+// the 2x frame at its own place and size.
+TEST_F(HostTest, AtTwiceTheSizeClicksAndTheSheetLandWhereTheyDoAtDesignSize) {
+  auto* drawing = dynamic_cast<rt::Renderer*>(presenter.get());
+  ASSERT_NE(drawing, nullptr);
+  const int scale = frame_scale_for(540, 960, 1080, 1920);
+  ASSERT_EQ(scale, 2);
+  drawing->set_scale(scale);
+  const Letterbox box = fit_letterbox(1080, 1920, rt::kDesignWidth, rt::kDesignHeight, scale);
+  EXPECT_EQ(box.w, 1080);
+  EXPECT_EQ(box.h, 1920);
+  EXPECT_TRUE(box.nearest);
+  EXPECT_FLOAT_EQ(box.scale, 1);
+
+  const rt::Framebuffer* first = host->frame(dt);
+  ASSERT_NE(first, nullptr);
+  ASSERT_EQ(first->width, 2 * rt::kDesignWidth);
+  // The pixel under the "Artır" button in the window, two window pixels a design pixel.
+  const rt::Vec2 clicked = output_to_design(box, artir.x * 2, artir.y * 2);
+  EXPECT_NEAR(clicked.x, artir.x, 1e-3);
+  EXPECT_NEAR(clicked.y, artir.y, 1e-3);
+  tap(clicked);
+  EXPECT_EQ(bench("count"), 1);
+
+  share();
+  const rt::Framebuffer* over = host->frame(dt);
+  if (!over) {
+    host->invalidate();
+    over = host->frame(dt);
+  }
+  ASSERT_NE(over, nullptr);
+  ASSERT_EQ(over->width, 2 * rt::kDesignWidth);
+  // The same sheet over the same game at design size.
+  auto one = make_presenter();
+  one->present(app);
+  rt::Framebuffer small;
+  sheet.compose(one->frame(), small);
+  // Seen: 0.49; the sheet drawn at design size into the 2x frame gives 11.
+  EXPECT_LT(shrunk_difference(small, *over), 2.5);
+  // Its buttons take clicks where they are drawn.
+  const rt::Vec2 close = centre(sheet.close_button());
+  tap(output_to_design(box, close.x * 2, close.y * 2));
+  EXPECT_FALSE(host->sheet_open());
 }
 
 }  // namespace

@@ -152,5 +152,9 @@ game_pid=""
 [ "$rc" -eq 0 ] || fail "exit status $rc after SIGTERM"
 [ -s "$work/data/ritmora.db.good" ] || fail "no good copy of the store after the close"
 grep -q 'window: x11' "$work/data/ritmora.log" || fail "the log does not name the window"
+# With RITMORA_SCALE=2 the game drew at twice its size and the window shrank the picture to fit.
+if [ "${RITMORA_SCALE:-}" = 2 ]; then
+  grep -q 'window: drawing at 2x' "$work/data/ritmora.log" || fail "RITMORA_SCALE=2 did not draw at 2x"
+fi
 if grep -q '^\[error\]' "$work/err.txt"; then fail "errors on stderr"; fi
 echo "window_smoke: passed"

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "runtime/render/png.h"
 #include "runtime/render/renderer.h"
 #include "shells/cli/driver.h"
 #include "tests/support/temp_folder.h"
@@ -59,6 +60,30 @@ TEST(DriverDrawing, AScreenshotDrawsTheTreeAsItStands) {
   a << std::ifstream(dir + "/a.png", std::ios::binary).rdbuf();
   b << std::ifstream(dir + "/b.png", std::ios::binary).rdbuf();
   EXPECT_NE(a.str(), b.str());
+}
+
+// `screenshot FILE --scale 2` writes the picture at twice the design size; the game's own frame
+// (the plain screenshots, the share picture) stays at the design size and as it was.
+TEST(DriverDrawing, AScreenshotAtTwiceTheSizeLeavesTheGamesFrameAlone) {
+  const testing_support::TempFolder shots("drawing-sharp");
+  const std::string dir = shots.str();
+  Played p = play("frames 3\nscreenshot " + dir + "/a.png\nscreenshot " + dir + "/sharp.png --scale 2\nscreenshot " +
+                  dir + "/b.png\n");
+  ASSERT_EQ(p.code, 0) << p.err;
+  rt::Framebuffer a(1, 1), sharp(1, 1), b(1, 1);
+  ASSERT_TRUE(rt::read_png(dir + "/a.png", a));
+  ASSERT_TRUE(rt::read_png(dir + "/sharp.png", sharp));
+  ASSERT_TRUE(rt::read_png(dir + "/b.png", b));
+  EXPECT_EQ(a.width, rt::kDesignWidth);
+  EXPECT_EQ(a.height, rt::kDesignHeight);
+  EXPECT_EQ(sharp.width, 2 * rt::kDesignWidth);
+  EXPECT_EQ(sharp.height, 2 * rt::kDesignHeight);
+  EXPECT_TRUE(a.rgba == b.rgba);
+  EXPECT_EQ(p.renderer().scale(), 1);
+  for (const char* bad : {" --scale 0", " --scale 9", " --size 2"}) {
+    Played q = play("screenshot " + dir + "/c.png" + bad + "\n");
+    EXPECT_NE(q.code, 0) << bad;
+  }
 }
 
 // The hub of a new career standing still: a frame is drawn only when the money has just moved

@@ -26,7 +26,7 @@ struct Likeness {
   // every 1x pixel within one pixel of them: edges that fall half a pixel elsewhere (glyphs are
   // placed on the finer grid) pass, a box or a letter of another size or place does not.
   double off = 0;
-  int worst = 0;  // the largest such difference
+  int worst = 0;          // the largest such difference
   rt::Framebuffer marks;  // the 1x frame with the pixels off in red
 };
 
@@ -159,29 +159,28 @@ TEST(SharpScreens, OnlyTheChangedPartRedrawnAtTwiceTheSizeIsTheWholeFrame) {
   EXPECT_TRUE(kept->frame().rgba == whole->frame().rgba);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, SharpScreens,
-    ::testing::Values(ScreenCase{"language", [](Game&) {}}, ScreenCase{"creation", creation},
-                      ScreenCase{"hub", [](Game& g) { start_career(g); }},
-                      ScreenCase{"career tab",
-                                 [](Game& g) {
-                                   start_career(g);
-                                   g.press("oyunMain/sekmeCubugu/kariyersekmeSekme");
-                                 }},
-                      ScreenCase{"history page",
-                                 [](Game& g) {
-                                   start_career(g);
-                                   for (int week = 0; week < 2; ++week) {
-                                     g.press(game_testing::kHaftaGec);
-                                     g.wait(2.1f);
-                                   }
-                                   g.press("oyunMain/sekmeCubugu/kariyersekmeSekme");
-                                   g.frames(1);
-                                   g.press("oyunMain/kariyersekme/gecmisSekme");
-                                 }},
-                      ScreenCase{"games tab", [](Game& g) {
-                                   start_career(g);
-                                   g.press("oyunMain/sekmeCubugu/oyunlarSekme");
-                                 }}));
+INSTANTIATE_TEST_SUITE_P(Screens, SharpScreens,
+                         ::testing::Values(ScreenCase{"language", [](Game&) {}}, ScreenCase{"creation", creation},
+                                           ScreenCase{"hub", [](Game& g) { start_career(g); }},
+                                           ScreenCase{"career tab",
+                                                      [](Game& g) {
+                                                        start_career(g);
+                                                        g.press("oyunMain/sekmeCubugu/kariyersekmeSekme");
+                                                      }},
+                                           ScreenCase{"history page",
+                                                      [](Game& g) {
+                                                        start_career(g);
+                                                        for (int week = 0; week < 2; ++week) {
+                                                          g.press(game_testing::kHaftaGec);
+                                                          g.wait(2.1f);
+                                                        }
+                                                        g.press("oyunMain/sekmeCubugu/kariyersekmeSekme");
+                                                        g.frames(1);
+                                                        g.press("oyunMain/kariyersekme/gecmisSekme");
+                                                      }},
+                                           ScreenCase{"games tab", [](Game& g) {
+                                                        start_career(g);
+                                                        g.press("oyunMain/sekmeCubugu/oyunlarSekme");
+                                                      }}));
 
 }  // namespace
