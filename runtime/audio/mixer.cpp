@@ -238,6 +238,7 @@ void Mixer::mix(float* out, int frames) {
       ++v.pos;
     }
   }
+  for (Voice& v : voices_) v.mixed = std::min<int64_t>(v.mixed + frames, int64_t{1} << 30);
   for (Voice& v : voices_)
     if (v.done && v.stream && retired_.size() < retired_.capacity()) retired_.push_back(std::move(v.stream));
   std::erase_if(voices_, [](const Voice& v) { return v.done; });
@@ -247,6 +248,19 @@ void Mixer::mix(float* out, int frames) {
     if (global_gain_ != global_target) global_gain_ = toward(global_gain_, global_target);
     out[2 * i] = soft_clip(out[2 * i] * global_gain_);
     out[2 * i + 1] = soft_clip(out[2 * i + 1] * global_gain_);
+  }
+}
+
+void Mixer::rewind(int frames) {
+  if (frames <= 0) return;
+  std::lock_guard lock(mu_);
+  for (Voice& v : voices_) {
+    if (v.stream) continue;
+    const int64_t back = std::min<int64_t>(frames, v.mixed);
+    const int64_t n = v.clip->frames();
+    v.pos -= back;
+    if (v.pos < 0) v.pos = v.loop && n > 0 ? (v.pos % n + n) % n : 0;
+    v.mixed -= back;
   }
 }
 

@@ -59,6 +59,11 @@ class Mixer : public Audio {
 
   // Device thread: writes `frames` interleaved stereo frames (left, right) into `out_stereo`.
   void mix(float* out_stereo, int frames);
+  // The output let go of the last `frames` frames it was given, unheard (it keeps less queued
+  // from now on): every voice steps back as far, so they are mixed again; one that started
+  // within them starts over, one that ended within them is not heard. Voices of encoded clips,
+  // which decode only forward, go on.
+  void rewind(int frames);
 
   int voices() const;  // voices sounding now, including those fading out
   bool source_playing(SourceId id) const;
@@ -68,6 +73,7 @@ class Mixer : public Audio {
     std::shared_ptr<const Pcm16> clip;
     std::unique_ptr<VorbisStream> stream;  // for an encoded clip
     int64_t pos = 0;
+    int64_t mixed = 0;  // frames mixed since it started, up to what a rewind may take back
     bool loop = false;
     SourceId source = 0;  // 0 for a one-shot or a source that was stopped
     bool one_shot = true;

@@ -117,7 +117,9 @@ void Renderer::present(App& app) {
     draw_within(app, damage);
   } else {
     draw(app);
+    damage = design_screen();
   }
+  last_damage_ = damage;
   ++draws_;
   // What the next frame compares with.
   last_.resize(items_.size());

@@ -59,6 +59,9 @@ class Renderer : public Presenter {
   void invalidate() { valid_ = false; }
   // Frames drawn only where they changed (the items drawn differently, where they were and are).
   uint64_t partial_draws() const { return partial_draws_; }
+  // Where the last drawn frame changed, in design pixels (the whole screen when drawn whole): a
+  // shell hands on only that part.
+  PixelRect last_damage() const { return last_damage_; }
   // Tests: with false, every frame drawn is drawn whole.
   void set_partial(bool on) { partial_ = on; }
   // Tests: with false, items under opaque panels are drawn too (the picture must not change).
@@ -113,6 +116,7 @@ class Renderer : public Presenter {
   std::vector<Last> last_;  // the last drawn list
   uint64_t last_sprites_ = 0;
   uint64_t partial_draws_ = 0;
+  PixelRect last_damage_;
   bool partial_ = true;
   void collect(App& app, Object& o);
   void draw(App& app);

@@ -11,8 +11,13 @@ namespace {
 // Texts cross as pointer and byte length: a std::string_view need not end in a NUL. The bodies
 // are JavaScript, which clang-format would take for C++.
 // clang-format off
-EM_JS(void, js_present, (const uint8_t* rgba, int w, int h), { Module.page.present(rgba, w, h); });
-EM_JS(void, js_place, (int x, int y, int w, int h, int nearest), { Module.page.place(x, y, w, h, nearest); });
+EM_JS(void, js_present, (const uint8_t* rgba, int w, int h, int x, int y, int last), {
+  Module.page.present(rgba, w, h, x, y, last);
+});
+EM_JS(int, js_place, (int x, int y, int w, int h, int nearest, int fw, int fh), {
+  return Module.page.place(x, y, w, h, nearest, fw, fh) ? 1 : 0;
+});
+EM_JS(double, js_device_pixel_ratio, (), { return window.devicePixelRatio || 1; });
 EM_JS(int, js_page_width, (), { return Module.page.pageWidth(); });
 EM_JS(int, js_page_height, (), { return Module.page.pageHeight(); });
 EM_JS(int, js_online, (), { return navigator.onLine ? 1 : 0; });
@@ -23,7 +28,9 @@ EM_JS(void, js_share, (int id, const char* t, int tn, const char* x, int xn, con
 });
 EM_JS(int, js_copy, (const char* s, int n), { return Module.page.copy(UTF8ToString(s, n)) ? 1 : 0; });
 EM_JS(void, js_hide_keyboard, (), { Module.page.hideKeyboard(); });
+EM_JS(void, js_want_piece, (const char* s, int n, int index), { Module.page.wantPiece(UTF8ToString(s, n), index); });
 EM_JS(void, js_rest_audio, (int rest), { Module.page.restAudio(rest); });
+EM_JS(void, js_audio_pace, (int dozing), { Module.page.audioPace(dozing); });
 EM_JS(void, js_log, (int level, const char* s, int n), { Module.page.log(level, UTF8ToString(s, n)); });
 
 // localStorage answers a missing item with null and a full one with an exception.
@@ -40,6 +47,7 @@ EM_JS(char*, js_item_get, (const char* s, int n, int* len), {
 EM_JS(int, js_item_set, (const char* k, int kn, const char* v, int vn), {
   try {
     window.localStorage.setItem(UTF8ToString(k, kn), UTF8ToString(v, vn));
+    Module.page.stored();
     return 1;
   } catch (e) {
     return 0;
@@ -73,8 +81,13 @@ int size_of(std::string_view s) { return static_cast<int>(s.size()); }
 
 }  // namespace
 
-void present(const uint8_t* rgba, int width, int height) { js_present(rgba, width, height); }
-void place_canvas(int x, int y, int w, int h, bool nearest) { js_place(x, y, w, h, nearest ? 1 : 0); }
+void present(const uint8_t* rgba, int width, int height, int x, int y, bool last) {
+  js_present(rgba, width, height, x, y, last ? 1 : 0);
+}
+bool place_canvas(int x, int y, int w, int h, bool nearest, int frame_w, int frame_h) {
+  return js_place(x, y, w, h, nearest ? 1 : 0, frame_w, frame_h) != 0;
+}
+double device_pixel_ratio() { return js_device_pixel_ratio(); }
 int page_width() { return js_page_width(); }
 int page_height() { return js_page_height(); }
 bool online() { return js_online() != 0; }
@@ -87,7 +100,9 @@ void share(int id, const std::string& title, const std::string& text, const std:
 
 bool copy_to_clipboard(const std::string& text) { return js_copy(text.data(), size_of(text)) != 0; }
 void hide_keyboard() { js_hide_keyboard(); }
+void want_piece(const std::string& name, int index) { js_want_piece(name.data(), size_of(name), index); }
 void rest_audio(bool rest) { js_rest_audio(rest ? 1 : 0); }
+void audio_pace(bool dozing) { js_audio_pace(dozing ? 1 : 0); }
 
 std::optional<std::string> LocalStorage::get(std::string_view name) const {
   int len = 0;

@@ -15,10 +15,13 @@
 
 namespace ritmora::web {
 
-// Puts an opaque RGBA frame on the canvas.
-void present(const uint8_t* rgba, int width, int height);
-// Places the canvas in the page: a box in device pixels, sampled nearest or linear.
-void place_canvas(int x, int y, int w, int h, bool nearest);
+// Puts opaque RGBA rows on the canvas at (x, y); `last` ends the picture (a null band with it
+// puts nothing and only ends it).
+void present(const uint8_t* rgba, int width, int height, int x, int y, bool last);
+// Places the canvas in the page: a box in device pixels, sampled nearest or linear, the canvas
+// itself frame_w x frame_h pixels. True when that size changed (the canvas lost its picture).
+bool place_canvas(int x, int y, int w, int h, bool nearest, int frame_w, int frame_h);
+double device_pixel_ratio();
 // The page's size in device pixels.
 int page_width();
 int page_height();
@@ -33,6 +36,12 @@ void share(int id, const std::string& title, const std::string& text, const std:
 bool copy_to_clipboard(const std::string& text);
 // Lets the page's audio rest (the game dozes and nothing sounds) or play again.
 void rest_audio(bool rest);
+// The game dozes (its audio may be mixed further ahead) or is awake (a short queue again, what
+// was queued beyond it dropped: the page answers with ritmora_audio_rewind).
+void audio_pace(bool dozing);
+// Asks the page for a piece of a long clip kept in its storage; it answers with
+// ritmora_add_piece.
+void want_piece(const std::string& name, int index);
 // Hides the on-screen keyboard (it is shown from the page, inside the tap that asks for it).
 void hide_keyboard();
 

@@ -5,12 +5,16 @@
 // keeps its clock and timers going, until input or a change wakes it (the audio worklet pulls
 // the mixer by itself, and rests while nothing sounds);
 // the store lives in localStorage and keeps each frame's changes at the end of that frame.
+// A changed frame reaches the canvas only where it changed (the renderer's damage), so a
+// counter ticking over costs its own few rows, not the whole picture. On a sharp screen
+// (devicePixelRatio 2 or more) the game draws at twice its design size.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -43,7 +47,7 @@ constexpr float kMaxDt = 0.1f;  // after a stall the game takes one long step, n
 constexpr int kStillFramesToDoze = 30;
 // After a change the doze's own step found (a counter ticking over, a timer's popup), the game
 // dozes again sooner: an animation that starts there keeps the frames coming by itself.
-constexpr int kStillFramesAfterDozeChange = 3;
+constexpr int kStillFramesAfterDozeChange = 1;
 constexpr double kDozeStepMs = 250;
 constexpr float kMaxDozeDt = 0.5f;
 constexpr const char* kCacheDir = "/cache";
@@ -64,11 +68,16 @@ struct Game {
   web::WebDevice device{port, kCacheDir};
   std::unique_ptr<rt::App> app;
   std::unique_ptr<rt::Presenter> presenter;
+  rt::Renderer* renderer = nullptr;  // the presenter, when it is the game's renderer
   rt::TextEngine sheet_text;
   std::unique_ptr<desktop::ShareSheet> sheet;
   std::unique_ptr<web::WebHost> host;
-  desktop::Letterbox box;
-  std::vector<uint8_t> opaque;  // the frame as the canvas takes it
+  desktop::Letterbox box;       // for the frame's own size (the design size times `scale`)
+  int scale = 1;                // frame pixels per design pixel
+  int forced_scale = 0;         // > 0: the address fixed it (the tests compare with the driver at 1)
+  std::vector<uint8_t> opaque;  // a band of the frame as the canvas takes it
+  uint64_t put_draws = 0;       // the renderer's draw count when the canvas last took a frame
+  bool put_whole = true;        // the canvas lost its picture (new size): the next is put whole
   std::vector<float> mix;
   double last_ms = -1;
   float fixed_dt = 0;  // > 0: every animation frame is one step of this many seconds
@@ -78,7 +87,9 @@ struct Game {
   int frames_to_doze = kStillFramesToDoze;
   bool dozing = false;
   bool audio_resting = false;
-  bool hidden = false;  // the page is not shown: no doze steps, as no animation frames
+  bool audio_dozing = false;  // the page's audio mixed further ahead
+  uint64_t audio_starts = 0;  // sounds started when it began
+  bool hidden = false;        // the page is not shown: no doze steps, as no animation frames
   long doze_timer = 0;
 
   explicit Game(uint64_t seed) : random(seed) {}
@@ -86,23 +97,65 @@ struct Game {
 
 Game* g = nullptr;
 
-void show(const rt::Framebuffer& fb) {
-  const std::size_t n = static_cast<std::size_t>(fb.width) * static_cast<std::size_t>(fb.height);
-  g->opaque.resize(n * 4);
-  // The frame is opaque; its alpha byte must not let the page show through.
-  const uint8_t* src = fb.rgba.data();
-  uint8_t* dst = g->opaque.data();
-  for (std::size_t i = 0; i < n; ++i, src += 4, dst += 4) {
-    std::memcpy(dst, src, 3);
-    dst[3] = 255;
-  }
-  web::present(g->opaque.data(), fb.width, fb.height);
+// The part of the frame the canvas lacks, in frame pixels: where the renderer's one draw since
+// the last put changed it, or all of it (a composed share sheet, a new canvas, a forced frame).
+struct Part {
+  int x, y, w, h;
+};
+Part changed_part(const rt::Framebuffer& fb) {
+  const Part whole{0, 0, fb.width, fb.height};
+  const rt::Renderer* r = g->renderer;
+  const bool game_frame = &fb == &g->app->framebuffer();
+  const uint64_t draws = r ? r->draws() : 0;
+  const bool one_draw = r && game_frame && !g->put_whole && draws == g->put_draws + 1;
+  g->put_draws = game_frame ? draws : 0;  // after a composed frame the next game frame goes whole
+  g->put_whole = false;
+  if (!one_draw) return whole;
+  const rt::PixelRect d = r->last_damage();
+  const float k = static_cast<float>(g->scale);
+  const int x0 = std::clamp(static_cast<int>(std::floor(d.x * k)), 0, fb.width);
+  const int y0 = std::clamp(static_cast<int>(std::floor(d.y * k)), 0, fb.height);
+  const int x1 = std::clamp(static_cast<int>(std::ceil((d.x + d.w) * k)), x0, fb.width);
+  const int y1 = std::clamp(static_cast<int>(std::ceil((d.y + d.h) * k)), y0, fb.height);
+  return {x0, y0, x1 - x0, y1 - y0};
 }
+
+// Puts the changed part on the canvas in bands of at most kBandBytes, so the copy the canvas
+// takes stays small even for a whole frame at twice the size.
+constexpr std::size_t kBandBytes = std::size_t{256} << 10;
+void show(const rt::Framebuffer& fb) {
+  const Part part = changed_part(fb);
+  if (part.w <= 0 || part.h <= 0) {
+    web::present(nullptr, 0, 0, 0, 0, true);
+    return;
+  }
+  const std::size_t row_bytes = static_cast<std::size_t>(part.w) * 4;
+  const int band = static_cast<int>(std::clamp<std::size_t>(kBandBytes / row_bytes, 1, static_cast<std::size_t>(part.h)));
+  g->opaque.resize(row_bytes * static_cast<std::size_t>(band));
+  for (int y = part.y; y < part.y + part.h; y += band) {
+    const int rows = std::min(band, part.y + part.h - y);
+    uint8_t* dst = g->opaque.data();
+    for (int row = y; row < y + rows; ++row) {
+      const uint8_t* src = fb.rgba.data() + (static_cast<std::size_t>(row) * static_cast<std::size_t>(fb.width) +
+                                             static_cast<std::size_t>(part.x)) *
+                                                4;
+      // The frame is opaque; its alpha byte must not let the page show through.
+      for (int i = 0; i < part.w; ++i, src += 4, dst += 4) {
+        std::memcpy(dst, src, 3);
+        dst[3] = 255;
+      }
+    }
+    web::present(g->opaque.data(), part.w, rows, part.x, y, y + rows >= part.y + part.h);
+  }
+}
+
+void sound_started();
 
 // True when the step changed the picture.
 bool step(float dt) {
   const rt::Framebuffer* fb = g->host->frame(dt);
   if (fb) show(*fb);
+  sound_started();
   // The field lost its focus in the game: the on-screen keyboard goes too.
   const bool wants = g->app->focused_input() != nullptr;
   if (g->keyboard && !wants) web::hide_keyboard();
@@ -117,11 +170,25 @@ bool still(bool changed) {
   return g->still_frames >= g->frames_to_doze && may_doze();
 }
 // The page's audio rests while the game dozes in silence, and plays again with the first sound.
-void rest_audio_if_silent() {
+// While the game dozes with something sounding (the hub's music) its audio is mixed further
+// ahead, so the page is woken less often, until a sound starts: then what was queued beyond a
+// short stretch is dropped and mixed again with it, so the new sound is not heard late.
+void doze_audio() {
   const bool rest = g->dozing && g->mixer.voices() == 0;
-  if (rest == g->audio_resting) return;
-  g->audio_resting = rest;
-  web::rest_audio(rest);
+  if (rest != g->audio_resting) {
+    g->audio_resting = rest;
+    web::rest_audio(rest);
+  }
+  if (g->dozing && !g->audio_dozing) {
+    g->audio_dozing = true;
+    g->audio_starts = g->audio.starts();
+    web::audio_pace(true);
+  }
+}
+void sound_started() {
+  if (!g->audio_dozing || g->audio.starts() == g->audio_starts) return;
+  g->audio_dozing = false;
+  web::audio_pace(false);
 }
 
 EM_BOOL on_animation_frame(double now_ms, void*);
@@ -132,7 +199,7 @@ void on_doze_step(void*) {
   const float dt = std::clamp(static_cast<float>((now - g->last_ms) / 1000.0), 0.0f, kMaxDozeDt);
   g->last_ms = now;
   if (still(step(dt))) {
-    rest_audio_if_silent();
+    doze_audio();
     if (!g->hidden) g->doze_timer = emscripten_set_timeout(on_doze_step, kDozeStepMs, nullptr);
     return;
   }
@@ -140,7 +207,7 @@ void on_doze_step(void*) {
   g->dozing = false;
   g->still_frames = 0;
   g->frames_to_doze = kStillFramesAfterDozeChange;
-  rest_audio_if_silent();
+  doze_audio();
   emscripten_request_animation_frame_loop(on_animation_frame, nullptr);
 }
 
@@ -159,7 +226,7 @@ EM_BOOL on_animation_frame(double now_ms, void*) {
   if (!still(step(dt))) return EM_TRUE;
   g->dozing = true;
   g->last_ms = emscripten_get_now();  // the doze's steps count from here, on the same clock
-  rest_audio_if_silent();
+  doze_audio();
   if (!g->hidden) g->doze_timer = emscripten_set_timeout(on_doze_step, kDozeStepMs, nullptr);
   return EM_FALSE;
 }
@@ -174,13 +241,31 @@ void wake() {
   g->dozing = false;
   g->still_frames = 0;
   g->frames_to_doze = kStillFramesToDoze;
-  rest_audio_if_silent();
+  doze_audio();
   emscripten_request_animation_frame_loop(on_animation_frame, nullptr);
 }
 
+// The frame's scale for this screen, the canvas at the frame's size, and the letterbox for it.
 void relayout() {
-  g->box = desktop::fit_letterbox(web::page_width(), web::page_height());
-  web::place_canvas(g->box.x, g->box.y, g->box.w, g->box.h, g->box.nearest);
+  const int scale = g->forced_scale > 0 ? g->forced_scale : (web::device_pixel_ratio() >= 2 ? 2 : 1);
+  if (g->renderer && scale != g->scale) {
+    g->renderer->set_scale(scale);
+    g->host->invalidate();
+  }
+  g->scale = g->renderer ? g->renderer->scale() : 1;
+  const int fw = rt::kDesignWidth * g->scale, fh = rt::kDesignHeight * g->scale;
+  g->box = desktop::fit_letterbox(web::page_width(), web::page_height(), fw, fh);
+  if (web::place_canvas(g->box.x, g->box.y, g->box.w, g->box.h, g->box.nearest, fw, fh)) {
+    g->put_whole = true;
+    g->host->invalidate();
+  }
+}
+
+// Page pixels to design pixels: through the letterbox to frame pixels, then by the scale.
+rt::Vec2 to_design(float px, float py) {
+  const rt::Vec2 f = desktop::output_to_design(g->box, px, py);
+  const float k = static_cast<float>(g->scale);
+  return {f.x / k, f.y / k};
 }
 
 }  // namespace
@@ -188,8 +273,9 @@ void relayout() {
 extern "C" {
 
 // Starts the game. `seed` 0 draws a fresh one; `fixed_dt` > 0 steps the game by that much each
-// animation frame (the tests compare with the headless driver); `paused` waits for ritmora_step.
-EMSCRIPTEN_KEEPALIVE int ritmora_start(double seed, float fixed_dt, int paused) {
+// animation frame (the tests compare with the headless driver); `paused` waits for ritmora_step;
+// `scale` > 0 draws at that scale whatever the screen (the tests' comparisons are at 1).
+EMSCRIPTEN_KEEPALIVE int ritmora_start(double seed, float fixed_dt, int paused, int scale) {
   if (g) return 1;
   uint64_t s = static_cast<uint64_t>(seed);
   if (s == 0)
@@ -198,6 +284,7 @@ EMSCRIPTEN_KEEPALIVE int ritmora_start(double seed, float fixed_dt, int paused) 
   g = new Game(s);
   g->fixed_dt = fixed_dt;
   g->paused = paused != 0;
+  g->forced_scale = std::clamp(scale, 0, 2);
   g->log.info("seed " + std::to_string(s));
   // The page's file system starts with no cache folder; the shared screenshot is written there.
   if (mkdir(kCacheDir, 0755) != 0 && errno != EEXIST)
@@ -211,11 +298,13 @@ EMSCRIPTEN_KEEPALIVE int ritmora_start(double seed, float fixed_dt, int paused) 
     if (r.with_file) png = read_file(r.file_path);
     web::share(id, r.title.empty() ? r.subject : r.title, r.text, png);
   };
+  g->audio.want_piece = [](const std::string& name, int64_t index) { web::want_piece(name, static_cast<int>(index)); };
   rt::Services services{&g->random, &g->audio, &g->device, &g->log};
   g->app = std::make_unique<rt::App>(*g->store, services);
   g->presenter = make_presenter();
+  g->renderer = dynamic_cast<rt::Renderer*>(g->presenter.get());
   g->app->set_presenter(g->presenter.get());
-  g->app->set_press_feedback([](rt::Object&) { g->mixer.play_once("click"); });
+  g->app->set_press_feedback([](rt::Object&) { g->audio.play_once("click"); });
   register_scenes(*g->app);
   if (!g->sheet_text.ok()) g->log.warning("share sheet fonts: " + g->sheet_text.error());
   g->sheet = std::make_unique<desktop::ShareSheet>(rt::default_theme(), g->sheet_text,
@@ -251,8 +340,9 @@ EMSCRIPTEN_KEEPALIVE void ritmora_visible(int visible) {
 EMSCRIPTEN_KEEPALIVE int ritmora_dozing() { return g && g->dozing ? 1 : 0; }
 
 // Page pixels (device pixels from the page's corner) to design pixels.
-EMSCRIPTEN_KEEPALIVE float ritmora_design_x(float px, float py) { return desktop::output_to_design(g->box, px, py).x; }
-EMSCRIPTEN_KEEPALIVE float ritmora_design_y(float px, float py) { return desktop::output_to_design(g->box, px, py).y; }
+EMSCRIPTEN_KEEPALIVE float ritmora_design_x(float px, float py) { return to_design(px, py).x; }
+EMSCRIPTEN_KEEPALIVE float ritmora_design_y(float px, float py) { return to_design(px, py).y; }
+EMSCRIPTEN_KEEPALIVE int ritmora_scale() { return g ? g->scale : 1; }
 
 EMSCRIPTEN_KEEPALIVE void ritmora_pointer_down(float x, float y) {
   wake();
@@ -317,13 +407,29 @@ EMSCRIPTEN_KEEPALIVE void ritmora_add_sound(const char* name, int channels, int 
   rt::Pcm16 clip(channels, frames);
   std::memcpy(clip.data(), samples, clip.size() * sizeof(int16_t));
   g->audio.add_clip(name, std::move(clip));
+  sound_started();
   wake();  // a looped sound that waited for this clip may start now
 }
+// A long clip kept in the browser's storage in pieces: its first piece, and its size.
+EMSCRIPTEN_KEEPALIVE void ritmora_add_streamed_sound(const char* name, int channels, int frames, int piece_frames,
+                                                     const int16_t* head) {
+  g->audio.add_streamed(name, channels, frames, piece_frames, head);
+  sound_started();
+  wake();
+}
+// A piece the game asked for (ritmora.wantPiece); `count` 0 when it could not be read.
+EMSCRIPTEN_KEEPALIVE void ritmora_add_piece(const char* name, int index, const int16_t* samples, int count) {
+  g->audio.add_piece(name, index, samples, static_cast<std::size_t>(std::max(count, 0)));
+}
+EMSCRIPTEN_KEEPALIVE double ritmora_sound_underruns() { return g ? static_cast<double>(g->audio.underruns()) : 0; }
+
+// The page's audio dropped the last `frames` frames it was given (the game woke): mixed again.
+EMSCRIPTEN_KEEPALIVE void ritmora_audio_rewind(int frames) { g->audio.rewind(frames); }
 
 // The audio worklet's next block: `frames` stereo frames, interleaved.
 EMSCRIPTEN_KEEPALIVE const float* ritmora_mix(int frames) {
   g->mix.resize(static_cast<std::size_t>(frames) * 2);
-  g->mixer.mix(g->mix.data(), frames);
+  g->audio.mix(g->mix.data(), frames);
   return g->mix.data();
 }
 

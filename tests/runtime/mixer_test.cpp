@@ -124,6 +124,23 @@ TEST(Mixer, PlayerVolumeScalesOnlyThatPlayersVoices) {
   EXPECT_EQ(m.player_volume("never set"), 1.0f);
 }
 
+// An output that lets go of what it had queued: the frames it dropped are mixed again, a loop
+// across its seam as it was, and a one-shot that started within them from its start.
+TEST(Mixer, RewindMixesTheDroppedFramesAgain) {
+  Mixer m;
+  m.clips().add("loop", tone(300, 0.3f, 0.05));  // 2205 frames
+  m.clips().add("beep", tone(800, 0.2f, 0.1));
+  m.start_source(1, "loop", true, "");
+  const auto first = run(m, 3000);
+  m.rewind(1000);  // back over the loop's seam
+  const auto again = run(m, 1000);
+  for (std::size_t i = 0; i < again.size(); ++i) ASSERT_FLOAT_EQ(again[i], first[first.size() - again.size() + i]) << i;
+  m.play_once("beep");
+  const auto dropped = run(m, 1000);
+  m.rewind(1000);
+  EXPECT_EQ(run(m, 1000), dropped);  // the beep starts over with the loop where it was
+}
+
 TEST(Mixer, LoopPlaysSeamlessly) {
   LoopGrid g;
   g.bpm = 120;

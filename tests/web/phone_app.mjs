@@ -1,8 +1,9 @@
 // The page as a phone app, on the phone profile with the game's own clock: a first visit over
 // slow 4G with a 4x slower CPU (the progress bar, the first picture, the bytes the server sent,
-// the installability errors, the game clear of a notch and a home bar), a career played by touch (a character, a week, a song, the DJ
-// set), the back button with a panel open and with none, the page held sideways, the game at
-// rest on the hub (it dozes; its CPU against a blank page), and then the server gone: the page
+// the installability errors, the game clear of a notch and a home bar, drawn at 2x), a career
+// played by touch (a character, a week, a song, the DJ set), the back button with a panel open
+// and with none, the page held sideways, the game at rest on the hub (it dozes and puts only what
+// changed; its CPU against a blank page; its memory), and then the server gone: the page
 // reloaded offline finds the game, the career and the sounds.
 //
 // The times and the CPU are printed for the performance page; the verdicts rest only on what
@@ -18,6 +19,10 @@ const source = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 
 const SLOW_4G = { offline: false, latency: 150, downloadThroughput: (1638.4 * 1024) / 8, uploadThroughput: (675 * 1024) / 8 };
 const MOST_BYTES = 1200 * 1000;
+// The game's WebAssembly memory after a career and the DJ set: the game, the short sounds, the
+// first piece of each long one and the rings of those playing (about 38 MiB); with the music held
+// whole it was 146 MiB.
+const MOST_WASM = 64 * 1048576;
 const pause = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
 export async function phoneApp(browser, server, t) {
@@ -64,6 +69,9 @@ export async function phoneApp(browser, server, t) {
     return { top: c.top, bottom: c.bottom, bands: getComputedStyle(document.body).backgroundImage }; })()`);
   if (fit.top < 47 || fit.bottom > 844 - 34) t.fail(where, `the game reaches under the notch or the home bar: ${JSON.stringify(fit)}`);
   if (!/36, 16, 71/.test(fit.bands)) t.fail(where, `the bands around the game are not the game's background: ${fit.bands}`);
+  // A 3x phone gets the picture drawn at twice the design size.
+  const sharp = await page.evaluate(`[document.getElementById("game").width, document.getElementById("game").height]`);
+  if (sharp[0] !== 1080 || sharp[1] !== 1920) t.fail(where, `on a 3x phone the canvas is ${sharp.join("x")}, not 1080x1920`);
   await page.waitFor("window.ritmora.offlineReady === true && window.ritmora.soundsReady === true", 120000, "the offline copy and the sounds");
   const sent = server.sent - before;
   console.log(`  first visit, 4x CPU and slow 4G: progress bar at ${bar} after 1 s, first picture ${first.toFixed(0)} ms`);
@@ -131,9 +139,15 @@ export async function phoneApp(browser, server, t) {
   if (await shown("oyunMain/djEkrani/djKazanc")) {
     console.log(`  DJ set won: ${pads} lit pads tapped`);
     await tap("oyunMain/djEkrani/djKazanc/djKazancKart/djTopla");
+    // On a slow machine's clock the card may still be coming up under the finger, and the tap
+    // lands on its video: the ad is closed once it ends and the winnings collected.
+    if (await clearAd(page, t, "the DJ result")) await tap("oyunMain/djEkrani/djKazanc/djKazancKart/djTopla");
   } else {
     t.fail(where, `the DJ set was not won by touch (${pads} pads tapped)`);
   }
+  // The DJ track played from its pieces: frames it lacked when due were heard as silence (a slow
+  // machine may show some; printed, not judged).
+  console.log(`  DJ track from its pieces: ${await page.evaluate("window.ritmora.game._ritmora_sound_underruns()")} frames came late`);
   const career = await page.evaluate(`({ isim: window.ritmora.value("isim"), hafta: window.ritmora.value("hafta"),
     sarkisayisi: window.ritmora.value("sarkisayisi") })`);
 
@@ -173,7 +187,17 @@ export async function phoneApp(browser, server, t) {
   if (hiddenSteps !== 0) t.fail(where, `hidden, the game took ${hiddenSteps} steps`);
   if (shownSteps === 0) t.fail(where, "shown again, the game did not go on");
   await pause(2500);
+  // What the page does while the game dozes on the hub, counted over the same 8 s as its CPU.
+  const counts = `({ pictures: window.ritmora.frames, puts: window.ritmora.puts, pixels: window.ritmora.putPixels,
+    steps: window.ritmora.frameCount(), writes: window.ritmora.storeWrites, blocks: window.ritmora.audioBlocks })`;
+  const c0 = await page.evaluate(counts);
   const cpu = await cpuShare(page, 8000);
+  const c1 = await page.evaluate(counts);
+  const idle = {};
+  for (const k in c1) idle[k] = c1[k] - c0[k];
+  // Each picture puts only what changed on the canvas: the counter's rows, not the whole frame.
+  if (idle.pictures > 0 && idle.pixels / idle.pictures > (1080 * 1920) / 4)
+    t.fail(where, `idle on the hub each picture put ${Math.round(idle.pixels / idle.pictures)} pixels on the canvas, over a quarter of the frame`);
   const blank = await browser.newPhonePage();
   await blank.goto("about:blank");
   await pause(500);
@@ -182,7 +206,17 @@ export async function phoneApp(browser, server, t) {
   const memory = await page.evaluate("window.ritmora.game.HEAPU8.length");
   const { metrics } = await page.send("Performance.getMetrics");
   const heap = metrics.find((m) => m.name === "JSHeapTotalSize").value;
-  console.log(`  idle on the hub: ${cpu.toFixed(2)}% of a core, a blank page ${blankCpu.toFixed(2)}%`);
+  console.log(`  idle on the hub: ${cpu.toFixed(2)}% of a core, a blank page ${blankCpu.toFixed(2)}%; in 8 s ${idle.pictures} pictures ` +
+              `(${idle.puts} bands, ${idle.pixels} pixels; a whole frame is ${1080 * 1920}), ${idle.steps} steps, ` +
+              `${idle.writes} store writes, ${idle.blocks} audio blocks`);
+  // A press after the doze is heard at once: its click makes the worklet drop what it had
+  // queued ahead, and those frames are mixed again with the click in them.
+  const drops = await page.evaluate("window.ritmora.audioDrops");
+  await tap("oyunMain/ustBilgi/hubAyarlar");
+  await page.waitFor(`window.ritmora.audioDrops > ${drops}`, 5000, "the queued sound dropped for the click").catch((e) => t.fail(where, e.message));
+  console.log(`  a press after dozing: the worklet dropped ${await page.evaluate("window.ritmora.audioDropped")} frames queued ahead in all`);
+  await tap("ayarlar/ayarKart/ayarKapat");
+  if (memory > MOST_WASM) t.fail(where, `the game's WebAssembly memory is ${(memory / 1048576).toFixed(1)} MiB, more than ${MOST_WASM / 1048576}`);
   console.log(`  memory: the game's WebAssembly memory ${(memory / 1048576).toFixed(1)} MiB, the page's JavaScript heap ${(heap / 1048576).toFixed(1)} MiB`);
 
   // ---- Offline: the server is gone; the page starts from its kept copy, with the career.
@@ -208,24 +242,39 @@ export async function phoneApp(browser, server, t) {
   const next = await newBuild(browser, t, server, page, career);
 
   // What the tab adds: the browser's memory with the game open after a career, less before it.
-  const withGame = await browserMemory(browser);
+  // The tabs closed before it may take a moment to give their memory back: read until it settles.
+  let withGame = await browserMemory(browser);
+  for (let tries = 0; tries < 20; ++tries) {
+    await pause(500);
+    const now = await browserMemory(browser);
+    const settled = Math.abs(now.total - withGame.total) < 2 * 1048576;
+    withGame = now;
+    if (settled) break;
+  }
   await next.page.close();
   next.server.close();
-  console.log(`  memory the tab adds (the browser's memory, PSS, with the game open less before it): ${((withGame - memoryBefore) / 1048576).toFixed(0)} MB`);
+  const mb = (b) => (b / 1048576).toFixed(0);
+  const added = Object.keys(withGame.byType).map((k) => `${k} ${mb(withGame.byType[k] - (memoryBefore.byType[k] || 0))}`);
+  console.log(`  memory the tab adds (the browser's memory, PSS, with the game open less before it): ` +
+              `${mb(withGame.total - memoryBefore.total)} MB (by process: ${added.join(", ")})`);
 }
 
 // The memory of every process of the browser (Linux: /proc), each process's shared pages counted
-// in proportion (PSS), so that a new process is not charged the whole browser's code; in bytes.
+// in proportion (PSS), so that a new process is not charged the whole browser's code; in bytes,
+// in all and by the kind of process.
 async function browserMemory(browser) {
   const { processInfo } = await browser.send("SystemInfo.getProcessInfo");
-  let total = 0;
+  const out = { total: 0, byType: {} };
   for (const p of processInfo) {
     try {
       const m = /^Pss:\s+(\d+) kB/m.exec(readFileSync(`/proc/${p.id}/smaps_rollup`, "utf8"));
-      if (m) total += Number(m[1]) * 1024;
+      if (!m) continue;
+      const type = p.type.replace(/^.*\.mojom\./, "").replace(/Service$/, "").toLowerCase();
+      out.total += Number(m[1]) * 1024;
+      out.byType[type] = (out.byType[type] || 0) + Number(m[1]) * 1024;
     } catch (e) {} // a process that has just ended
   }
-  return total;
+  return out;
 }
 
 // A copy of the page with one file changed, sealed again by the build's own tool (a new version),
@@ -268,6 +317,18 @@ async function newBuild(browser, t, server, page, career) {
   if (now.isim !== career.isim || now.sarkisayisi !== career.sarkisayisi) t.fail(where, `the career is ${JSON.stringify(now)} after the new build`);
   console.log(`  a new build: ${old} went on until the game was opened anew, then ${now.version} from its own copy; the career of ${now.isim} kept`);
   return { page: fresh, server: next };
+}
+
+// Closes an ad that came up (its close button once it may be closed), as a player would; true
+// when there was one.
+async function clearAd(page, t, where) {
+  const close = "adOverlay/adCard/adClose";
+  if (!(await page.evaluate(`!!window.ritmora.box(${JSON.stringify(close)})`))) return false;
+  console.log(`  an ad came up over ${where}: closed when it ended`);
+  await pause(6000);
+  await t.tapAt(page, close, where);
+  await pause(400);
+  return true;
 }
 
 // Closes what is open on the hub by the back button, as a player would, up to a few presses.

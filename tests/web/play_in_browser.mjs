@@ -5,9 +5,9 @@
 //
 //   node play_in_browser.mjs PAGE_DIR RITMORA_CLI SCRIPT...
 //
-// The page runs with the driver's seed and frame time and holds its clock (paused=1), so both
-// play the same frames. The lines the page cannot check itself (expect text, visible, ...) are
-// checked by the driver's run of the same script. Exits 0 when everything held.
+// The page runs with the driver's seed and frame time, at the design size (scale=1), and holds
+// its clock (paused=1), so both play the same frames. The lines the page cannot check itself
+// (expect text, visible, ...) are checked by the driver's run of the same script. Exits 0 when everything held.
 import { execFileSync, spawn } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -155,7 +155,7 @@ async function playScript(browser, base, script) {
   }
 
   const page = await browser.newPhonePage();
-  await page.goto(`${base}/index.html?seed=1&dt=${DT}&paused=1`);
+  await page.goto(`${base}/index.html?seed=1&dt=${DT}&paused=1&scale=1`);
   await started(page);
 
   const lines = readFileSync(script, "utf8").split("\n");
@@ -262,7 +262,7 @@ async function frameTimes(browser, base) {
   const where = "frame times";
   console.log(`${where}:`);
   const page = await browser.newPhonePage();
-  await page.goto(`${base}/index.html?seed=1&dt=${DT}&paused=1`);
+  await page.goto(`${base}/index.html?seed=1&dt=${DT}&paused=1&scale=1`);
   await started(page);
   const step = (n) => page.evaluate(`window.ritmora.step(${n})`);
   const timed = (n) =>

@@ -1,5 +1,7 @@
 // Plays the game's mixer: the page sends blocks of interleaved stereo samples and this plays them
 // in order, asking for more while fewer than `ahead` frames are queued. Silence while starved.
+// The page may change `ahead` ({ ahead }) and drop what is queued beyond some frames ({ drop }),
+// answered with { dropped } frames so the game mixes them again.
 class RitmoraMixer extends AudioWorkletProcessor {
   constructor() {
     super();
@@ -9,10 +11,31 @@ class RitmoraMixer extends AudioWorkletProcessor {
     this.asked = false; // a request is on its way
     this.ahead = 3072;  // about 70 ms at 44.1 kHz
     this.port.onmessage = (e) => {
-      this.asked = false;
-      if (e.data.length > 0) {
-        this.blocks.push(e.data);
-        this.queued += e.data.length / 2;
+      const m = e.data;
+      if (m instanceof Float32Array) {
+        this.asked = false;
+        if (m.length > 0) {
+          this.blocks.push(m);
+          this.queued += m.length / 2;
+        }
+      } else if (m.ahead) {
+        this.ahead = m.ahead;
+      } else if (m.drop !== undefined) {
+        // Keeps the first `drop` frames queued and lets go of the rest, newest first.
+        const dropped = Math.max(0, this.queued - m.drop);
+        for (let left = dropped; left > 0; ) {
+          const last = this.blocks[this.blocks.length - 1];
+          const frames = last.length / 2 - (this.blocks.length === 1 ? this.offset : 0);
+          if (frames <= left) {
+            this.blocks.pop();
+            left -= frames;
+          } else {
+            this.blocks[this.blocks.length - 1] = last.subarray(0, last.length - left * 2);
+            left = 0;
+          }
+        }
+        this.queued -= dropped;
+        this.port.postMessage({ dropped });
       }
     };
     this.port.postMessage(this.ahead);

@@ -3,7 +3,7 @@
 // worklet, makes or loads its sounds in the background, and keeps the build for offline play
 // (sw.js). Options in the address, for the tests: seed=N (the game's
 // random numbers), dt=S (each animation frame is one step of S seconds), paused=1 (the game
-// waits for ritmora.step).
+// waits for ritmora.step), scale=1 (the design size even on a sharp screen).
 "use strict";
 
 (function () {
@@ -24,7 +24,13 @@
     soundsMs: null,
     soundsFrom: { cache: 0, made: 0 },
     log: [],
-    frames: 0,
+    frames: 0, // pictures put on the canvas
+    puts: 0, // bands put (a picture's changed part, in bands)
+    putPixels: 0,
+    storeWrites: 0, // items written to localStorage
+    audioBlocks: 0, // blocks mixed for the audio worklet
+    audioDrops: 0, // times the worklet dropped what it queued for a new sound, and the frames
+    audioDropped: 0,
     shares: 0,
     opened: [],
   });
@@ -40,16 +46,28 @@
 
   // Called by the game (shells/web/browser.cpp).
   const page = {
-    present(ptr, w, h) {
-      const bytes = new Uint8ClampedArray(game.HEAPU8.buffer, ptr, w * h * 4);
-      ctx2d.putImageData(new ImageData(bytes, w, h), 0, 0);
+    // A band of rows of the picture at (x, y), only the part that changed; `last` ends it.
+    present(ptr, w, h, x, y, last) {
+      if (w > 0 && h > 0) {
+        const bytes = new Uint8ClampedArray(game.HEAPU8.buffer, ptr, w * h * 4);
+        ctx2d.putImageData(new ImageData(bytes, w, h), x, y);
+        ++ritmora.puts;
+        ritmora.putPixels += w * h;
+      }
+      if (!last) return;
       ++ritmora.frames;
       if (ritmora.firstFrameMs === null) {
         ritmora.firstFrameMs = performance.now() - started;
         status.remove();
       }
     },
-    place(x, y, w, h, nearest) {
+    // True when the canvas changed size (and so lost its picture).
+    place(x, y, w, h, nearest, frameW, frameH) {
+      const resized = canvas.width !== frameW || canvas.height !== frameH;
+      if (resized) {
+        canvas.width = frameW;
+        canvas.height = frameH;
+      }
       const r = dpr();
       const s = safeBox();
       canvas.style.left = s.left + x / r + "px";
@@ -57,6 +75,7 @@
       canvas.style.width = w / r + "px";
       canvas.style.height = h / r + "px";
       canvas.classList.toggle("nearest", !!nearest);
+      return resized;
     },
     pageWidth() {
       return Math.round(safeBox().width * dpr());
@@ -102,6 +121,12 @@
     },
     restAudio(rest) {
       audio.rest(!!rest);
+    },
+    audioPace(dozing) {
+      audio.pace(!!dozing);
+    },
+    stored() {
+      ++ritmora.storeWrites;
     },
     hideKeyboard() {
       if (document.activeElement === keys) keys.blur();
@@ -301,10 +326,20 @@
         await this.ctx.audioWorklet.addModule("audio-worklet.js");
         this.node = new AudioWorkletNode(this.ctx, "ritmora-mixer", { numberOfInputs: 0, outputChannelCount: [2] });
         this.node.port.onmessage = (e) => {
-          const frames = e.data;
-          const p = game._ritmora_mix(frames) >> 2;
-          const block = game.HEAPF32.slice(p, p + frames * 2);
-          this.node.port.postMessage(block, [block.buffer]);
+          if (typeof e.data === "object") {
+            // What the worklet dropped of its queue: mixed again, before any block it asked for.
+            game._ritmora_audio_rewind(e.data.dropped);
+            ++ritmora.audioDrops;
+            ritmora.audioDropped += e.data.dropped;
+            this.dropping = false;
+            const asked = this.deferred;
+            this.deferred = 0;
+            if (asked) this.feed(asked);
+          } else if (this.dropping) {
+            this.deferred = e.data;
+          } else {
+            this.feed(e.data);
+          }
         };
         this.node.connect(this.ctx.destination);
       } catch (e) {
@@ -312,6 +347,23 @@
       }
     },
     resting: false,
+    dropping: false, // a drop is on its way: blocks wait for its answer
+    deferred: 0,
+    feed(frames) {
+      ++ritmora.audioBlocks;
+      const p = game._ritmora_mix(frames) >> 2;
+      const block = game.HEAPF32.slice(p, p + frames * 2);
+      this.node.port.postMessage(block, [block.buffer]);
+    },
+    // Dozing, the worklet keeps about 370 ms queued instead of 70; awake again, it drops what it
+    // holds beyond 46 ms.
+    pace(dozing) {
+      if (!this.node) return;
+      this.node.port.postMessage({ ahead: dozing ? 16384 : 3072 });
+      if (dozing) return;
+      this.node.port.postMessage({ drop: 2048 });
+      this.dropping = true;
+    },
     pause() {
       if (this.ctx) this.ctx.suspend();
     },
@@ -327,7 +379,14 @@
   };
 
   // ---- The game's sounds: from the browser's storage when this version made them before, else
-  // made in workers (and then kept). The game plays meanwhile; sounds join as they come.
+  // made in workers (and then kept). The game plays meanwhile; sounds join as they come. A long
+  // clip (the music) is kept in pieces: the game holds only its first piece and asks for the
+  // others as it plays them (wantPiece), so its memory holds a few seconds of each, not minutes.
+  const PIECE_FRAMES = 65536; // about 1.5 s
+  const STREAMED_FROM = 8 * PIECE_FRAMES; // clips this long or longer are kept in pieces
+  let soundDb = null;
+  let soundPrefix = "";
+  const pieceKey = (name, index) => soundPrefix + name + "#" + index;
   function openSoundStore() {
     return new Promise((resolve) => {
       if (!window.indexedDB) return resolve(null);
@@ -396,16 +455,59 @@
   function addSound(rec) {
     const p = game._malloc(rec.samples.byteLength);
     game.HEAP16.set(rec.samples, p >> 1);
-    game.ccall("ritmora_add_sound", null, ["string", "number", "number", "number"], [rec.name, rec.channels, rec.frames, p]);
+    if (rec.pieceFrames)
+      game.ccall("ritmora_add_streamed_sound", null, ["string", "number", "number", "number", "number"],
+                 [rec.name, rec.channels, rec.frames, rec.pieceFrames, p]);
+    else game.ccall("ritmora_add_sound", null, ["string", "number", "number", "number"], [rec.name, rec.channels, rec.frames, p]);
     game._free(p);
   }
+  // Whether a stored record is whole: a clip's samples, or a long clip's first piece.
+  function sound(rec) {
+    if (!rec || !rec.samples) return false;
+    const frames = rec.pieceFrames ? Math.min(rec.frames, rec.pieceFrames) : rec.frames;
+    return rec.samples.length === rec.channels * frames;
+  }
+  // A sound just made, kept: a long one as its first piece and the rest in pieces, all in one
+  // transaction (so a crash keeps all of it or none); what the game is given.
+  function keep(rec, store) {
+    if (rec.frames < STREAMED_FROM) {
+      store.put(rec, soundPrefix + rec.name);
+      return rec;
+    }
+    const per = PIECE_FRAMES * rec.channels;
+    const pieces = Math.ceil(rec.frames / PIECE_FRAMES);
+    const head = { name: rec.name, channels: rec.channels, frames: rec.frames, pieceFrames: PIECE_FRAMES, pieces,
+                   samples: rec.samples.slice(0, per) };
+    store.put(head, soundPrefix + rec.name);
+    for (let i = 1; i < pieces; ++i) store.put(rec.samples.slice(i * per, (i + 1) * per), pieceKey(rec.name, i));
+    return head;
+  }
+  // The game asks for a piece of a long clip as it plays; read from storage without holding the
+  // page (a piece is a quarter of a megabyte).
+  page.wantPiece = (name, index) => {
+    const answer = (samples) => {
+      if (!game) return;
+      const n = samples ? samples.length : 0;
+      const p = n ? game._malloc(samples.byteLength) : 0;
+      if (n) game.HEAP16.set(samples, p >> 1);
+      else page.log(2, "sound " + name + ": piece " + index + " is not in storage");
+      game.ccall("ritmora_add_piece", null, ["string", "number", "number", "number"], [name, index, p, n]);
+      if (p) game._free(p);
+    };
+    if (!soundDb) return answer(null);
+    request(soundDb.transaction("clips", "readonly").objectStore("clips").get(pieceKey(name, index))).then((v) =>
+      answer(v instanceof Int16Array ? v : null)
+    );
+  };
   async function loadSounds() {
     const t0 = performance.now();
     const version = game._ritmora_sounds_version();
     const names = game.UTF8ToString(game._ritmora_sound_names()).split(" ").filter((n) => n);
     ritmora.soundNames = names;
     const db = await openSoundStore();
-    const keyOf = (name) => "v" + version + "/" + name;
+    soundDb = db;
+    soundPrefix = "v" + version + "p/"; // "p": long clips in pieces
+    const keyOf = (name) => soundPrefix + name;
     let missing = names;
     if (db) {
       missing = [];
@@ -414,7 +516,7 @@
       const stored = await readStoredSounds(names.map(keyOf));
       for (let i = 0; i < names.length; ++i) {
         const rec = await stored.next(keyOf(names[i]));
-        if (rec && rec.samples && rec.samples.length === rec.channels * rec.frames) {
+        if (sound(rec)) {
           addSound(rec);
           ++ritmora.soundsFrom.cache;
         } else {
@@ -425,16 +527,16 @@
       stored.close();
       // Sounds of other versions are never played again.
       const all = await request(db.transaction("clips", "readonly").objectStore("clips").getAllKeys());
-      const old = (all || []).filter((k) => !String(k).startsWith("v" + version + "/"));
+      const old = (all || []).filter((k) => !String(k).startsWith(soundPrefix));
       if (old.length) {
         const w = db.transaction("clips", "readwrite").objectStore("clips");
         old.forEach((k) => w.delete(k));
       }
     }
-    if (missing.length) await makeSounds(missing, db, keyOf);
+    if (missing.length) await makeSounds(missing, db);
     ritmora.soundsMs = performance.now() - t0;
   }
-  function makeSounds(names, db, keyOf) {
+  function makeSounds(names, db) {
     return new Promise((resolve) => {
       const queue = names.slice();
       const count = Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 2) - 1, queue.length));
@@ -456,13 +558,14 @@
         worker.onmessage = (e) => {
           const rec = e.data;
           if (!rec.error) {
-            addSound(rec);
-            ++ritmora.soundsFrom.made;
             if (db) {
               const tx = db.transaction("clips", "readwrite");
-              tx.objectStore("clips").put(rec, keyOf(rec.name));
+              addSound(keep(rec, tx.objectStore("clips")));
               kept.push(new Promise((stored) => (tx.oncomplete = tx.onerror = tx.onabort = () => stored())));
+            } else {
+              addSound(rec); // nowhere to keep pieces: the game holds it whole
             }
+            ++ritmora.soundsFrom.made;
           } else {
             page.log(2, "sound " + rec.name + ": " + rec.error);
           }
@@ -486,7 +589,7 @@
     const [x, y, w, h] = s.split(" ").map(Number);
     // Design pixels to page (CSS) pixels.
     const r = canvas.getBoundingClientRect();
-    const k = r.width / canvas.width;
+    const k = (r.width * game._ritmora_scale()) / canvas.width;
     return { x: r.left + x * k, y: r.top + y * k, w: w * k, h: h * k };
   };
   ritmora.value = (key) => {
@@ -575,7 +678,7 @@
       ritmora.game = m;
       const seed = Number(params.get("seed") || 0);
       const dt = Number(params.get("dt") || 0);
-      m._ritmora_start(seed, dt, params.get("paused") === "1" ? 1 : 0);
+      m._ritmora_start(seed, dt, params.get("paused") === "1" ? 1 : 0, Number(params.get("scale") || 0));
       ritmora.started = true;
       turnText();
       loadSounds().then(() => (ritmora.soundsReady = true));
