@@ -369,6 +369,18 @@ void blend_cover(uint8_t* d, int x0, int x1, const int* cov, const RowColour& rc
   }
 }
 
+// Pixels x..x+n-1 of a row starting at `d`, each with its own coverage `cov[i]` (0..kFull): the
+// edges of curves, where neighbours seldom share a coverage.
+void blend_each(uint8_t* d, int x, int n, const uint16_t* cov, const RowColour& rc) {
+  for (int i = 0; i < n; ++i, d += 4) {
+    const int k = cov[i];
+    if (k == 0) continue;
+    const int a = (rc.alpha * k + kFull / 2) / kFull;
+    const uint8_t* c = rc.rgba + ((x + i) & 3) * 4;
+    blend(d, c[0], c[1], c[2], a);
+  }
+}
+
 }  // namespace
 
 // Blends one row; `cov` holds coverage out of kFull for pixels x0..x1 inclusive.
@@ -596,6 +608,73 @@ void emit_difference(const Shape& outer, const Shape& inner, bool has_inner, int
 
 }  // namespace
 
+template <class Spans>
+const Canvas::CornerMask& Canvas::corner_mask(const std::array<int64_t, 7>& key, const Band& b, bool left, Spans& spans) {
+  uint64_t h = 1469598103934665603ull;
+  for (int64_t v : key) h = (h ^ static_cast<uint64_t>(v)) * 1099511628211ull;
+  auto found = masks_.find(h);
+  if (found != masks_.end() && found->second.key == key) return found->second;
+  CornerMask& m = masks_[h];
+  m.key = key;
+  const int c0 = left ? b.x0 : b.mid1, c1 = left ? b.mid0 : b.x1;
+  m.w = c1 - c0;
+  m.h = b.y1 - b.y0;
+  m.ok = true;
+  m.cov.assign(static_cast<std::size_t>(m.w) * m.h, 0);
+  m.mid.assign(static_cast<std::size_t>(m.h), 0);
+  const int64_t lo = int64_t{c0} * 256, hi = int64_t{c1} * 256;
+  const int64_t m0 = int64_t{b.mid0} * 256, m1 = int64_t{b.mid1} * 256;
+  for (int row = 0; row < m.h; ++row) {
+    uint16_t* cov = m.cov.data() + static_cast<std::size_t>(row) * m.w;
+    int mid = 0;
+    const int64_t y = int64_t{b.y0 + row} * 256;
+    for (int s = 0; s < kSub; ++s) {
+      int64_t cross = 0;  // of the middle
+      auto emit = [&](int64_t a, int64_t e) {
+        if (e <= a) return;
+        cross += std::max<int64_t>(0, std::min(e, m1) - std::max(a, m0));
+        for (int64_t px = std::max(a, lo) >> 8; px * 256 < std::min(e, hi); ++px) {
+          const int64_t over = std::min(e, (px + 1) * 256) - std::max(a, px * 256);
+          cov[px - c0] = static_cast<uint16_t>(cov[px - c0] + over);
+        }
+      };
+      spans(y + s * (256 / kSub) + (128 / kSub), emit);
+      // Between the corners a sub-row must be whole or empty, as the shape's straight part is.
+      if (cross != 0 && cross != m1 - m0) m.ok = false;
+      if (cross != 0) mid += 256;
+    }
+    m.mid[static_cast<std::size_t>(row)] = static_cast<uint16_t>(mid);
+  }
+  return m;
+}
+
+template <class Spans>
+bool Canvas::corner_band(const Band& b, const Paint& p, Spans&& spans) {
+  if (p.kind == Paint::Kind::horizontal || b.mid1 <= b.mid0 || b.y1 <= b.y0) return false;
+  if (b.y1 - b.y0 > 64 || b.mid0 - b.x0 > 64 || b.x1 - b.mid1 > 64)
+    return false;                            // a big curve: rare, kept out of the masks
+  if (masks_.size() >= 510) masks_.clear();  // a screen uses a few dozen; the two below stay valid
+  const CornerMask& l = corner_mask(b.left, b, true, spans);
+  const CornerMask& r = corner_mask(b.right, b, false, spans);
+  if (!l.ok || !r.ok || l.h != r.h || l.w != b.mid0 - b.x0 || r.w != b.x1 - b.mid1) return false;
+  if (clip_.empty()) return true;
+  RowColours rows(p);
+  const int y0 = std::max(b.y0, clip_.y0), y1 = std::min(b.y1, clip_.y1);
+  for (int y = y0; y < y1; ++y) {
+    const RowColour& rc = rows.at(y);
+    const std::size_t row = static_cast<std::size_t>(y - b.y0);
+    auto corner = [&](const CornerMask& m, int c0) {
+      const int a = std::max(c0, clip_.x0), e = std::min(c0 + m.w, clip_.x1);
+      if (e > a) blend_each(fb_->pixel(a, y), a, e - a, m.cov.data() + row * m.w + (a - c0), rc);
+    };
+    corner(l, b.x0);
+    const int k = l.mid[row], a = std::max(b.mid0, clip_.x0), e = std::min(b.mid1, clip_.x1);
+    if (k > 0 && e > a) blend_run(fb_->pixel(a, y), a, e - 1, std::min(k, kFull), rc);
+    corner(r, b.mid1);
+  }
+  return true;
+}
+
 int32_t* Canvas::corner_table(int64_t rad) {
   if (rad <= 0 || rad > 256 * 256) return nullptr;  // huge corners are rare: not worth a table
   CornerTable* pick = &corners_[0];
@@ -647,9 +726,30 @@ void Canvas::fill_rounded_rect(PixelRect r, float radius, const Paint& p) {
     curved(r.y, r.y + r.h);
     return;
   }
-  curved(r.y, static_cast<float>(first));
+  auto spans = [&](int64_t y, auto& emit) {
+    int64_t a, b;
+    if (rr.span(y, a, b)) emit(a, b);
+  };
+  const int x0 = static_cast<int>(rr.x0 >> 8), x1 = static_cast<int>(floor_div(rr.x1 + 255, 256));
+  const Band top{static_cast<int>(rr.y0 >> 8),
+                 first,
+                 x0,
+                 mid0,
+                 mid1,
+                 x1,
+                 {0, rr.rad, rr.x0 & 255, rr.y0 & 255, -1, 0, 0},
+                 {1, rr.rad, rr.x1 & 255, rr.y0 & 255, -1, 0, 0}};
+  if (!corner_band(top, p, spans)) curved(r.y, static_cast<float>(first));
   fill_rect_fx(rr.x0, first * int64_t{256}, rr.x1, last * int64_t{256}, p);
-  curved(static_cast<float>(last), r.y + r.h);
+  const Band bottom{last,
+                    static_cast<int>(floor_div(rr.y1 + 255, 256)),
+                    x0,
+                    mid0,
+                    mid1,
+                    x1,
+                    {2, rr.rad, rr.x0 & 255, rr.y1 & 255, -1, 0, 0},
+                    {3, rr.rad, rr.x1 & 255, rr.y1 & 255, -1, 0, 0}};
+  if (!corner_band(bottom, p, spans)) curved(static_cast<float>(last), r.y + r.h);
 }
 
 void Canvas::stroke_rounded_rect(PixelRect r, float radius, float thickness, const Paint& p) {
@@ -686,10 +786,29 @@ void Canvas::stroke_rounded_rect(PixelRect r, float radius, float thickness, con
     return;
   }
   const int64_t top = first * int64_t{256}, bottom = last * int64_t{256};
-  curved(r.y, static_cast<float>(first));
+  auto spans = [&](int64_t y, auto& emit) { emit_difference(outer, inner, true, y, emit); };
+  const int x0 = static_cast<int>(outer.x0 >> 8), x1 = static_cast<int>(floor_div(outer.x1 + 255, 256));
+  const int64_t dl = inner.x0 - outer.x0, dr = outer.x1 - inner.x1, dt = inner.y0 - outer.y0, db = outer.y1 - inner.y1;
+  const Band upper{static_cast<int>(outer.y0 >> 8),
+                   first,
+                   x0,
+                   mid0,
+                   mid1,
+                   x1,
+                   {4, outer.rad, outer.x0 & 255, outer.y0 & 255, inner.rad, dl, dt},
+                   {5, outer.rad, outer.x1 & 255, outer.y0 & 255, inner.rad, dr, dt}};
+  if (!corner_band(upper, p, spans)) curved(r.y, static_cast<float>(first));
   fill_rect_fx(outer.x0, top, inner.x0, bottom, p);
   fill_rect_fx(inner.x1, top, outer.x1, bottom, p);
-  curved(static_cast<float>(last), r.y + r.h);
+  const Band lower{last,
+                   static_cast<int>(floor_div(outer.y1 + 255, 256)),
+                   x0,
+                   mid0,
+                   mid1,
+                   x1,
+                   {6, outer.rad, outer.x0 & 255, outer.y1 & 255, inner.rad, dl, db},
+                   {7, outer.rad, outer.x1 & 255, outer.y1 & 255, inner.rad, dr, db}};
+  if (!corner_band(lower, p, spans)) curved(static_cast<float>(last), r.y + r.h);
 }
 
 void Canvas::stroke_rect(PixelRect r, float thickness, const Paint& p) { stroke_rounded_rect(r, 0, thickness, p); }
