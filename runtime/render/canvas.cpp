@@ -251,8 +251,13 @@ namespace {
 // dither thresholds of the row (a solid paint has the same colour in all four) and one alpha,
 // which is never dithered.
 struct RowColour {
-  uint8_t rgba[16];  // four pixels, for x & 3 == 0..3
+  uint8_t rgba[16];    // four pixels, for x & 3 == 0..3
+  uint8_t opaque[32];  // the same with alpha 255, twice over: 16 bytes from any pixel's place on
   int alpha;
+  void finish() {
+    for (int i = 0; i < 32; ++i) opaque[i] = (i & 3) == 3 ? 255 : rgba[i & 15];
+    alpha = rgba[3];
+  }
 };
 
 // Row colours of a solid or vertical paint, the gradient set up once per shape.
@@ -265,7 +270,7 @@ class RowColours {
       solid_.rgba[i * 4 + 2] = p.from.b;
       solid_.rgba[i * 4 + 3] = p.from.a;
     }
-    solid_.alpha = p.from.a;
+    solid_.finish();
   }
   const RowColour& at(int y) {
     if (p_.kind == Paint::Kind::solid) return solid_;
@@ -275,7 +280,7 @@ class RowColours {
       quantise(v, kBayer[y & 3][i] * 16 + 8, col);
       for (int k = 0; k < 4; ++k) row_.rgba[i * 4 + k] = static_cast<uint8_t>(col[k]);
     }
-    row_.alpha = row_.rgba[3];
+    row_.finish();
     return row_;
   }
 
@@ -302,13 +307,12 @@ void blend_run(uint8_t* d, int x0, int x1, int k, const RowColour& rc) {
   const int a = (rc.alpha * k + kFull / 2) / kFull;
   if (a <= 0) return;
   int x = x0;
-  if (a >= 255) {  // stored as it is, alpha 255
+  if (a >= 255) {  // stored as it is, alpha 255: four pixels a store, starting at x0's place
     uint8_t pat[16];
-    std::memcpy(pat, rc.rgba, 16);
-    pat[3] = pat[7] = pat[11] = pat[15] = 255;
-    for (; x <= x1 && (x & 3) != 0; ++x, d += 4) std::memcpy(d, pat + (x & 3) * 4, 4);
-    for (; x + 3 <= x1; x += 4, d += 16) std::memcpy(d, pat, 16);
-    for (; x <= x1; ++x, d += 4) std::memcpy(d, pat + (x & 3) * 4, 4);
+    std::memcpy(pat, rc.opaque + (x0 & 3) * 4, 16);
+    int n = x1 - x0 + 1;
+    for (; n >= 4; n -= 4, d += 16) std::memcpy(d, pat, 16);
+    for (int i = 0; i < n; ++i) std::memcpy(d + i * 4, pat + i * 4, 4);
     return;
   }
   if (x1 - x0 < 8) {  // an edge: not worth setting up the wide loop
@@ -972,12 +976,27 @@ void Canvas::blit(const Bitmap& img, int x, int y) {
 void Canvas::draw_mask(const uint8_t* mask, int w, int h, int stride, int x, int y, Color c) {
   const int x0 = std::max(x, clip_.x0), x1 = std::min(x + w, clip_.x1);
   const int y0 = std::max(y, clip_.y0), y1 = std::min(y + h, clip_.y1);
+  if (c.a == 0) return;
+  const uint8_t solid[4] = {c.r, c.g, c.b, 255};
+  // What blend() does, its common cases first: an opaque colour's alpha is the mask's own, a
+  // glyph's inside is stored, its edge mostly falls on opaque pixels.
   for (int py = y0; py < y1; ++py) {
     const uint8_t* m = mask + static_cast<std::size_t>(py - y) * stride + (x0 - x);
     uint8_t* d = fb_->pixel(x0, py);
     for (int px = x0; px < x1; ++px, ++m, d += 4) {
       if (*m == 0) continue;
-      blend(d, c.r, c.g, c.b, div255(c.a * *m));
+      const int a = c.a == 255 ? *m : div255(c.a * *m);
+      if (a >= 255) {
+        std::memcpy(d, solid, 4);
+      } else if (d[3] == 255) {
+        if (a <= 0) continue;
+        const int ia = 255 - a;
+        d[0] = static_cast<uint8_t>(div255(c.r * a + d[0] * ia));
+        d[1] = static_cast<uint8_t>(div255(c.g * a + d[1] * ia));
+        d[2] = static_cast<uint8_t>(div255(c.b * a + d[2] * ia));
+      } else {
+        blend(d, c.r, c.g, c.b, a);
+      }
     }
   }
 }
