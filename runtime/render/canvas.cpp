@@ -704,6 +704,16 @@ static void straight_rows(const RoundRect& rr, int& first, int& last) {
   last = static_cast<int>(floor_div(rr.y1 - rr.rad, 256));
 }
 
+// What a corner's mask depends on (corner 0..3: top left, top right, bottom left, bottom right):
+// the radii, where the outer edges fall within their pixels, and how far in the inner edges lie.
+static std::array<int64_t, 7> corner_key(int corner, const RoundRect& o, const RoundRect* in) {
+  const bool right = (corner & 1) != 0, bottom = corner >= 2;
+  const int64_t x = right ? o.x1 : o.x0, y = bottom ? o.y1 : o.y0;
+  const int64_t dx = !in ? 0 : right ? o.x1 - in->x1 : in->x0 - o.x0;
+  const int64_t dy = !in ? 0 : bottom ? o.y1 - in->y1 : in->y0 - o.y0;
+  return {corner + (in ? 4 : 0), o.rad, x & 255, y & 255, in ? in->rad : -1, dx, dy};
+}
+
 void Canvas::fill_rounded_rect(PixelRect r, float radius, const Paint& p) {
   RoundRect rr(r, radius);
   if (!rr.valid()) return;
@@ -717,32 +727,18 @@ void Canvas::fill_rounded_rect(PixelRect r, float radius, const Paint& p) {
   // Between the corners every sub-row of the shape covers whole pixels.
   const int mid0 = static_cast<int>(floor_div(rr.x0 + rr.rad + 255, 256));
   const int mid1 = static_cast<int>(floor_div(rr.x1 - rr.rad, 256));
-  auto curved = [&](float top, float bottom) {
-    raster(
-        top, bottom, p,
-        [&](int64_t y, auto& emit) {
-          int64_t a, b;
-          if (rr.span(y, a, b)) emit(a, b);
-        },
-        mid0, mid1);
-  };
-  if (last <= first) {
-    curved(r.y, r.y + r.h);
-    return;
-  }
   auto spans = [&](int64_t y, auto& emit) {
     int64_t a, b;
     if (rr.span(y, a, b)) emit(a, b);
   };
+  auto curved = [&](float top, float bottom) { raster(top, bottom, p, spans, mid0, mid1); };
+  if (last <= first) {
+    curved(r.y, r.y + r.h);
+    return;
+  }
   const int x0 = static_cast<int>(rr.x0 >> 8), x1 = static_cast<int>(floor_div(rr.x1 + 255, 256));
-  const Band top{static_cast<int>(rr.y0 >> 8),
-                 first,
-                 x0,
-                 mid0,
-                 mid1,
-                 x1,
-                 {0, rr.rad, rr.x0 & 255, rr.y0 & 255, -1, 0, 0},
-                 {1, rr.rad, rr.x1 & 255, rr.y0 & 255, -1, 0, 0}};
+  const Band top{static_cast<int>(rr.y0 >> 8), first, x0, mid0, mid1, x1, corner_key(0, rr, nullptr),
+                 corner_key(1, rr, nullptr)};
   if (!corner_band(top, p, spans)) curved(r.y, static_cast<float>(first));
   fill_rect_fx(rr.x0, first * int64_t{256}, rr.x1, last * int64_t{256}, p);
   const Band bottom{last,
@@ -751,8 +747,8 @@ void Canvas::fill_rounded_rect(PixelRect r, float radius, const Paint& p) {
                     mid0,
                     mid1,
                     x1,
-                    {2, rr.rad, rr.x0 & 255, rr.y1 & 255, -1, 0, 0},
-                    {3, rr.rad, rr.x1 & 255, rr.y1 & 255, -1, 0, 0}};
+                    corner_key(2, rr, nullptr),
+                    corner_key(3, rr, nullptr)};
   if (!corner_band(bottom, p, spans)) curved(static_cast<float>(last), r.y + r.h);
 }
 
@@ -792,15 +788,8 @@ void Canvas::stroke_rounded_rect(PixelRect r, float radius, float thickness, con
   const int64_t top = first * int64_t{256}, bottom = last * int64_t{256};
   auto spans = [&](int64_t y, auto& emit) { emit_difference(outer, inner, true, y, emit); };
   const int x0 = static_cast<int>(outer.x0 >> 8), x1 = static_cast<int>(floor_div(outer.x1 + 255, 256));
-  const int64_t dl = inner.x0 - outer.x0, dr = outer.x1 - inner.x1, dt = inner.y0 - outer.y0, db = outer.y1 - inner.y1;
-  const Band upper{static_cast<int>(outer.y0 >> 8),
-                   first,
-                   x0,
-                   mid0,
-                   mid1,
-                   x1,
-                   {4, outer.rad, outer.x0 & 255, outer.y0 & 255, inner.rad, dl, dt},
-                   {5, outer.rad, outer.x1 & 255, outer.y0 & 255, inner.rad, dr, dt}};
+  const Band upper{static_cast<int>(outer.y0 >> 8), first, x0, mid0, mid1, x1, corner_key(0, outer, &inner),
+                   corner_key(1, outer, &inner)};
   if (!corner_band(upper, p, spans)) curved(r.y, static_cast<float>(first));
   fill_rect_fx(outer.x0, top, inner.x0, bottom, p);
   fill_rect_fx(inner.x1, top, outer.x1, bottom, p);
@@ -810,8 +799,8 @@ void Canvas::stroke_rounded_rect(PixelRect r, float radius, float thickness, con
                    mid0,
                    mid1,
                    x1,
-                   {6, outer.rad, outer.x0 & 255, outer.y1 & 255, inner.rad, dl, db},
-                   {7, outer.rad, outer.x1 & 255, outer.y1 & 255, inner.rad, dr, db}};
+                   corner_key(2, outer, &inner),
+                   corner_key(3, outer, &inner)};
   if (!corner_band(lower, p, spans)) curved(static_cast<float>(last), r.y + r.h);
 }
 
