@@ -255,7 +255,9 @@ struct RowColour {
   uint8_t opaque[32];  // the same with alpha 255, twice over: 16 bytes from any pixel's place on
   int alpha;
   void finish() {
-    for (int i = 0; i < 32; ++i) opaque[i] = (i & 3) == 3 ? 255 : rgba[i & 15];
+    std::memcpy(opaque, rgba, 16);
+    opaque[3] = opaque[7] = opaque[11] = opaque[15] = 255;
+    std::memcpy(opaque + 16, opaque, 16);
     alpha = rgba[3];
   }
 };
