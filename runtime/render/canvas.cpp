@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace rt {
 namespace {
 
@@ -67,6 +71,39 @@ inline void blend(uint8_t* d, int r, int g, int b, int a) {
   d[2] = static_cast<uint8_t>((b * a + d[2] * da + oa / 2) / oa);
   d[3] = static_cast<uint8_t>(oa);
 }
+
+// Four opaque pixels at `d` blended with the colours `col` (four pixels' bytes, alpha bytes
+// 255) at their alphas `a`: div255(c * a + d * (255 - a)) per byte, as blend() does over an
+// opaque pixel, alpha staying 255; a of 0 leaves a pixel, 255 stores its colour. SSE2 is part of
+// every x86-64; elsewhere the same sums go byte by byte.
+inline void blend4_opaque(uint8_t* d, const uint8_t* col, const uint8_t a[4]) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  int32_t a32;
+  std::memcpy(&a32, a, 4);
+  const __m128i a16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(a32), zero);  // a0 a1 a2 a3 as words
+  const __m128i pairs = _mm_unpacklo_epi16(a16, a16);                   // a0 a0 a1 a1 a2 a2 a3 a3
+  const __m128i alo = _mm_unpacklo_epi32(pairs, pairs), ahi = _mm_unpackhi_epi32(pairs, pairs);
+  const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(col));
+  const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+  const __m128i k255 = _mm_set1_epi16(255), k128 = _mm_set1_epi16(128);
+  auto half = [&](__m128i cw, __m128i dw, __m128i aw) {
+    __m128i v = _mm_add_epi16(_mm_mullo_epi16(cw, aw), _mm_mullo_epi16(dw, _mm_sub_epi16(k255, aw)));
+    v = _mm_add_epi16(v, k128);
+    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+  };
+  const __m128i lo = half(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(px, zero), alo);
+  const __m128i hi = half(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(px, zero), ahi);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(lo, hi));
+#else
+  for (int i = 0; i < 16; ++i) {
+    const int ai = a[i >> 2];
+    d[i] = static_cast<uint8_t>(div255(col[i] * ai + d[i] * (255 - ai)));
+  }
+#endif
+}
+
+inline bool opaque4(const uint8_t* d) { return (d[3] & d[7] & d[11] & d[15]) == 255; }
 
 // 4x4 ordered dither thresholds.
 constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
@@ -378,7 +415,14 @@ void blend_cover(uint8_t* d, int x0, int x1, const int* cov, const RowColour& rc
 // Pixels x..x+n-1 of a row starting at `d`, each with its own coverage `cov[i]` (0..kFull): the
 // edges of curves, where neighbours seldom share a coverage.
 void blend_each(uint8_t* d, int x, int n, const uint16_t* cov, const RowColour& rc) {
-  for (int i = 0; i < n; ++i, d += 4) {
+  int i = 0;
+  for (; i + 4 <= n && opaque4(d); i += 4, d += 16) {
+    uint8_t a[4];
+    for (int j = 0; j < 4; ++j)
+      a[j] = static_cast<uint8_t>((rc.alpha * std::min<int>(cov[i + j], kFull) + kFull / 2) / kFull);
+    blend4_opaque(d, rc.opaque + ((x + i) & 3) * 4, a);
+  }
+  for (; i < n; ++i, d += 4) {
     const int k = cov[i];
     if (k == 0) continue;
     const int a = (rc.alpha * k + kFull / 2) / kFull;
@@ -971,10 +1015,22 @@ void Canvas::draw_mask(const uint8_t* mask, int w, int h, int stride, int x, int
   const uint8_t solid[4] = {c.r, c.g, c.b, 255};
   // What blend() does, its common cases first: an opaque colour's alpha is the mask's own, a
   // glyph's inside is stored, its edge mostly falls on opaque pixels.
+  uint8_t col[16];
+  for (int i = 0; i < 4; ++i) std::memcpy(col + i * 4, solid, 4);
   for (int py = y0; py < y1; ++py) {
     const uint8_t* m = mask + static_cast<std::size_t>(py - y) * stride + (x0 - x);
     uint8_t* d = fb_->pixel(x0, py);
-    for (int px = x0; px < x1; ++px, ++m, d += 4) {
+    int px = x0;
+    for (; px + 4 <= x1; px += 4, m += 4, d += 16) {
+      uint32_t four;
+      std::memcpy(&four, m, 4);
+      if (four == 0) continue;
+      if (!opaque4(d)) break;
+      uint8_t a[4];
+      for (int j = 0; j < 4; ++j) a[j] = static_cast<uint8_t>(c.a == 255 ? m[j] : div255(c.a * m[j]));
+      blend4_opaque(d, col, a);
+    }
+    for (; px < x1; ++px, ++m, d += 4) {
       if (*m == 0) continue;
       const int a = c.a == 255 ? *m : div255(c.a * *m);
       if (a >= 255) {

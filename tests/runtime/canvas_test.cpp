@@ -201,6 +201,35 @@ TEST(Canvas, RoundedShapesMatchThePixelByPixelPath) {
   }
 }
 
+TEST(Canvas, GlyphMaskBlendsAsPixelByPixel) {
+  // A mask is blended four pixels at a time where the frame is opaque; the result must be
+  // blend_pixel's, over opaque, see-through and empty pixels, for an opaque and a faint colour.
+  const int w = 37, h = 9;
+  std::vector<uint8_t> mask(static_cast<std::size_t>(w) * h);
+  for (std::size_t i = 0; i < mask.size(); ++i)
+    mask[i] = i % 7 == 0 ? 0 : i % 5 == 0 ? 255 : static_cast<uint8_t>(i * 37);
+  for (const Color colour : {Color{250, 20, 90, 255}, Color{10, 200, 255, 140}}) {
+    Framebuffer fast(48, 16), slow(48, 16);
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 48; ++x) {
+        for (Framebuffer* fb : {&fast, &slow}) {
+          uint8_t* d = fb->pixel(x, y);
+          d[0] = static_cast<uint8_t>(x * 5), d[1] = static_cast<uint8_t>(y * 9), d[2] = 77;
+          d[3] = x == 20 ? 0 : (x == 30 && y > 4 ? 100 : 255);
+        }
+      }
+    }
+    Canvas cf(fast), cs(slow);
+    cf.push_clip_pixels({0, 0, 44, 16});
+    cf.draw_mask(mask.data(), w, h, w, 3, 4, colour);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w && x + 3 < 44; ++x)
+        cs.blend_pixel(x + 3, y + 4, colour, mask[static_cast<std::size_t>(y) * w + x]);
+    }
+    EXPECT_EQ(fast.rgba, slow.rgba) << "colour alpha " << int{colour.a};
+  }
+}
+
 TEST(Canvas, ClipStackLimitsDrawingAndRestores) {
   Framebuffer fb(40, 40);
   Canvas c(fb);
