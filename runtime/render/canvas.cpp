@@ -379,6 +379,26 @@ void blend_run(uint8_t* d, int x0, int x1, int k, const RowColour& rc) {
     }
   };
   for (; x <= x1 && (x & 3) != 0; ++x, d += 4) one(d, x & 3);
+#if defined(__SSE2__)
+  // One pass: each four pixels blended at once where all four are opaque.
+  const __m128i calo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ca16));
+  const __m128i cahi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ca16 + 8));
+  const __m128i iav = _mm_set1_epi16(static_cast<int16_t>(ia)), k128 = _mm_set1_epi16(128), zero = _mm_setzero_si128();
+  auto half = [&](__m128i ca, __m128i dw) {
+    const __m128i v = _mm_add_epi16(_mm_add_epi16(ca, _mm_mullo_epi16(dw, iav)), k128);
+    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+  };
+  for (; x + 3 <= x1; x += 4, d += 16) {
+    if (!opaque4(d)) {
+      for (int i = 0; i < 4; ++i) one(d + i * 4, i);
+      continue;
+    }
+    const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    const __m128i out = _mm_packus_epi16(half(calo, _mm_unpacklo_epi8(px, zero)),
+                                         half(cahi, _mm_unpackhi_epi8(px, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), out);
+  }
+#endif
   while (x + 3 <= x1) {
     int groups = 0;  // of four opaque pixels in a row
     const int most = (x1 + 1 - x) / 4;
