@@ -1,6 +1,7 @@
 #include "runtime/render/canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -291,11 +292,26 @@ struct RowColour {
   uint8_t rgba[16];    // four pixels, for x & 3 == 0..3
   uint8_t opaque[32];  // the same with alpha 255, twice over: 16 bytes from any pixel's place on
   int alpha;
-  void finish() {
-    std::memcpy(opaque, rgba, 16);
-    opaque[3] = opaque[7] = opaque[11] = opaque[15] = 255;
-    std::memcpy(opaque + 16, opaque, 16);
-    alpha = rgba[3];
+  // From the four pixels' colours (out[i] as r, g, b, a), written a word at a time: bytes
+  // written one by one and read back sixteen at once would stall the read.
+  void set(const int out[4][4]) {
+    static_assert(std::endian::native == std::endian::little);
+    uint64_t half[2];
+    for (int h = 0; h < 2; ++h) {
+      half[h] = 0;
+      for (int lane = 0; lane < 2; ++lane) {
+        const int* c = out[h * 2 + lane];
+        const uint64_t word = static_cast<uint64_t>(c[0]) | static_cast<uint64_t>(c[1]) << 8 |
+                              static_cast<uint64_t>(c[2]) << 16 | static_cast<uint64_t>(c[3]) << 24;
+        half[h] |= word << (32 * lane);
+      }
+    }
+    constexpr uint64_t kAlpha = 0xFF000000FF000000ull;
+    const uint64_t o[2] = {half[0] | kAlpha, half[1] | kAlpha};
+    std::memcpy(rgba, half, 16);
+    std::memcpy(opaque, o, 16);
+    std::memcpy(opaque + 16, o, 16);
+    alpha = out[0][3];
   }
 };
 
@@ -303,23 +319,17 @@ struct RowColour {
 class RowColours {
  public:
   explicit RowColours(const Paint& p) : p_(p), g_(p) {
-    for (int i = 0; i < 4; ++i) {
-      solid_.rgba[i * 4 + 0] = p.from.r;
-      solid_.rgba[i * 4 + 1] = p.from.g;
-      solid_.rgba[i * 4 + 2] = p.from.b;
-      solid_.rgba[i * 4 + 3] = p.from.a;
-    }
-    solid_.finish();
+    const int c[4] = {p.from.r, p.from.g, p.from.b, p.from.a};
+    int out[4][4];
+    for (auto& lane : out) std::copy(c, c + 4, lane);
+    solid_.set(out);
   }
   const RowColour& at(int y) {
     if (p_.kind == Paint::Kind::solid) return solid_;
-    int v[4], col[4];
+    int v[4], out[4][4];
     g_.values(y, v);
-    for (int i = 0; i < 4; ++i) {
-      quantise(v, kBayer[y & 3][i] * 16 + 8, col);
-      for (int k = 0; k < 4; ++k) row_.rgba[i * 4 + k] = static_cast<uint8_t>(col[k]);
-    }
-    row_.finish();
+    for (int i = 0; i < 4; ++i) quantise(v, kBayer[y & 3][i] * 16 + 8, out[i]);
+    row_.set(out);
     return row_;
   }
 
