@@ -288,7 +288,8 @@ void Renderer::draw_around(App& app, std::size_t i) {
     draw_item(app, it);
     return;
   }
-  around(canvas_.clip(), focus, later, 2, [&](ClipRect part) {
+  // Nothing of the item lies outside its ink, so the parts are cut from that alone.
+  around(meet(canvas_.clip(), focus), focus, later, 2, [&](ClipRect part) {
     canvas_.push_clip_pixels(part);
     draw_item(app, it);
     canvas_.pop_clip();
