@@ -882,13 +882,39 @@ void Canvas::stroke_rounded_rect(PixelRect r, float radius, float thickness, con
 
 void Canvas::stroke_rect(PixelRect r, float thickness, const Paint& p) { stroke_rounded_rect(r, 0, thickness, p); }
 
+template <class Spans>
+bool Canvas::masked(const std::array<int64_t, 7>& key, int64_t x0, int64_t y0, int64_t x1, int64_t y1, const Paint& p,
+                    Spans& spans) {
+  // A small shape's whole coverage, kept like a corner's: the box's pixels [x0, x1) x [y0, y1)
+  // (24.8) as one corner without a middle.
+  const int px0 = static_cast<int>(x0 >> 8), py0 = static_cast<int>(y0 >> 8);
+  const int px1 = static_cast<int>((x1 + 255) >> 8), py1 = static_cast<int>((y1 + 255) >> 8);
+  if (p.kind == Paint::Kind::horizontal || px1 - px0 > 64 || py1 - py0 > 64) return false;
+  if (masks_.size() >= 510) masks_.clear();
+  const Band box{py0, py1, px0, px1, px1, px1, key, key};
+  const CornerMask& m = corner_mask(key, box, true, spans);
+  if (!m.ok || m.w != px1 - px0 || m.h != py1 - py0) return false;
+  RowColours rows(p);
+  const int ya = std::max(py0, clip_.y0), yb = std::min(py1, clip_.y1);
+  const int xa = std::max(px0, clip_.x0), xb = std::min(px1, clip_.x1);
+  for (int y = ya; y < yb && xb > xa; ++y) {
+    const uint16_t* cov = m.cov.data() + static_cast<std::size_t>(y - py0) * m.w + (xa - px0);
+    blend_each(fb_->pixel(xa, y), xa, xb - xa, cov, rows.at(y));
+  }
+  return true;
+}
+
 void Canvas::fill_ellipse(Vec2 c, float rx, float ry, const Paint& p) {
   const Ellipse e(c, rx, ry);
   if (!e.valid()) return;
-  raster(c.y - ry, c.y + ry, p, [&](int64_t y, auto& emit) {
+  auto spans = [&](int64_t y, auto& emit) {
     int64_t a, b;
     if (e.span(y, a, b)) emit(a, b);
-  });
+  };
+  if (masked({8, e.rx, e.ry, e.cx & 255, e.cy & 255, -1, -1}, e.cx - e.rx, e.cy - e.ry, e.cx + e.rx, e.cy + e.ry, p,
+             spans))
+    return;
+  raster(c.y - ry, c.y + ry, p, spans);
 }
 
 void Canvas::stroke_ellipse(Vec2 c, float rx, float ry, float thickness, const Paint& p) {
@@ -896,7 +922,11 @@ void Canvas::stroke_ellipse(Vec2 c, float rx, float ry, float thickness, const P
   if (!outer.valid() || thickness <= 0) return;
   const Ellipse inner(c, rx - thickness, ry - thickness);
   const bool has_inner = inner.valid();
-  raster(c.y - ry, c.y + ry, p, [&](int64_t y, auto& emit) { emit_difference(outer, inner, has_inner, y, emit); });
+  auto spans = [&](int64_t y, auto& emit) { emit_difference(outer, inner, has_inner, y, emit); };
+  const std::array<int64_t, 7> key{
+      9, outer.rx, outer.ry, outer.cx & 255, outer.cy & 255, has_inner ? inner.rx : -1, has_inner ? inner.ry : -1};
+  if (masked(key, outer.cx - outer.rx, outer.cy - outer.ry, outer.cx + outer.rx, outer.cy + outer.ry, p, spans)) return;
+  raster(c.y - ry, c.y + ry, p, spans);
 }
 
 void Canvas::fill_polygon(std::span<const Vec2> points, const Paint& p, FillRule rule) {

@@ -151,6 +151,10 @@ class Canvas {
   bool corner_band(const Band& b, const Paint& p, Spans&& spans);
   template <class Spans>
   const CornerMask& corner_mask(const std::array<int64_t, 7>& key, const Band& b, bool left, Spans& spans);
+  // A small ellipse or ring drawn whole from its kept mask; false where it does not fit one.
+  template <class Spans>
+  bool masked(const std::array<int64_t, 7>& key, int64_t x0, int64_t y0, int64_t x1, int64_t y1, const Paint& p,
+              Spans& spans);
   std::unordered_map<uint64_t, CornerMask> masks_;
 
   Framebuffer* fb_;

@@ -155,11 +155,11 @@ TEST(Canvas, OverlappingPartsOfOneShapeBlendOnce) {
   EXPECT_GT(px(fb, 12, 15).r, 100);  // the cap reaches past the end
 }
 
-TEST(Canvas, RoundedShapesMatchThePixelByPixelPath) {
-  // Solid paints take the fast paths (corner masks kept per radius and edge offset, whole runs);
-  // a horizontal gradient of one colour gives the same colours pixel by pixel through the plain
-  // scan conversion. Many sizes share offsets and radii, so kept masks are used again, at other
-  // widths and heights, and cut by clips.
+TEST(Canvas, CurvedShapesMatchThePixelByPixelPath) {
+  // Solid paints take the fast paths (corner and small-shape masks kept per radius and edge
+  // offset, whole runs); a horizontal gradient of one colour gives the same colours pixel by
+  // pixel through the plain scan conversion. Many sizes share offsets and radii, so kept masks
+  // are used again, at other widths and heights, and cut by clips.
   Framebuffer fast(160, 120), slow(160, 120);
   for (int y = 0; y < 120; ++y) {
     for (int x = 0; x < 160; ++x) {
@@ -186,18 +186,19 @@ TEST(Canvas, RoundedShapesMatchThePixelByPixelPath) {
     const bool clipped = next(3) == 0;
     const ClipRect clip{next(80), next(60), 80 + next(80), 60 + next(60)};
     const float thickness = 1.0f + static_cast<float>(next(3)) + (next(2) != 0 ? 0.5f : 0.0f);
-    const bool stroke = next(2) != 0;
+    const int kind = next(4);  // box, outline, ellipse, ring
+    const Vec2 centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
     for (Canvas* c : {&cf, &cs}) {
       const Paint p = c == &cf ? Paint(col) : Paint::horizontal(col, col, 0, 160);
       if (clipped) c->push_clip_pixels(clip);
-      if (stroke)
-        c->stroke_rounded_rect(r, rad, thickness, p);
-      else
-        c->fill_rounded_rect(r, rad, p);
+      if (kind == 0) c->fill_rounded_rect(r, rad, p);
+      if (kind == 1) c->stroke_rounded_rect(r, rad, thickness, p);
+      if (kind == 2) c->fill_ellipse(centre, rad * 2, rad * 1.5f, p);
+      if (kind == 3) c->ring(centre, rad * 2, thickness, p);
       if (clipped) c->pop_clip();
     }
-    ASSERT_EQ(fast.rgba, slow.rgba) << "shape " << i << (stroke ? " (outline)" : " (fill)") << " at " << r.x << ","
-                                    << r.y << " " << r.w << "x" << r.h << " radius " << rad;
+    ASSERT_EQ(fast.rgba, slow.rgba) << "shape " << i << " of kind " << kind << " at " << r.x << "," << r.y << " " << r.w
+                                    << "x" << r.h << " radius " << rad;
   }
 }
 
