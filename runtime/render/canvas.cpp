@@ -817,14 +817,8 @@ void Canvas::fill_rounded_rect(PixelRect r, float radius, const Paint& p) {
                  corner_key(1, rr, nullptr)};
   if (!corner_band(top, p, spans)) curved(r.y, static_cast<float>(first));
   fill_rect_fx(rr.x0, first * int64_t{256}, rr.x1, last * int64_t{256}, p);
-  const Band bottom{last,
-                    static_cast<int>(floor_div(rr.y1 + 255, 256)),
-                    x0,
-                    mid0,
-                    mid1,
-                    x1,
-                    corner_key(2, rr, nullptr),
-                    corner_key(3, rr, nullptr)};
+  const int end = static_cast<int>(floor_div(rr.y1 + 255, 256));
+  const Band bottom{last, end, x0, mid0, mid1, x1, corner_key(2, rr, nullptr), corner_key(3, rr, nullptr)};
   if (!corner_band(bottom, p, spans)) curved(static_cast<float>(last), r.y + r.h);
 }
 
@@ -869,14 +863,8 @@ void Canvas::stroke_rounded_rect(PixelRect r, float radius, float thickness, con
   if (!corner_band(upper, p, spans)) curved(r.y, static_cast<float>(first));
   fill_rect_fx(outer.x0, top, inner.x0, bottom, p);
   fill_rect_fx(inner.x1, top, outer.x1, bottom, p);
-  const Band lower{last,
-                   static_cast<int>(floor_div(outer.y1 + 255, 256)),
-                   x0,
-                   mid0,
-                   mid1,
-                   x1,
-                   corner_key(2, outer, &inner),
-                   corner_key(3, outer, &inner)};
+  const int end = static_cast<int>(floor_div(outer.y1 + 255, 256));
+  const Band lower{last, end, x0, mid0, mid1, x1, corner_key(2, outer, &inner), corner_key(3, outer, &inner)};
   if (!corner_band(lower, p, spans)) curved(static_cast<float>(last), r.y + r.h);
 }
 
