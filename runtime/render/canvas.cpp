@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace rt {
 namespace {
 
@@ -68,6 +72,39 @@ inline void blend(uint8_t* d, int r, int g, int b, int a) {
   d[2] = static_cast<uint8_t>((b * a + d[2] * da + oa / 2) / oa);
   d[3] = static_cast<uint8_t>(oa);
 }
+
+// Four opaque pixels at `d` blended with the colours `col` (four pixels' bytes, alpha bytes
+// 255) at their alphas `a`: div255(c * a + d * (255 - a)) per byte, as blend() does over an
+// opaque pixel, alpha staying 255; a of 0 leaves a pixel, 255 stores its colour. SSE2 is part of
+// every x86-64; elsewhere the same sums go byte by byte.
+inline void blend4_opaque(uint8_t* d, const uint8_t* col, const uint8_t a[4]) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  int32_t a32;
+  std::memcpy(&a32, a, 4);
+  const __m128i a16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(a32), zero);  // a0 a1 a2 a3 as words
+  const __m128i pairs = _mm_unpacklo_epi16(a16, a16);                   // a0 a0 a1 a1 a2 a2 a3 a3
+  const __m128i alo = _mm_unpacklo_epi32(pairs, pairs), ahi = _mm_unpackhi_epi32(pairs, pairs);
+  const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(col));
+  const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+  const __m128i k255 = _mm_set1_epi16(255), k128 = _mm_set1_epi16(128);
+  auto half = [&](__m128i cw, __m128i dw, __m128i aw) {
+    __m128i v = _mm_add_epi16(_mm_mullo_epi16(cw, aw), _mm_mullo_epi16(dw, _mm_sub_epi16(k255, aw)));
+    v = _mm_add_epi16(v, k128);
+    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+  };
+  const __m128i lo = half(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(px, zero), alo);
+  const __m128i hi = half(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(px, zero), ahi);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(lo, hi));
+#else
+  for (int i = 0; i < 16; ++i) {
+    const int ai = a[i >> 2];
+    d[i] = static_cast<uint8_t>(div255(col[i] * ai + d[i] * (255 - ai)));
+  }
+#endif
+}
+
+inline bool opaque4(const uint8_t* d) { return (d[3] & d[7] & d[11] & d[15]) == 255; }
 
 // 4x4 ordered dither thresholds.
 constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
@@ -252,31 +289,47 @@ namespace {
 // dither thresholds of the row (a solid paint has the same colour in all four) and one alpha,
 // which is never dithered.
 struct RowColour {
-  uint8_t rgba[16];  // four pixels, for x & 3 == 0..3
+  uint8_t rgba[16];    // four pixels, for x & 3 == 0..3
+  uint8_t opaque[32];  // the same with alpha 255, twice over: 16 bytes from any pixel's place on
   int alpha;
+  // From the four pixels' colours (out[i] as r, g, b, a), written a word at a time: bytes
+  // written one by one and read back sixteen at once would stall the read.
+  void set(const int out[4][4]) {
+    static_assert(std::endian::native == std::endian::little);
+    uint64_t half[2];
+    for (int h = 0; h < 2; ++h) {
+      half[h] = 0;
+      for (int lane = 0; lane < 2; ++lane) {
+        const int* c = out[h * 2 + lane];
+        const uint64_t word = static_cast<uint64_t>(c[0]) | static_cast<uint64_t>(c[1]) << 8 |
+                              static_cast<uint64_t>(c[2]) << 16 | static_cast<uint64_t>(c[3]) << 24;
+        half[h] |= word << (32 * lane);
+      }
+    }
+    constexpr uint64_t kAlpha = 0xFF000000FF000000ull;
+    const uint64_t o[2] = {half[0] | kAlpha, half[1] | kAlpha};
+    std::memcpy(rgba, half, 16);
+    std::memcpy(opaque, o, 16);
+    std::memcpy(opaque + 16, o, 16);
+    alpha = out[0][3];
+  }
 };
 
 // Row colours of a solid or vertical paint, the gradient set up once per shape.
 class RowColours {
  public:
   explicit RowColours(const Paint& p) : p_(p), g_(p) {
-    for (int i = 0; i < 4; ++i) {
-      solid_.rgba[i * 4 + 0] = p.from.r;
-      solid_.rgba[i * 4 + 1] = p.from.g;
-      solid_.rgba[i * 4 + 2] = p.from.b;
-      solid_.rgba[i * 4 + 3] = p.from.a;
-    }
-    solid_.alpha = p.from.a;
+    const int c[4] = {p.from.r, p.from.g, p.from.b, p.from.a};
+    int out[4][4];
+    for (auto& lane : out) std::copy(c, c + 4, lane);
+    solid_.set(out);
   }
   const RowColour& at(int y) {
     if (p_.kind == Paint::Kind::solid) return solid_;
-    int v[4], col[4];
+    int v[4], out[4][4];
     g_.values(y, v);
-    for (int i = 0; i < 4; ++i) {
-      quantise(v, kBayer[y & 3][i] * 16 + 8, col);
-      for (int k = 0; k < 4; ++k) row_.rgba[i * 4 + k] = static_cast<uint8_t>(col[k]);
-    }
-    row_.alpha = row_.rgba[3];
+    for (int i = 0; i < 4; ++i) quantise(v, kBayer[y & 3][i] * 16 + 8, out[i]);
+    row_.set(out);
     return row_;
   }
 
@@ -303,13 +356,12 @@ void blend_run(uint8_t* d, int x0, int x1, int k, const RowColour& rc) {
   const int a = (rc.alpha * k + kFull / 2) / kFull;
   if (a <= 0) return;
   int x = x0;
-  if (a >= 255) {  // stored as it is, alpha 255
+  if (a >= 255) {  // stored as it is, alpha 255: four pixels a store, starting at x0's place
     uint8_t pat[16];
-    std::memcpy(pat, rc.rgba, 16);
-    pat[3] = pat[7] = pat[11] = pat[15] = 255;
-    for (; x <= x1 && (x & 3) != 0; ++x, d += 4) std::memcpy(d, pat + (x & 3) * 4, 4);
-    for (; x + 3 <= x1; x += 4, d += 16) std::memcpy(d, pat, 16);
-    for (; x <= x1; ++x, d += 4) std::memcpy(d, pat + (x & 3) * 4, 4);
+    std::memcpy(pat, rc.opaque + (x0 & 3) * 4, 16);
+    int n = x1 - x0 + 1;
+    for (; n >= 4; n -= 4, d += 16) std::memcpy(d, pat, 16);
+    for (int i = 0; i < n; ++i) std::memcpy(d + i * 4, pat + i * 4, 4);
     return;
   }
   if (x1 - x0 < 8) {  // an edge: not worth setting up the wide loop
@@ -337,6 +389,26 @@ void blend_run(uint8_t* d, int x0, int x1, int k, const RowColour& rc) {
     }
   };
   for (; x <= x1 && (x & 3) != 0; ++x, d += 4) one(d, x & 3);
+#if defined(__SSE2__)
+  // One pass: each four pixels blended at once where all four are opaque.
+  const __m128i calo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ca16));
+  const __m128i cahi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ca16 + 8));
+  const __m128i iav = _mm_set1_epi16(static_cast<int16_t>(ia)), k128 = _mm_set1_epi16(128), zero = _mm_setzero_si128();
+  auto half = [&](__m128i ca, __m128i dw) {
+    const __m128i v = _mm_add_epi16(_mm_add_epi16(ca, _mm_mullo_epi16(dw, iav)), k128);
+    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+  };
+  for (; x + 3 <= x1; x += 4, d += 16) {
+    if (!opaque4(d)) {
+      for (int i = 0; i < 4; ++i) one(d + i * 4, i);
+      continue;
+    }
+    const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    const __m128i out = _mm_packus_epi16(half(calo, _mm_unpacklo_epi8(px, zero)),
+                                         half(cahi, _mm_unpackhi_epi8(px, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), out);
+  }
+#endif
   while (x + 3 <= x1) {
     int groups = 0;  // of four opaque pixels in a row
     const int most = (x1 + 1 - x) / 4;
@@ -367,6 +439,25 @@ void blend_cover(uint8_t* d, int x0, int x1, const int* cov, const RowColour& rc
     while (e <= x1 && cov[e] == k) ++e;
     if (k > 0) blend_run(d + static_cast<std::size_t>(x - x0) * 4, x, e - 1, std::min(k, kFull), rc);
     x = e;
+  }
+}
+
+// Pixels x..x+n-1 of a row starting at `d`, each with its own coverage `cov[i]` (0..kFull): the
+// edges of curves, where neighbours seldom share a coverage.
+void blend_each(uint8_t* d, int x, int n, const uint16_t* cov, const RowColour& rc) {
+  int i = 0;
+  for (; i + 4 <= n && opaque4(d); i += 4, d += 16) {
+    uint8_t a[4];
+    for (int j = 0; j < 4; ++j)
+      a[j] = static_cast<uint8_t>((rc.alpha * std::min<int>(cov[i + j], kFull) + kFull / 2) / kFull);
+    blend4_opaque(d, rc.opaque + ((x + i) & 3) * 4, a);
+  }
+  for (; i < n; ++i, d += 4) {
+    const int k = cov[i];
+    if (k == 0) continue;
+    const int a = (rc.alpha * k + kFull / 2) / kFull;
+    const uint8_t* c = rc.rgba + ((x + i) & 3) * 4;
+    blend(d, c[0], c[1], c[2], a);
   }
 }
 
@@ -597,6 +688,73 @@ void emit_difference(const Shape& outer, const Shape& inner, bool has_inner, int
 
 }  // namespace
 
+template <class Spans>
+const Canvas::CornerMask& Canvas::corner_mask(const std::array<int64_t, 7>& key, const Band& b, bool left, Spans& spans) {
+  uint64_t h = 1469598103934665603ull;
+  for (int64_t v : key) h = (h ^ static_cast<uint64_t>(v)) * 1099511628211ull;
+  auto found = masks_.find(h);
+  if (found != masks_.end() && found->second.key == key) return found->second;
+  CornerMask& m = masks_[h];
+  m.key = key;
+  const int c0 = left ? b.x0 : b.mid1, c1 = left ? b.mid0 : b.x1;
+  m.w = c1 - c0;
+  m.h = b.y1 - b.y0;
+  m.ok = true;
+  m.cov.assign(static_cast<std::size_t>(m.w) * m.h, 0);
+  m.mid.assign(static_cast<std::size_t>(m.h), 0);
+  const int64_t lo = int64_t{c0} * 256, hi = int64_t{c1} * 256;
+  const int64_t m0 = int64_t{b.mid0} * 256, m1 = int64_t{b.mid1} * 256;
+  for (int row = 0; row < m.h; ++row) {
+    uint16_t* cov = m.cov.data() + static_cast<std::size_t>(row) * m.w;
+    int mid = 0;
+    const int64_t y = int64_t{b.y0 + row} * 256;
+    for (int s = 0; s < kSub; ++s) {
+      int64_t cross = 0;  // of the middle
+      auto emit = [&](int64_t a, int64_t e) {
+        if (e <= a) return;
+        cross += std::max<int64_t>(0, std::min(e, m1) - std::max(a, m0));
+        for (int64_t px = std::max(a, lo) >> 8; px * 256 < std::min(e, hi); ++px) {
+          const int64_t over = std::min(e, (px + 1) * 256) - std::max(a, px * 256);
+          cov[px - c0] = static_cast<uint16_t>(cov[px - c0] + over);
+        }
+      };
+      spans(y + s * (256 / kSub) + (128 / kSub), emit);
+      // Between the corners a sub-row must be whole or empty, as the shape's straight part is.
+      if (cross != 0 && cross != m1 - m0) m.ok = false;
+      if (cross != 0) mid += 256;
+    }
+    m.mid[static_cast<std::size_t>(row)] = static_cast<uint16_t>(mid);
+  }
+  return m;
+}
+
+template <class Spans>
+bool Canvas::corner_band(const Band& b, const Paint& p, Spans&& spans) {
+  if (p.kind == Paint::Kind::horizontal || b.mid1 <= b.mid0 || b.y1 <= b.y0) return false;
+  if (b.y1 - b.y0 > 64 || b.mid0 - b.x0 > 64 || b.x1 - b.mid1 > 64)
+    return false;                            // a big curve: rare, kept out of the masks
+  if (masks_.size() >= 510) masks_.clear();  // a screen uses a few dozen; the two below stay valid
+  const CornerMask& l = corner_mask(b.left, b, true, spans);
+  const CornerMask& r = corner_mask(b.right, b, false, spans);
+  if (!l.ok || !r.ok || l.h != r.h || l.w != b.mid0 - b.x0 || r.w != b.x1 - b.mid1) return false;
+  if (clip_.empty()) return true;
+  RowColours rows(p);
+  const int y0 = std::max(b.y0, clip_.y0), y1 = std::min(b.y1, clip_.y1);
+  for (int y = y0; y < y1; ++y) {
+    const RowColour& rc = rows.at(y);
+    const std::size_t row = static_cast<std::size_t>(y - b.y0);
+    auto corner = [&](const CornerMask& m, int c0) {
+      const int a = std::max(c0, clip_.x0), e = std::min(c0 + m.w, clip_.x1);
+      if (e > a) blend_each(fb_->pixel(a, y), a, e - a, m.cov.data() + row * m.w + (a - c0), rc);
+    };
+    corner(l, b.x0);
+    const int k = l.mid[row], a = std::max(b.mid0, clip_.x0), e = std::min(b.mid1, clip_.x1);
+    if (k > 0 && e > a) blend_run(fb_->pixel(a, y), a, e - 1, std::min(k, kFull), rc);
+    corner(r, b.mid1);
+  }
+  return true;
+}
+
 int32_t* Canvas::corner_table(int64_t rad) {
   if (rad <= 0 || rad > 256 * 256) return nullptr;  // huge corners are rare: not worth a table
   CornerTable* pick = &corners_[0];
@@ -622,6 +780,16 @@ static void straight_rows(const RoundRect& rr, int& first, int& last) {
   last = static_cast<int>(floor_div(rr.y1 - rr.rad, 256));
 }
 
+// What a corner's mask depends on (corner 0..3: top left, top right, bottom left, bottom right):
+// the radii, where the outer edges fall within their pixels, and how far in the inner edges lie.
+static std::array<int64_t, 7> corner_key(int corner, const RoundRect& o, const RoundRect* in) {
+  const bool right = (corner & 1) != 0, bottom = corner >= 2;
+  const int64_t x = right ? o.x1 : o.x0, y = bottom ? o.y1 : o.y0;
+  const int64_t dx = !in ? 0 : right ? o.x1 - in->x1 : in->x0 - o.x0;
+  const int64_t dy = !in ? 0 : bottom ? o.y1 - in->y1 : in->y0 - o.y0;
+  return {corner + (in ? 4 : 0), o.rad, x & 255, y & 255, in ? in->rad : -1, dx, dy};
+}
+
 void Canvas::fill_rounded_rect(PixelRect r, float radius, const Paint& p) {
   RoundRect rr(r, radius);
   if (!rr.valid()) return;
@@ -635,22 +803,23 @@ void Canvas::fill_rounded_rect(PixelRect r, float radius, const Paint& p) {
   // Between the corners every sub-row of the shape covers whole pixels.
   const int mid0 = static_cast<int>(floor_div(rr.x0 + rr.rad + 255, 256));
   const int mid1 = static_cast<int>(floor_div(rr.x1 - rr.rad, 256));
-  auto curved = [&](float top, float bottom) {
-    raster(
-        top, bottom, p,
-        [&](int64_t y, auto& emit) {
-          int64_t a, b;
-          if (rr.span(y, a, b)) emit(a, b);
-        },
-        mid0, mid1);
+  auto spans = [&](int64_t y, auto& emit) {
+    int64_t a, b;
+    if (rr.span(y, a, b)) emit(a, b);
   };
+  auto curved = [&](float top, float bottom) { raster(top, bottom, p, spans, mid0, mid1); };
   if (last <= first) {
     curved(r.y, r.y + r.h);
     return;
   }
-  curved(r.y, static_cast<float>(first));
+  const int x0 = static_cast<int>(rr.x0 >> 8), x1 = static_cast<int>(floor_div(rr.x1 + 255, 256));
+  const Band top{static_cast<int>(rr.y0 >> 8), first, x0, mid0, mid1, x1, corner_key(0, rr, nullptr),
+                 corner_key(1, rr, nullptr)};
+  if (!corner_band(top, p, spans)) curved(r.y, static_cast<float>(first));
   fill_rect_fx(rr.x0, first * int64_t{256}, rr.x1, last * int64_t{256}, p);
-  curved(static_cast<float>(last), r.y + r.h);
+  const int end = static_cast<int>(floor_div(rr.y1 + 255, 256));
+  const Band bottom{last, end, x0, mid0, mid1, x1, corner_key(2, rr, nullptr), corner_key(3, rr, nullptr)};
+  if (!corner_band(bottom, p, spans)) curved(static_cast<float>(last), r.y + r.h);
 }
 
 void Canvas::stroke_rounded_rect(PixelRect r, float radius, float thickness, const Paint& p) {
@@ -687,21 +856,53 @@ void Canvas::stroke_rounded_rect(PixelRect r, float radius, float thickness, con
     return;
   }
   const int64_t top = first * int64_t{256}, bottom = last * int64_t{256};
-  curved(r.y, static_cast<float>(first));
+  auto spans = [&](int64_t y, auto& emit) { emit_difference(outer, inner, true, y, emit); };
+  const int x0 = static_cast<int>(outer.x0 >> 8), x1 = static_cast<int>(floor_div(outer.x1 + 255, 256));
+  const Band upper{static_cast<int>(outer.y0 >> 8), first, x0, mid0, mid1, x1, corner_key(0, outer, &inner),
+                   corner_key(1, outer, &inner)};
+  if (!corner_band(upper, p, spans)) curved(r.y, static_cast<float>(first));
   fill_rect_fx(outer.x0, top, inner.x0, bottom, p);
   fill_rect_fx(inner.x1, top, outer.x1, bottom, p);
-  curved(static_cast<float>(last), r.y + r.h);
+  const int end = static_cast<int>(floor_div(outer.y1 + 255, 256));
+  const Band lower{last, end, x0, mid0, mid1, x1, corner_key(2, outer, &inner), corner_key(3, outer, &inner)};
+  if (!corner_band(lower, p, spans)) curved(static_cast<float>(last), r.y + r.h);
 }
 
 void Canvas::stroke_rect(PixelRect r, float thickness, const Paint& p) { stroke_rounded_rect(r, 0, thickness, p); }
 
+template <class Spans>
+bool Canvas::masked(const std::array<int64_t, 7>& key, int64_t x0, int64_t y0, int64_t x1, int64_t y1, const Paint& p,
+                    Spans& spans) {
+  // A small shape's whole coverage, kept like a corner's: the box's pixels [x0, x1) x [y0, y1)
+  // (24.8) as one corner without a middle.
+  const int px0 = static_cast<int>(x0 >> 8), py0 = static_cast<int>(y0 >> 8);
+  const int px1 = static_cast<int>((x1 + 255) >> 8), py1 = static_cast<int>((y1 + 255) >> 8);
+  if (p.kind == Paint::Kind::horizontal || px1 - px0 > 64 || py1 - py0 > 64) return false;
+  if (masks_.size() >= 510) masks_.clear();
+  const Band box{py0, py1, px0, px1, px1, px1, key, key};
+  const CornerMask& m = corner_mask(key, box, true, spans);
+  if (!m.ok || m.w != px1 - px0 || m.h != py1 - py0) return false;
+  RowColours rows(p);
+  const int ya = std::max(py0, clip_.y0), yb = std::min(py1, clip_.y1);
+  const int xa = std::max(px0, clip_.x0), xb = std::min(px1, clip_.x1);
+  for (int y = ya; y < yb && xb > xa; ++y) {
+    const uint16_t* cov = m.cov.data() + static_cast<std::size_t>(y - py0) * m.w + (xa - px0);
+    blend_each(fb_->pixel(xa, y), xa, xb - xa, cov, rows.at(y));
+  }
+  return true;
+}
+
 void Canvas::fill_ellipse(Vec2 c, float rx, float ry, const Paint& p) {
   const Ellipse e(c, rx, ry);
   if (!e.valid()) return;
-  raster(c.y - ry, c.y + ry, p, [&](int64_t y, auto& emit) {
+  auto spans = [&](int64_t y, auto& emit) {
     int64_t a, b;
     if (e.span(y, a, b)) emit(a, b);
-  });
+  };
+  if (masked({8, e.rx, e.ry, e.cx & 255, e.cy & 255, -1, -1}, e.cx - e.rx, e.cy - e.ry, e.cx + e.rx, e.cy + e.ry, p,
+             spans))
+    return;
+  raster(c.y - ry, c.y + ry, p, spans);
 }
 
 void Canvas::stroke_ellipse(Vec2 c, float rx, float ry, float thickness, const Paint& p) {
@@ -709,7 +910,11 @@ void Canvas::stroke_ellipse(Vec2 c, float rx, float ry, float thickness, const P
   if (!outer.valid() || thickness <= 0) return;
   const Ellipse inner(c, rx - thickness, ry - thickness);
   const bool has_inner = inner.valid();
-  raster(c.y - ry, c.y + ry, p, [&](int64_t y, auto& emit) { emit_difference(outer, inner, has_inner, y, emit); });
+  auto spans = [&](int64_t y, auto& emit) { emit_difference(outer, inner, has_inner, y, emit); };
+  const std::array<int64_t, 7> key{
+      9, outer.rx, outer.ry, outer.cx & 255, outer.cy & 255, has_inner ? inner.rx : -1, has_inner ? inner.ry : -1};
+  if (masked(key, outer.cx - outer.rx, outer.cy - outer.ry, outer.cx + outer.rx, outer.cy + outer.ry, p, spans)) return;
+  raster(c.y - ry, c.y + ry, p, spans);
 }
 
 void Canvas::fill_polygon(std::span<const Vec2> points, const Paint& p, FillRule rule) {
@@ -854,12 +1059,39 @@ void Canvas::blit(const Bitmap& img, int x, int y) {
 void Canvas::draw_mask(const uint8_t* mask, int w, int h, int stride, int x, int y, Color c) {
   const int x0 = std::max(x, clip_.x0), x1 = std::min(x + w, clip_.x1);
   const int y0 = std::max(y, clip_.y0), y1 = std::min(y + h, clip_.y1);
+  if (c.a == 0) return;
+  const uint8_t solid[4] = {c.r, c.g, c.b, 255};
+  // What blend() does, its common cases first: an opaque colour's alpha is the mask's own, a
+  // glyph's inside is stored, its edge mostly falls on opaque pixels.
+  uint8_t col[16];
+  for (int i = 0; i < 4; ++i) std::memcpy(col + i * 4, solid, 4);
   for (int py = y0; py < y1; ++py) {
     const uint8_t* m = mask + static_cast<std::size_t>(py - y) * stride + (x0 - x);
     uint8_t* d = fb_->pixel(x0, py);
-    for (int px = x0; px < x1; ++px, ++m, d += 4) {
+    int px = x0;
+    for (; px + 4 <= x1; px += 4, m += 4, d += 16) {
+      uint32_t four;
+      std::memcpy(&four, m, 4);
+      if (four == 0) continue;
+      if (!opaque4(d)) break;
+      uint8_t a[4];
+      for (int j = 0; j < 4; ++j) a[j] = static_cast<uint8_t>(c.a == 255 ? m[j] : div255(c.a * m[j]));
+      blend4_opaque(d, col, a);
+    }
+    for (; px < x1; ++px, ++m, d += 4) {
       if (*m == 0) continue;
-      blend(d, c.r, c.g, c.b, div255(c.a * *m));
+      const int a = c.a == 255 ? *m : div255(c.a * *m);
+      if (a >= 255) {
+        std::memcpy(d, solid, 4);
+      } else if (d[3] == 255) {
+        if (a <= 0) continue;
+        const int ia = 255 - a;
+        d[0] = static_cast<uint8_t>(div255(c.r * a + d[0] * ia));
+        d[1] = static_cast<uint8_t>(div255(c.g * a + d[1] * ia));
+        d[2] = static_cast<uint8_t>(div255(c.b * a + d[2] * ia));
+      } else {
+        blend(d, c.r, c.g, c.b, a);
+      }
     }
   }
 }

@@ -6,8 +6,10 @@
 // "over" on straight alpha, and rotation uses our own sine rather than the C library's.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/render/framebuffer.h"
@@ -129,6 +131,31 @@ class Canvas {
     std::vector<int32_t> inset;
   };
   int32_t* corner_table(int64_t rad);
+
+  // The rows of a rounded shape's top or bottom corners: its pixel rows [y0, y1), the left corner
+  // in columns [x0, mid0), whole sub-rows between, the right corner in [mid1, x1). Each corner's
+  // coverage is kept as a mask, named by everything it depends on: the radii and where the edges
+  // fall within their pixels, not where the shape stands nor how wide it is.
+  struct Band {
+    int y0, y1, x0, mid0, mid1, x1;
+    std::array<int64_t, 7> left, right;
+  };
+  struct CornerMask {
+    std::array<int64_t, 7> key{};
+    int w = 0, h = 0;
+    bool ok = false;            // false: the shape's middle is not whole there; drawn as usual
+    std::vector<uint16_t> cov;  // w x h, out of kFull
+    std::vector<uint16_t> mid;  // per row, the coverage of every column between the corners
+  };
+  template <class Spans>
+  bool corner_band(const Band& b, const Paint& p, Spans&& spans);
+  template <class Spans>
+  const CornerMask& corner_mask(const std::array<int64_t, 7>& key, const Band& b, bool left, Spans& spans);
+  // A small ellipse or ring drawn whole from its kept mask; false where it does not fit one.
+  template <class Spans>
+  bool masked(const std::array<int64_t, 7>& key, int64_t x0, int64_t y0, int64_t x1, int64_t y1, const Paint& p,
+              Spans& spans);
+  std::unordered_map<uint64_t, CornerMask> masks_;
 
   Framebuffer* fb_;
   ClipRect clip_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "runtime/render/chart_line.h"
 #include "runtime/render/label_spec.h"
@@ -171,15 +172,13 @@ void Renderer::draw_within(App& app, PixelRect damage) {
   layouts_.clear();
   while (canvas_.clip_depth() > 0) canvas_.pop_clip();
   canvas_.push_clip(px(damage));
-  const float w = static_cast<float>(fb_.width), h = static_cast<float>(fb_.height);
-  if (!frame_covered_)
-    canvas_.fill_rect({0, 0, w, h}, Paint::vertical(theme_.background_top, theme_.background_bottom, 0, h));
+  if (!frame_covered_) draw_background(px(damage));
   drawn_items_ = 0;
   for (std::size_t i = 0; i < items_.size(); ++i) {
     const Item& it = items_[i];
     const bool clip = it.kind == Item::Kind::push_clip || it.kind == Item::Kind::pop_clip;
     if (!clip && (hidden_[i] || ink(it).intersect(clip_of_[i]).intersect(damage).empty())) continue;
-    draw_item(app, it);
+    draw_around(app, i);
     if (!clip) ++drawn_items_;
   }
   while (canvas_.clip_depth() > 0) canvas_.pop_clip();
@@ -256,8 +255,10 @@ void Renderer::hide_covered() {
   // From the top down: the opaque insides seen so far hide what lies wholly within one of them.
   // The clips themselves are always kept, so the canvas's clip stack stays whole.
   covers_.clear();
+  later_.assign(n, 0);
   for (std::size_t i = n; i-- > 0;) {
     const Item& it = items_[i];
+    later_[i] = static_cast<uint16_t>(covers_.size());
     if (it.kind == Item::Kind::push_clip || it.kind == Item::Kind::pop_clip) continue;
     const PixelRect seen = ink(it).intersect(clip_of_[i]);
     bool covered = seen.empty();
@@ -273,6 +274,86 @@ void Renderer::hide_covered() {
     }
     if (covers_frame(it) && inside(screen, clip_of_[i])) frame_covered_ = true;
   }
+}
+
+namespace {
+
+// Whole pixels of `r` only (inward).
+ClipRect whole_inside(PixelRect r) {
+  return {static_cast<int>(std::ceil(r.x)), static_cast<int>(std::ceil(r.y)), static_cast<int>(std::floor(r.x + r.w)),
+          static_cast<int>(std::floor(r.y + r.h))};
+}
+
+ClipRect meet(ClipRect a, ClipRect b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+int64_t area(ClipRect r) { return r.empty() ? 0 : int64_t{r.x1 - r.x0} * (r.y1 - r.y0); }
+
+// Calls draw(part) for parts of `in` that leave out the largest opaque insides of panels drawn
+// later where they meet `focus` (a panel stores its colour into every pixel it covers whole, so
+// what was there before cannot show). Each pixel of `in` outside them falls in exactly one part,
+// and drawing is pixel by pixel, so the picture is the same as drawing `in` whole.
+// `later` is in design pixels, `in` and `focus` in frame pixels, `k` frame pixels to a design pixel.
+template <class Draw>
+void around(ClipRect in, ClipRect focus, std::span<const PixelRect> later, float k, int depth, Draw&& draw) {
+  constexpr int64_t kWorth = 64 * 64;  // below that, a part costs more than the pixels it saves
+  ClipRect best{};
+  const ClipRect seen = meet(in, focus);
+  for (const PixelRect& c : later) {
+    const ClipRect m = meet(seen, whole_inside({c.x * k, c.y * k, c.w * k, c.h * k}));
+    if (area(m) > area(best)) best = m;
+  }
+  if (depth == 0 || area(best) < kWorth) {
+    draw(in);
+    return;
+  }
+  const ClipRect parts[] = {{in.x0, in.y0, in.x1, best.y0},
+                            {in.x0, best.y1, in.x1, in.y1},
+                            {in.x0, best.y0, best.x0, best.y1},
+                            {best.x1, best.y0, in.x1, best.y1}};
+  for (const ClipRect& part : parts) {
+    if (!part.empty()) around(part, focus, later, k, depth - 1, draw);
+  }
+}
+
+bool worth_splitting(ClipRect focus, std::span<const PixelRect> later, float k) {
+  for (const PixelRect& c : later) {
+    if (area(meet(focus, whole_inside({c.x * k, c.y * k, c.w * k, c.h * k}))) >= 64 * 64) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Renderer::draw_around(App& app, std::size_t i) {
+  const Item& it = items_[i];
+  const PixelRect r = px(ink(it));
+  const std::span<const PixelRect> later(covers_.data(), later_[i]);
+  const ClipRect focus{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                       static_cast<int>(std::ceil(r.x + r.w)), static_cast<int>(std::ceil(r.y + r.h))};
+  // Panels are the large fills; anything else is drawn as it is.
+  if (it.kind != Item::Kind::panel || !worth_splitting(meet(focus, canvas_.clip()), later, k_)) {
+    draw_item(app, it);
+    return;
+  }
+  // Nothing of the item lies outside its ink, so the parts are cut from that alone.
+  around(meet(canvas_.clip(), focus), focus, later, k_, 2, [&](ClipRect part) {
+    canvas_.push_clip_pixels(part);
+    draw_item(app, it);
+    canvas_.pop_clip();
+  });
+}
+
+void Renderer::draw_background(PixelRect within) {
+  const float w = static_cast<float>(fb_.width), h = static_cast<float>(fb_.height);
+  const Paint bg = Paint::vertical(theme_.background_top, theme_.background_bottom, 0, h);
+  const ClipRect in = meet(canvas_.clip(), whole_inside(within));
+  around(in, in, covers_, k_, 3, [&](ClipRect part) {
+    canvas_.push_clip_pixels(part);
+    canvas_.fill_rect({0, 0, w, h}, bg);
+    canvas_.pop_clip();
+  });
 }
 
 bool Renderer::covers_frame(const Item& item) const {
@@ -387,12 +468,11 @@ void Renderer::draw(App& app) {
   while (canvas_.clip_depth() > 0) canvas_.pop_clip();
   const float w = static_cast<float>(fb_.width), h = static_cast<float>(fb_.height);
   // The stage, unless an opaque panel over all of it is drawn anyway.
-  if (!frame_covered_)
-    canvas_.fill_rect({0, 0, w, h}, Paint::vertical(theme_.background_top, theme_.background_bottom, 0, h));
+  if (!frame_covered_) draw_background({0, 0, w, h});
   drawn_items_ = 0;
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (hidden_[i]) continue;
-    draw_item(app, items_[i]);
+    draw_around(app, i);
     ++drawn_items_;
   }
   while (canvas_.clip_depth() > 0) canvas_.pop_clip();
@@ -466,8 +546,18 @@ void Renderer::shadow_under(PixelRect over, float rad, bool opaque, PixelRect s,
     canvas_.fill_rounded_rect(s, srad, c);
     return;
   }
-  const ClipRect parts[] = {{sx0, band, sx1, sy1}, {sx0, sy0, left, band}, {right, sy0, sx1, band}};
+  // Below the straight part of the sides, too, the box covers its middle whole down to its last
+  // full row (a pressed button sits a pixel lower and covers more).
+  const int full = static_cast<int>(std::floor(over.y + over.h));
+  const int mid0 = static_cast<int>(std::ceil(over.x + rad)), mid1 = static_cast<int>(std::floor(over.x + over.w - rad));
+  const bool hole = mid1 > mid0 && full > band && band >= static_cast<int>(std::ceil(over.y)) + 1;
+  const ClipRect parts[] = {{sx0, hole ? full : band, sx1, sy1},
+                            {sx0, sy0, left, band},
+                            {right, sy0, sx1, band},
+                            {sx0, band, hole ? mid0 : sx0, full},
+                            {hole ? mid1 : sx1, band, sx1, full}};
   for (const ClipRect& part : parts) {
+    if (part.empty()) continue;
     canvas_.push_clip_pixels(part);
     canvas_.fill_rounded_rect(s, srad, c);
     canvas_.pop_clip();

@@ -121,6 +121,9 @@ class Renderer : public Presenter {
   void collect(App& app, Object& o);
   void draw(App& app);
   void draw_item(App& app, const Item& item);
+  // An item, or the stage, drawn but where opaque panels drawn later fill every pixel.
+  void draw_around(App& app, std::size_t i);
+  void draw_background(PixelRect within);
   void shadow_under(PixelRect over, float rad, bool opaque, PixelRect s, float srad, Color c);
   void draw_panel(const Object& o, PixelRect r);
   void draw_button(App& app, const Object& o, PixelRect r, int state);
@@ -160,6 +163,7 @@ class Renderer : public Presenter {
   std::vector<uint8_t> hidden_;     // per item: lies under an opaque panel, not drawn
   std::vector<PixelRect> clip_of_;  // per item: the clip it is drawn in
   std::vector<PixelRect> covers_;   // opaque insides, top down (at most kCoversMax)
+  std::vector<uint16_t> later_;     // per item: how many of covers_ come from items drawn after it
   static constexpr std::size_t kCoversMax = 64;
   bool frame_covered_ = false;  // an opaque panel covers the whole frame
   bool hide_covered_ = true;

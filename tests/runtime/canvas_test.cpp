@@ -155,6 +155,82 @@ TEST(Canvas, OverlappingPartsOfOneShapeBlendOnce) {
   EXPECT_GT(px(fb, 12, 15).r, 100);  // the cap reaches past the end
 }
 
+TEST(Canvas, CurvedShapesMatchThePixelByPixelPath) {
+  // Solid paints take the fast paths (corner and small-shape masks kept per radius and edge
+  // offset, whole runs); a horizontal gradient of one colour gives the same colours pixel by
+  // pixel through the plain scan conversion. Many sizes share offsets and radii, so kept masks
+  // are used again, at other widths and heights, and cut by clips.
+  Framebuffer fast(160, 120), slow(160, 120);
+  for (int y = 0; y < 120; ++y) {
+    for (int x = 0; x < 160; ++x) {
+      for (Framebuffer* fb : {&fast, &slow}) {
+        uint8_t* d = fb->pixel(x, y);
+        d[0] = static_cast<uint8_t>(x * 7);
+        d[1] = static_cast<uint8_t>(y * 5);
+        d[2] = static_cast<uint8_t>(x * y);
+        d[3] = (x + y) % 11 == 0 ? 0 : (x % 13 == 0 ? 90 : 255);  // a few see-through pixels
+      }
+    }
+  }
+  Canvas cf(fast), cs(slow);
+  uint32_t seed = 12345;
+  auto next = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+  };
+  for (int i = 0; i < 1000; ++i) {  // past the number of masks a canvas keeps
+    const PixelRect r{next(120) / 4.0f - 4, next(100) / 4.0f - 4, 8 + next(300) / 4.0f, 6 + next(200) / 4.0f};
+    const float rad = static_cast<float>(next(4) * 3 + 1) + (next(2) != 0 ? 0.5f : 0.0f);
+    const Color col{static_cast<uint8_t>(next(256)), static_cast<uint8_t>(next(256)), static_cast<uint8_t>(next(256)),
+                    static_cast<uint8_t>(next(3) == 0 ? 255 : next(256))};
+    const bool clipped = next(3) == 0;
+    const ClipRect clip{next(80), next(60), 80 + next(80), 60 + next(60)};
+    const float thickness = 1.0f + static_cast<float>(next(3)) + (next(2) != 0 ? 0.5f : 0.0f);
+    const int kind = next(4);  // box, outline, ellipse, ring
+    const Vec2 centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    for (Canvas* c : {&cf, &cs}) {
+      const Paint p = c == &cf ? Paint(col) : Paint::horizontal(col, col, 0, 160);
+      if (clipped) c->push_clip_pixels(clip);
+      if (kind == 0) c->fill_rounded_rect(r, rad, p);
+      if (kind == 1) c->stroke_rounded_rect(r, rad, thickness, p);
+      if (kind == 2) c->fill_ellipse(centre, rad * 2, rad * 1.5f, p);
+      if (kind == 3) c->ring(centre, rad * 2, thickness, p);
+      if (clipped) c->pop_clip();
+    }
+    ASSERT_EQ(fast.rgba, slow.rgba) << "shape " << i << " of kind " << kind << " at " << r.x << "," << r.y << " " << r.w
+                                    << "x" << r.h << " radius " << rad;
+  }
+}
+
+TEST(Canvas, GlyphMaskBlendsAsPixelByPixel) {
+  // A mask is blended four pixels at a time where the frame is opaque; the result must be
+  // blend_pixel's, over opaque, see-through and empty pixels, for an opaque and a faint colour.
+  const int w = 37, h = 9;
+  std::vector<uint8_t> mask(static_cast<std::size_t>(w) * h);
+  for (std::size_t i = 0; i < mask.size(); ++i)
+    mask[i] = i % 7 == 0 ? 0 : i % 5 == 0 ? 255 : static_cast<uint8_t>(i * 37);
+  for (const Color colour : {Color{250, 20, 90, 255}, Color{10, 200, 255, 140}}) {
+    Framebuffer fast(48, 16), slow(48, 16);
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 48; ++x) {
+        for (Framebuffer* fb : {&fast, &slow}) {
+          uint8_t* d = fb->pixel(x, y);
+          d[0] = static_cast<uint8_t>(x * 5), d[1] = static_cast<uint8_t>(y * 9), d[2] = 77;
+          d[3] = x == 20 ? 0 : (x == 30 && y > 4 ? 100 : 255);
+        }
+      }
+    }
+    Canvas cf(fast), cs(slow);
+    cf.push_clip_pixels({0, 0, 44, 16});
+    cf.draw_mask(mask.data(), w, h, w, 3, 4, colour);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w && x + 3 < 44; ++x)
+        cs.blend_pixel(x + 3, y + 4, colour, mask[static_cast<std::size_t>(y) * w + x]);
+    }
+    EXPECT_EQ(fast.rgba, slow.rgba) << "colour alpha " << int{colour.a};
+  }
+}
+
 TEST(Canvas, ClipStackLimitsDrawingAndRestores) {
   Framebuffer fb(40, 40);
   Canvas c(fb);
