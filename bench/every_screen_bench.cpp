@@ -124,13 +124,16 @@ void BM_Screen(benchmark::State& state, const Screen& s) {
     return;
   }
   rt::Renderer& ren = rig->renderer();
-  const uint64_t before = ren.draws();
+  const uint64_t before = ren.draws(), paints_before = ren.paints();
   for (auto _ : state) {
     ren.invalidate();
     rig->app().frame(bench::kFrame);
   }
   if (ren.draws() - before < static_cast<uint64_t>(state.iterations())) state.SkipWithError("frames were skipped");
   state.counters["items"] = static_cast<double>(ren.items());
+  // Painters are painted once and kept: a screen that paints again every frame shows here.
+  state.counters["paints"] = benchmark::Counter(static_cast<double>(ren.paints() - paints_before),
+                                                benchmark::Counter::kAvgIterations);
 }
 
 // Keeps each run's median (or its only figure) beside the console's report.

@@ -333,7 +333,8 @@ void Renderer::draw_around(App& app, std::size_t i) {
   const ClipRect focus{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
                        static_cast<int>(std::ceil(r.x + r.w)), static_cast<int>(std::ceil(r.y + r.h))};
   // Panels are the large fills; anything else is drawn as it is.
-  if (it.kind != Item::Kind::panel || !worth_splitting(meet(focus, canvas_.clip()), later, k_)) {
+  if ((it.kind != Item::Kind::panel && it.kind != Item::Kind::button) ||
+      !worth_splitting(meet(focus, canvas_.clip()), later, k_)) {
     draw_item(app, it);
     return;
   }
