@@ -159,8 +159,9 @@ void build_dialogs(rt::Object& root, int dil, karakter& k, rt::Object& hub) {
   rt::Object* creation = root.child("karaktersecim");
   rt::Object* setup = creation ? creation->child("karakterkurulum") : nullptr;
 
-  // Settings.
-  rt::Object& ayar = ui::panel(root, kAyarlar, ui::kEkran, PanelStyle::overlay);
+  // Settings: a page on the game's own background rather than a dimmed screen, so opening it
+  // draws the page alone and not the hub beneath.
+  rt::Object& ayar = ui::panel(root, kAyarlar, ui::kEkran, PanelStyle::screen);
   ayar.hide();
 
   // Every way back to the start screen: the dialogs and the hub close, the creation panel closes
