@@ -28,7 +28,13 @@ const pause = (ms) => new Promise((ok) => setTimeout(ok, ms));
 export async function phoneApp(browser, server, t) {
   const where = "phone app";
   console.log(`${where}:`);
+  // "Before" is the browser with a blank tab open, in the profile the game uses: what a tab of
+  // its own costs any page is not the game's.
+  const empty = await browser.newPhonePage({ ownProfile: false });
+  await empty.goto("about:blank");
+  await pause(1000);
   const memoryBefore = await browserMemory(browser);
+  await empty.close();
   const page = await browser.newPhonePage({ ownProfile: false });
   const shown = (path) => page.evaluate(`!!(window.ritmora.game && window.ritmora.box(${JSON.stringify(path)}))`);
   const tap = async (path) => {
@@ -241,7 +247,8 @@ export async function phoneApp(browser, server, t) {
   // ---- A new build on the same address replaces the old one once the game is opened anew.
   const next = await newBuild(browser, t, server, page, career);
 
-  // What the tab adds: the browser's memory with the game open after a career, less before it.
+  // What the tab adds: the browser's memory with the game open after a career, less with a blank
+  // tab open before it.
   // The tabs closed before it may take a moment to give their memory back: read until it settles.
   let withGame = await browserMemory(browser);
   for (let tries = 0; tries < 20; ++tries) {
@@ -255,7 +262,7 @@ export async function phoneApp(browser, server, t) {
   next.server.close();
   const mb = (b) => (b / 1048576).toFixed(0);
   const added = Object.keys(withGame.byType).map((k) => `${k} ${mb(withGame.byType[k] - (memoryBefore.byType[k] || 0))}`);
-  console.log(`  memory the tab adds (the browser's memory, PSS, with the game open less before it): ` +
+  console.log(`  memory the tab adds (the browser's memory, PSS, with the game open less with a blank tab): ` +
               `${mb(withGame.total - memoryBefore.total)} MB (by process: ${added.join(", ")})`);
 }
 
