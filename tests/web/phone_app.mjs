@@ -263,22 +263,31 @@ export async function phoneApp(browser, server, t) {
   const mb = (b) => (b / 1048576).toFixed(0);
   const added = Object.keys(withGame.byType).map((k) => `${k} ${mb(withGame.byType[k] - (memoryBefore.byType[k] || 0))}`);
   console.log(`  memory the tab adds (the browser's memory, PSS, with the game open less with a blank tab): ` +
-              `${mb(withGame.total - memoryBefore.total)} MB (by process: ${added.join(", ")})`);
+              `${mb(withGame.total - memoryBefore.total)} MB (by process: ${added.join(", ")}); ` +
+              `without the pages of files ${mb(withGame.own - memoryBefore.own)} MB`);
 }
 
 // The memory of every process of the browser (Linux: /proc), each process's shared pages counted
 // in proportion (PSS), so that a new process is not charged the whole browser's code; in bytes,
-// in all and by the kind of process.
+// in all and by the kind of process. `own` leaves out the pages of files (the browser's code and
+// data files), whose share moves with every other Chromium running on the machine: what is left
+// is the memory the browser made (heaps, the game's memory, the canvas and its shared copies).
 async function browserMemory(browser) {
   const { processInfo } = await browser.send("SystemInfo.getProcessInfo");
-  const out = { total: 0, byType: {} };
+  const out = { total: 0, own: 0, byType: {} };
   for (const p of processInfo) {
     try {
-      const m = /^Pss:\s+(\d+) kB/m.exec(readFileSync(`/proc/${p.id}/smaps_rollup`, "utf8"));
-      if (!m) continue;
+      const rollup = readFileSync(`/proc/${p.id}/smaps_rollup`, "utf8");
+      const kb = (name) => {
+        const m = new RegExp(`^${name}:\\s+(\\d+) kB`, "m").exec(rollup);
+        return m ? Number(m[1]) * 1024 : 0;
+      };
+      const pss = kb("Pss");
+      if (!pss) continue;
       const type = p.type.replace(/^.*\.mojom\./, "").replace(/Service$/, "").toLowerCase();
-      out.total += Number(m[1]) * 1024;
-      out.byType[type] = (out.byType[type] || 0) + Number(m[1]) * 1024;
+      out.total += pss;
+      out.own += kb("Pss_Anon") + kb("Pss_Shmem");
+      out.byType[type] = (out.byType[type] || 0) + pss;
     } catch (e) {} // a process that has just ended
   }
   return out;

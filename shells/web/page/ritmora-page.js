@@ -450,10 +450,6 @@
         if (failed) return direct(key);
         return new Promise((resolve) => waiting.set(key, resolve)).then((rec) => (rec === null && failed ? direct(key) : rec));
       },
-      // The samples' memory, once the game has copied them: it goes with the worker.
-      giveBack(buffer) {
-        if (worker && !failed) worker.postMessage(buffer, [buffer]);
-      },
       close() {
         if (worker) worker.terminate();
       },
@@ -461,6 +457,13 @@
   }
   function nextTask() {
     return new Promise((ok) => setTimeout(ok, 0));
+  }
+  // Lets go of samples the game has copied: their memory goes now, not at the page's next
+  // collection, which a page this quiet may not have for minutes (a piece of music is read
+  // every 1.5 s).
+  function release(samples) {
+    const b = samples && samples.buffer;
+    if (b instanceof ArrayBuffer && typeof b.transfer === "function" && !b.detached) b.transfer(0);
   }
   function addSound(rec) {
     const p = game._malloc(rec.samples.byteLength);
@@ -477,50 +480,6 @@
     const frames = rec.pieceFrames ? Math.min(rec.frames, rec.pieceFrames) : rec.frames;
     return rec.samples.length === rec.channels * frames;
   }
-  // Pieces of long clips are read by a reader worker (sound-reader.js), which takes each piece's
-  // memory back once the game has copied it; after 32 pieces (8 MB) it is replaced, and its
-  // memory goes with it. Without workers a piece is read here.
-  const PIECES_PER_READER = 32;
-  let pieceReader = null;
-  let pieceIds = 0;
-  function newPieceReader() {
-    const r = { worker: new Worker("sound-reader.js"), reads: 0, waiting: new Map() };
-    const retire = () => {
-      if (r !== pieceReader && r.waiting.size === 0) r.worker.terminate();
-    };
-    r.worker.onmessage = (e) => {
-      const resolve = r.waiting.get(e.data.id);
-      r.waiting.delete(e.data.id);
-      if (resolve) resolve(e.data.samples);
-      retire();
-    };
-    r.worker.onerror = () => {
-      if (pieceReader === r) pieceReader = null;
-      for (const [, resolve] of r.waiting) resolve(undefined);
-      r.waiting.clear();
-      r.worker.terminate();
-    };
-    const old = pieceReader;
-    pieceReader = r;
-    if (old && old.waiting.size === 0) old.worker.terminate();
-    return r;
-  }
-  // A piece's samples, and a way to let go of them.
-  function readPiece(key, here) {
-    let r = null;
-    try {
-      if (!here) r = pieceReader && pieceReader.reads < PIECES_PER_READER ? pieceReader : newPieceReader();
-    } catch (e) {}
-    if (!r) return request(soundDb.transaction("clips", "readonly").objectStore("clips").get(key)).then((v) => [v, () => {}]);
-    ++r.reads;
-    const id = ++pieceIds;
-    const got = new Promise((resolve) => r.waiting.set(id, resolve));
-    r.worker.postMessage({ id, key });
-    return got.then((v) => {
-      if (v === undefined) return readPiece(key, true); // the worker failed
-      return [v, () => v && r.worker.postMessage(v.buffer, [v.buffer])];
-    });
-  }
   // The game asks for a piece of a long clip as it plays; read from storage without holding the
   // page (a piece is a quarter of a megabyte).
   page.wantPiece = (name, index) => {
@@ -534,9 +493,9 @@
       if (p) game._free(p);
     };
     if (!soundDb) return answer(null);
-    readPiece(pieceKey(name, index)).then(([v, done]) => {
+    request(soundDb.transaction("clips", "readonly").objectStore("clips").get(pieceKey(name, index))).then((v) => {
       answer(v instanceof Int16Array ? v : null);
-      done();
+      release(v);
     });
   };
   async function loadSounds() {
@@ -558,7 +517,7 @@
         const rec = await stored.next(keyOf(names[i]));
         if (sound(rec)) {
           addSound(rec);
-          stored.giveBack(rec.samples.buffer);
+          release(rec.samples);
           ++ritmora.soundsFrom.cache;
         } else {
           missing.push(names[i]);
@@ -600,6 +559,7 @@
           if (!rec.error) {
             if (db && !rec.kept) page.log(2, "sound " + rec.name + ": not kept");
             addSound(rec);
+            release(rec.samples);
             ++ritmora.soundsFrom.made;
           } else {
             page.log(2, "sound " + rec.name + ": " + rec.error);

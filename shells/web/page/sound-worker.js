@@ -65,4 +65,8 @@ onmessage = async (e) => {
   const kept = db ? await keep(db, prefix, rec) : null;
   const given = kept ? { ...kept, kept: true } : { ...rec, kept: false };
   postMessage(given, [given.samples.buffer]);
+  // A long clip's whole samples, now in storage: their memory goes now, not at this worker's
+  // next collection (it may make the next clip first).
+  const b = rec.samples.buffer;
+  if (!b.detached && typeof b.transfer === "function") b.transfer(0);
 };
