@@ -261,10 +261,13 @@ export async function phoneApp(browser, server, t) {
   await next.page.close();
   next.server.close();
   const mb = (b) => (b / 1048576).toFixed(0);
-  const added = Object.keys(withGame.byType).map((k) => `${k} ${mb(withGame.byType[k] - (memoryBefore.byType[k] || 0))}`);
+  const added = (by) =>
+    Object.keys(withGame[by])
+      .map((k) => `${k} ${mb(withGame[by][k] - (memoryBefore[by][k] || 0))}${by === "ownByType" ? ` (${withGame.processes[k]})` : ""}`)
+      .join(", ");
   console.log(`  memory the tab adds (the browser's memory, PSS, with the game open less with a blank tab): ` +
-              `${mb(withGame.total - memoryBefore.total)} MB (by process: ${added.join(", ")}); ` +
-              `without the pages of files ${mb(withGame.own - memoryBefore.own)} MB`);
+              `${mb(withGame.total - memoryBefore.total)} MB (by process: ${added("byType")}); ` +
+              `without the pages of files ${mb(withGame.own - memoryBefore.own)} MB (${added("ownByType")}; processes in brackets)`);
 }
 
 // The memory of every process of the browser (Linux: /proc), each process's shared pages counted
@@ -274,7 +277,7 @@ export async function phoneApp(browser, server, t) {
 // is the memory the browser made (heaps, the game's memory, the canvas and its shared copies).
 async function browserMemory(browser) {
   const { processInfo } = await browser.send("SystemInfo.getProcessInfo");
-  const out = { total: 0, own: 0, byType: {} };
+  const out = { total: 0, own: 0, byType: {}, ownByType: {}, processes: {} };
   for (const p of processInfo) {
     try {
       const rollup = readFileSync(`/proc/${p.id}/smaps_rollup`, "utf8");
@@ -286,7 +289,10 @@ async function browserMemory(browser) {
       if (!pss) continue;
       const type = p.type.replace(/^.*\.mojom\./, "").replace(/Service$/, "").toLowerCase();
       out.total += pss;
-      out.own += kb("Pss_Anon") + kb("Pss_Shmem");
+      const own = kb("Pss_Anon") + kb("Pss_Shmem");
+      out.own += own;
+      out.ownByType[type] = (out.ownByType[type] || 0) + own;
+      out.processes[type] = (out.processes[type] || 0) + 1;
       out.byType[type] = (out.byType[type] || 0) + pss;
     } catch (e) {} // a process that has just ended
   }
