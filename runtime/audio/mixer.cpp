@@ -172,6 +172,14 @@ int Mixer::voices() const {
   return static_cast<int>(voices_.size());
 }
 
+int Mixer::audible_voices() const {
+  std::lock_guard lock(mu_);
+  if (global_target_ <= 0 && global_gain_ <= 0) return 0;
+  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [this](const Voice& v) {
+    return v.gain > 0 || sane_volume(volumes_[static_cast<std::size_t>(v.player)]) > 0;
+  }));
+}
+
 bool Mixer::source_playing(SourceId id) const {
   std::lock_guard lock(mu_);
   return std::any_of(voices_.begin(), voices_.end(), [id](const Voice& v) { return !v.one_shot && v.source == id; });

@@ -66,6 +66,9 @@ class Mixer : public Audio {
   void rewind(int frames);
 
   int voices() const;  // voices sounding now, including those fading out
+  // Voices that can be heard: none while the global volume is at zero, nor of a player at zero
+  // (once their ramps have reached it). The output may rest while this is zero.
+  int audible_voices() const;
   bool source_playing(SourceId id) const;
 
  private:

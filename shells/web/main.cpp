@@ -169,12 +169,13 @@ bool still(bool changed) {
   g->still_frames = changed ? 0 : g->still_frames + 1;
   return g->still_frames >= g->frames_to_doze && may_doze();
 }
-// The page's audio rests while the game dozes in silence, and plays again with the first sound.
+// The page's audio rests while the game dozes with nothing to hear (silence, or only muted
+// sounds: the music switched off), and plays again with the first sound or a wake.
 // While the game dozes with something sounding (the hub's music) its audio is mixed further
 // ahead, so the page is woken less often, until a sound starts: then what was queued beyond a
 // short stretch is dropped and mixed again with it, so the new sound is not heard late.
 void doze_audio() {
-  const bool rest = g->dozing && g->mixer.voices() == 0;
+  const bool rest = g->dozing && g->mixer.audible_voices() == 0;
   if (rest != g->audio_resting) {
     g->audio_resting = rest;
     web::rest_audio(rest);

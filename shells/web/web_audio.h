@@ -30,7 +30,7 @@ class WebAudio : public rt::Audio {
   static constexpr int64_t kRingPieces = 4;
   static constexpr int64_t kPiecesAhead = 2;
   // The most a rewind takes back: the ring keeps that much of what it played.
-  static constexpr int64_t kMostRewind = int64_t{1} << 15;
+  static constexpr int64_t kMostRewind = int64_t{1} << 16;
 
   explicit WebAudio(rt::Mixer& mixer) : mixer_(mixer) {}
 

@@ -124,6 +124,29 @@ TEST(Mixer, PlayerVolumeScalesOnlyThatPlayersVoices) {
   EXPECT_EQ(m.player_volume("never set"), 1.0f);
 }
 
+// What the output needs to play: a voice muted by its player's or the global volume is not
+// heard once its ramp has reached zero, and is heard again when the volume comes back.
+TEST(Mixer, AudibleVoicesLeaveOutTheMutedOnes) {
+  Mixer m;
+  m.clips().add("a", dc(0.125f, 100000));
+  m.start_source(7, "a", true, "BackgroundMusic");
+  run(m, Mixer::kFadeFrames + 10);
+  EXPECT_EQ(m.audible_voices(), 1);
+  m.set_player_volume("BackgroundMusic", 0.0f);
+  EXPECT_EQ(m.audible_voices(), 1);  // still ramping down
+  run(m, Mixer::kFadeFrames + 10);
+  EXPECT_EQ(m.audible_voices(), 0);
+  EXPECT_EQ(m.voices(), 1);
+  m.play_once("a");
+  EXPECT_EQ(m.audible_voices(), 1);  // the default player is heard
+  m.set_global_volume(0.0f);
+  run(m, 1000);
+  EXPECT_EQ(m.audible_voices(), 0);
+  m.set_global_volume(1.0f);
+  m.set_player_volume("BackgroundMusic", 1.0f);
+  EXPECT_EQ(m.audible_voices(), 2);
+}
+
 // An output that lets go of what it had queued: the frames it dropped are mixed again, a loop
 // across its seam as it was, and a one-shot that started within them from its start.
 TEST(Mixer, RewindMixesTheDroppedFramesAgain) {

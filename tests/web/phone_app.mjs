@@ -28,7 +28,13 @@ const pause = (ms) => new Promise((ok) => setTimeout(ok, ms));
 export async function phoneApp(browser, server, t) {
   const where = "phone app";
   console.log(`${where}:`);
+  // "Before" is the browser with a blank tab open, in the profile the game uses: what a tab of
+  // its own costs any page is not the game's.
+  const empty = await browser.newPhonePage({ ownProfile: false });
+  await empty.goto("about:blank");
+  await pause(1000);
   const memoryBefore = await browserMemory(browser);
+  await empty.close();
   const page = await browser.newPhonePage({ ownProfile: false });
   const shown = (path) => page.evaluate(`!!(window.ritmora.game && window.ritmora.box(${JSON.stringify(path)}))`);
   const tap = async (path) => {
@@ -241,7 +247,8 @@ export async function phoneApp(browser, server, t) {
   // ---- A new build on the same address replaces the old one once the game is opened anew.
   const next = await newBuild(browser, t, server, page, career);
 
-  // What the tab adds: the browser's memory with the game open after a career, less before it.
+  // What the tab adds: the browser's memory with the game open after a career, less with a blank
+  // tab open before it.
   // The tabs closed before it may take a moment to give their memory back: read until it settles.
   let withGame = await browserMemory(browser);
   for (let tries = 0; tries < 20; ++tries) {
@@ -254,24 +261,39 @@ export async function phoneApp(browser, server, t) {
   await next.page.close();
   next.server.close();
   const mb = (b) => (b / 1048576).toFixed(0);
-  const added = Object.keys(withGame.byType).map((k) => `${k} ${mb(withGame.byType[k] - (memoryBefore.byType[k] || 0))}`);
-  console.log(`  memory the tab adds (the browser's memory, PSS, with the game open less before it): ` +
-              `${mb(withGame.total - memoryBefore.total)} MB (by process: ${added.join(", ")})`);
+  const added = (by) =>
+    Object.keys(withGame[by])
+      .map((k) => `${k} ${mb(withGame[by][k] - (memoryBefore[by][k] || 0))}${by === "ownByType" ? ` (${withGame.processes[k]})` : ""}`)
+      .join(", ");
+  console.log(`  memory the tab adds (the browser's memory, PSS, with the game open less with a blank tab): ` +
+              `${mb(withGame.total - memoryBefore.total)} MB (by process: ${added("byType")}); ` +
+              `without the pages of files ${mb(withGame.own - memoryBefore.own)} MB (${added("ownByType")}; processes in brackets)`);
 }
 
 // The memory of every process of the browser (Linux: /proc), each process's shared pages counted
 // in proportion (PSS), so that a new process is not charged the whole browser's code; in bytes,
-// in all and by the kind of process.
+// in all and by the kind of process. `own` leaves out the pages of files (the browser's code and
+// data files), whose share moves with every other Chromium running on the machine: what is left
+// is the memory the browser made (heaps, the game's memory, the canvas and its shared copies).
 async function browserMemory(browser) {
   const { processInfo } = await browser.send("SystemInfo.getProcessInfo");
-  const out = { total: 0, byType: {} };
+  const out = { total: 0, own: 0, byType: {}, ownByType: {}, processes: {} };
   for (const p of processInfo) {
     try {
-      const m = /^Pss:\s+(\d+) kB/m.exec(readFileSync(`/proc/${p.id}/smaps_rollup`, "utf8"));
-      if (!m) continue;
+      const rollup = readFileSync(`/proc/${p.id}/smaps_rollup`, "utf8");
+      const kb = (name) => {
+        const m = new RegExp(`^${name}:\\s+(\\d+) kB`, "m").exec(rollup);
+        return m ? Number(m[1]) * 1024 : 0;
+      };
+      const pss = kb("Pss");
+      if (!pss) continue;
       const type = p.type.replace(/^.*\.mojom\./, "").replace(/Service$/, "").toLowerCase();
-      out.total += Number(m[1]) * 1024;
-      out.byType[type] = (out.byType[type] || 0) + Number(m[1]) * 1024;
+      out.total += pss;
+      const own = kb("Pss_Anon") + kb("Pss_Shmem");
+      out.own += own;
+      out.ownByType[type] = (out.ownByType[type] || 0) + own;
+      out.processes[type] = (out.processes[type] || 0) + 1;
+      out.byType[type] = (out.byType[type] || 0) + pss;
     } catch (e) {} // a process that has just ended
   }
   return out;

@@ -16,7 +16,7 @@ namespace {
 
 using ritmora::web::WebAudio;
 
-constexpr int64_t kPiece = 16384;  // a ring of four is twice the most a rewind takes
+constexpr int64_t kPiece = WebAudio::kMostRewind / 2;  // a ring of four is twice the most a rewind takes
 // Not a whole number of pieces, so the loop's seam falls inside a piece.
 constexpr int64_t kFrames = 12 * kPiece + 345;
 
@@ -67,7 +67,7 @@ TEST(WebAudioStreamed, PlaysAsTheWholeClipAcrossItsLoopHoldingAFewPieces) {
   const std::size_t most = (WebAudio::kRingPieces + WebAudio::kPiecesAhead + 2) * kPiece * 2 * sizeof(int16_t);
   int64_t played = 0;
   for (int block : {4096, 700, 1, 8192, 333, 2999}) {
-    for (int i = 0; i < 30; ++i, played += block) {
+    for (int i = 0; i < 60; ++i, played += block) {
       s.page.answer(s.audio);
       ASSERT_EQ(mix(s.audio, block), mix(whole, block)) << "at frame " << played;
       EXPECT_LE(s.audio.streamed_bytes(), most);

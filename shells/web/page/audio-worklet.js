@@ -1,5 +1,7 @@
 // Plays the game's mixer: the page sends blocks of interleaved stereo samples and this plays them
-// in order, asking for more while fewer than `ahead` frames are queued. Silence while starved.
+// in order, asking for more ({ want } frames) while fewer than `ahead` frames are queued, and
+// sending back the blocks it has played ({ spent }) for the page to fill again, so the audio
+// makes no garbage. Silence while starved.
 // The page may change `ahead` ({ ahead }) and drop what is queued beyond some frames ({ drop }),
 // answered with { dropped } frames so the game mixes them again.
 class RitmoraMixer extends AudioWorkletProcessor {
@@ -9,6 +11,7 @@ class RitmoraMixer extends AudioWorkletProcessor {
     this.offset = 0;    // frames of the first block already played
     this.queued = 0;    // frames waiting
     this.asked = false; // a request is on its way
+    this.spent = [];    // played blocks' buffers, for the page to use again
     this.ahead = 3072;  // about 70 ms at 44.1 kHz
     this.port.onmessage = (e) => {
       const m = e.data;
@@ -27,7 +30,8 @@ class RitmoraMixer extends AudioWorkletProcessor {
           const last = this.blocks[this.blocks.length - 1];
           const frames = last.length / 2 - (this.blocks.length === 1 ? this.offset : 0);
           if (frames <= left) {
-            this.blocks.pop();
+            this.spent.push(this.blocks.pop().buffer);
+            if (this.blocks.length === 0) this.offset = 0;
             left -= frames;
           } else {
             this.blocks[this.blocks.length - 1] = last.subarray(0, last.length - left * 2);
@@ -38,7 +42,7 @@ class RitmoraMixer extends AudioWorkletProcessor {
         this.port.postMessage({ dropped });
       }
     };
-    this.port.postMessage(this.ahead);
+    this.port.postMessage({ want: this.ahead, spent: [] });
     this.asked = true;
   }
 
@@ -57,13 +61,15 @@ class RitmoraMixer extends AudioWorkletProcessor {
       ++this.offset;
       --this.queued;
       if (this.offset * 2 >= block.length) {
-        this.blocks.shift();
+        this.spent.push(this.blocks.shift().buffer);
         this.offset = 0;
       }
     }
     if (!this.asked && this.queued < this.ahead) {
       this.asked = true;
-      this.port.postMessage(this.ahead * 2 - this.queued);
+      const spent = this.spent;
+      this.spent = [];
+      this.port.postMessage({ want: this.ahead * 2 - this.queued, spent }, spent);
     }
     return true;
   }

@@ -310,6 +310,7 @@
   }
 
   // ---- Sound: the mixer fills the worklet's blocks; starts with the first tap (browsers ask it).
+  const DOZING_AHEAD = 32768;
   const audio = {
     ctx: null,
     node: null,
@@ -326,7 +327,7 @@
         await this.ctx.audioWorklet.addModule("audio-worklet.js");
         this.node = new AudioWorkletNode(this.ctx, "ritmora-mixer", { numberOfInputs: 0, outputChannelCount: [2] });
         this.node.port.onmessage = (e) => {
-          if (typeof e.data === "object") {
+          if (e.data.want === undefined) {
             // What the worklet dropped of its queue: mixed again, before any block it asked for.
             game._ritmora_audio_rewind(e.data.dropped);
             ++ritmora.audioDrops;
@@ -335,10 +336,10 @@
             const asked = this.deferred;
             this.deferred = 0;
             if (asked) this.feed(asked);
-          } else if (this.dropping) {
-            this.deferred = e.data;
           } else {
-            this.feed(e.data);
+            this.spent.push(...e.data.spent);
+            if (this.dropping) this.deferred = e.data.want;
+            else this.feed(e.data.want);
           }
         };
         this.node.connect(this.ctx.destination);
@@ -349,17 +350,24 @@
     resting: false,
     dropping: false, // a drop is on its way: blocks wait for its answer
     deferred: 0,
+    spent: [], // buffers of blocks played, filled again
     feed(frames) {
       ++ritmora.audioBlocks;
       const p = game._ritmora_mix(frames) >> 2;
-      const block = game.HEAPF32.slice(p, p + frames * 2);
-      this.node.port.postMessage(block, [block.buffer]);
+      const n = frames * 2;
+      const i = this.spent.findIndex((b) => b.byteLength >= n * 4);
+      // A new buffer is made as large as a dozing block, so that it can carry any later one.
+      const buffer = i >= 0 ? this.spent.splice(i, 1)[0] : new ArrayBuffer(Math.max(n, 2 * DOZING_AHEAD) * 4);
+      const block = new Float32Array(buffer, 0, n);
+      block.set(game.HEAPF32.subarray(p, p + n));
+      this.node.port.postMessage(block, [buffer]);
     },
-    // Dozing, the worklet keeps about 370 ms queued instead of 70; awake again, it drops what it
-    // holds beyond 46 ms.
+    // Dozing, the worklet keeps about 740 ms queued instead of 70 (so it asks about once a
+    // second); awake again, it drops what it holds beyond 46 ms (at most 64k frames, what the
+    // game's audio can mix again).
     pace(dozing) {
       if (!this.node) return;
-      this.node.port.postMessage({ ahead: dozing ? 16384 : 3072 });
+      this.node.port.postMessage({ ahead: dozing ? DOZING_AHEAD : 3072 });
       if (dozing) return;
       this.node.port.postMessage({ drop: 2048 });
       this.dropping = true;
@@ -382,8 +390,6 @@
   // made in workers (and then kept). The game plays meanwhile; sounds join as they come. A long
   // clip (the music) is kept in pieces: the game holds only its first piece and asks for the
   // others as it plays them (wantPiece), so its memory holds a few seconds of each, not minutes.
-  const PIECE_FRAMES = 65536; // about 1.5 s
-  const STREAMED_FROM = 8 * PIECE_FRAMES; // clips this long or longer are kept in pieces
   let soundDb = null;
   let soundPrefix = "";
   const pieceKey = (name, index) => soundPrefix + name + "#" + index;
@@ -452,6 +458,13 @@
   function nextTask() {
     return new Promise((ok) => setTimeout(ok, 0));
   }
+  // Lets go of samples the game has copied: their memory goes now, not at the page's next
+  // collection, which a page this quiet may not have for minutes (a piece of music is read
+  // every 1.5 s).
+  function release(samples) {
+    const b = samples && samples.buffer;
+    if (b instanceof ArrayBuffer && typeof b.transfer === "function" && !b.detached) b.transfer(0);
+  }
   function addSound(rec) {
     const p = game._malloc(rec.samples.byteLength);
     game.HEAP16.set(rec.samples, p >> 1);
@@ -467,21 +480,6 @@
     const frames = rec.pieceFrames ? Math.min(rec.frames, rec.pieceFrames) : rec.frames;
     return rec.samples.length === rec.channels * frames;
   }
-  // A sound just made, kept: a long one as its first piece and the rest in pieces, all in one
-  // transaction (so a crash keeps all of it or none); what the game is given.
-  function keep(rec, store) {
-    if (rec.frames < STREAMED_FROM) {
-      store.put(rec, soundPrefix + rec.name);
-      return rec;
-    }
-    const per = PIECE_FRAMES * rec.channels;
-    const pieces = Math.ceil(rec.frames / PIECE_FRAMES);
-    const head = { name: rec.name, channels: rec.channels, frames: rec.frames, pieceFrames: PIECE_FRAMES, pieces,
-                   samples: rec.samples.slice(0, per) };
-    store.put(head, soundPrefix + rec.name);
-    for (let i = 1; i < pieces; ++i) store.put(rec.samples.slice(i * per, (i + 1) * per), pieceKey(rec.name, i));
-    return head;
-  }
   // The game asks for a piece of a long clip as it plays; read from storage without holding the
   // page (a piece is a quarter of a megabyte).
   page.wantPiece = (name, index) => {
@@ -495,9 +493,10 @@
       if (p) game._free(p);
     };
     if (!soundDb) return answer(null);
-    request(soundDb.transaction("clips", "readonly").objectStore("clips").get(pieceKey(name, index))).then((v) =>
-      answer(v instanceof Int16Array ? v : null)
-    );
+    request(soundDb.transaction("clips", "readonly").objectStore("clips").get(pieceKey(name, index))).then((v) => {
+      answer(v instanceof Int16Array ? v : null);
+      release(v);
+    });
   };
   async function loadSounds() {
     const t0 = performance.now();
@@ -518,6 +517,7 @@
         const rec = await stored.next(keyOf(names[i]));
         if (sound(rec)) {
           addSound(rec);
+          release(rec.samples);
           ++ritmora.soundsFrom.cache;
         } else {
           missing.push(names[i]);
@@ -541,30 +541,25 @@
       const queue = names.slice();
       const count = Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 2) - 1, queue.length));
       let busy = 0;
-      // Ready only once every sound made is also in storage, so a reload right after finds all.
-      const kept = [];
-      const done = () => Promise.all(kept).then(resolve);
       for (let i = 0; i < count; ++i) {
         const worker = new Worker("sound-worker.js");
         const next = () => {
           const name = queue.shift();
           if (name === undefined) {
             worker.terminate();
-            if (--busy === 0) done();
+            if (--busy === 0) resolve();
             return;
           }
-          worker.postMessage(name);
+          // The worker keeps what it makes (sound-worker.js): answered once it is in storage,
+          // so a reload right after finds all.
+          worker.postMessage(db ? { name, prefix: soundPrefix } : { name });
         };
         worker.onmessage = (e) => {
           const rec = e.data;
           if (!rec.error) {
-            if (db) {
-              const tx = db.transaction("clips", "readwrite");
-              addSound(keep(rec, tx.objectStore("clips")));
-              kept.push(new Promise((stored) => (tx.oncomplete = tx.onerror = tx.onabort = () => stored())));
-            } else {
-              addSound(rec); // nowhere to keep pieces: the game holds it whole
-            }
+            if (db && !rec.kept) page.log(2, "sound " + rec.name + ": not kept");
+            addSound(rec);
+            release(rec.samples);
             ++ritmora.soundsFrom.made;
           } else {
             page.log(2, "sound " + rec.name + ": " + rec.error);
@@ -574,7 +569,7 @@
         worker.onerror = (e) => {
           page.log(2, "sound worker: " + e.message);
           worker.terminate();
-          if (--busy === 0) done();
+          if (--busy === 0) resolve();
         };
         ++busy;
         next();
