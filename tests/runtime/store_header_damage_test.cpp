@@ -35,6 +35,20 @@ std::string save_with_header_field(const TempDir& dir, std::size_t at, std::size
   return bytes;
 }
 
+// The start after the damage: the file goes aside with one warning, the good copy (if any) is
+// what loads, and a save goes in.
+void opens_with_the_file_aside_and_saves(const TempDir& dir, bool with_good_copy) {
+  rt::RecordingLog log;
+  auto s = rt::open_sqlite_store(dir.str(), &log);
+  EXPECT_EQ(s->get_int("para"), with_good_copy ? 250 : 0);
+  s->set_int("hafta", 9);
+  EXPECT_TRUE(s->commit()) << "the store must save again once the damaged file is aside";
+  auto lines = warnings(log);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].find("playing from memory"), std::string::npos) << lines[0];
+  EXPECT_EQ(files_containing_damaged(dir), 1u);
+}
+
 TEST(SqliteStoreHeader, RefusedHeaderIsSetAsideAndSavingGoesOn) {
   struct Case {
     const char* name;
@@ -53,17 +67,7 @@ TEST(SqliteStoreHeader, RefusedHeaderIsSetAsideAndSavingGoesOn) {
       const std::string spoiled = save_with_header_field(dir, c.at, c.width, c.value);
       if (!with_good_copy) fs::remove(dir / "ritmora.db.good");
       write_file(dir / "ritmora.db", spoiled);
-      {
-        rt::RecordingLog log;
-        auto s = rt::open_sqlite_store(dir.str(), &log);
-        EXPECT_EQ(s->get_int("para"), with_good_copy ? 250 : 0);
-        s->set_int("hafta", 9);
-        EXPECT_TRUE(s->commit()) << "the store must save again once the damaged file is aside";
-        auto lines = warnings(log);
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0].find("playing from memory"), std::string::npos) << lines[0];
-        EXPECT_EQ(files_containing_damaged(dir), 1u);
-      }
+      opens_with_the_file_aside_and_saves(dir, with_good_copy);
       rt::RecordingLog log;
       auto s = rt::open_sqlite_store(dir.str(), &log);
       EXPECT_EQ(s->get_int("hafta"), 9);
@@ -130,17 +134,7 @@ TEST(SqliteStoreHeader, FileMalformedOnlyWhenWrittenIsSetAsideAndSavingGoesOn) {
       }
       if (!with_good_copy) fs::remove(dir / "ritmora.db.good");
       write_file(dir / "ritmora.db", empty_page_with(c.size, c.at, c.value));
-      {
-        rt::RecordingLog log;
-        auto s = rt::open_sqlite_store(dir.str(), &log);
-        EXPECT_EQ(s->get_int("para"), with_good_copy ? 250 : 0);
-        s->set_int("hafta", 9);
-        EXPECT_TRUE(s->commit()) << "the store must save again once the damaged file is aside";
-        auto lines = warnings(log);
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0].find("playing from memory"), std::string::npos) << lines[0];
-        EXPECT_EQ(files_containing_damaged(dir), 1u);
-      }
+      opens_with_the_file_aside_and_saves(dir, with_good_copy);
       rt::RecordingLog log;
       auto s = rt::open_sqlite_store(dir.str(), &log);
       EXPECT_EQ(s->get_int("hafta"), 9);
