@@ -290,6 +290,14 @@ ClipRect meet(ClipRect a, ClipRect b) {
 
 int64_t area(ClipRect r) { return r.empty() ? 0 : int64_t{r.x1 - r.x0} * (r.y1 - r.y0); }
 
+// Whole frame pixels of a cover given in design pixels, at `k` frame pixels to a design pixel.
+ClipRect whole_inside(PixelRect design, float k) {
+  return whole_inside({design.x * k, design.y * k, design.w * k, design.h * k});
+}
+
+// Below that, a part costs more than the pixels it saves.
+constexpr int64_t kWorthSplitting = 64 * 64;
+
 // Calls draw(part) for parts of `in` that leave out the largest opaque insides of panels drawn
 // later where they meet `focus` (a panel stores its colour into every pixel it covers whole, so
 // what was there before cannot show). Each pixel of `in` outside them falls in exactly one part,
@@ -297,14 +305,13 @@ int64_t area(ClipRect r) { return r.empty() ? 0 : int64_t{r.x1 - r.x0} * (r.y1 -
 // `later` is in design pixels, `in` and `focus` in frame pixels, `k` frame pixels to a design pixel.
 template <class Draw>
 void around(ClipRect in, ClipRect focus, std::span<const PixelRect> later, float k, int depth, Draw&& draw) {
-  constexpr int64_t kWorth = 64 * 64;  // below that, a part costs more than the pixels it saves
   ClipRect best{};
   const ClipRect seen = meet(in, focus);
   for (const PixelRect& c : later) {
-    const ClipRect m = meet(seen, whole_inside({c.x * k, c.y * k, c.w * k, c.h * k}));
+    const ClipRect m = meet(seen, whole_inside(c, k));
     if (area(m) > area(best)) best = m;
   }
-  if (depth == 0 || area(best) < kWorth) {
+  if (depth == 0 || area(best) < kWorthSplitting) {
     draw(in);
     return;
   }
@@ -319,7 +326,7 @@ void around(ClipRect in, ClipRect focus, std::span<const PixelRect> later, float
 
 bool worth_splitting(ClipRect focus, std::span<const PixelRect> later, float k) {
   for (const PixelRect& c : later) {
-    if (area(meet(focus, whole_inside({c.x * k, c.y * k, c.w * k, c.h * k}))) >= 64 * 64) return true;
+    if (area(meet(focus, whole_inside(c, k))) >= kWorthSplitting) return true;
   }
   return false;
 }
@@ -332,7 +339,7 @@ void Renderer::draw_around(App& app, std::size_t i) {
   const std::span<const PixelRect> later(covers_.data(), later_[i]);
   const ClipRect focus{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
                        static_cast<int>(std::ceil(r.x + r.w)), static_cast<int>(std::ceil(r.y + r.h))};
-  // Panels are the large fills; anything else is drawn as it is.
+  // Panels and buttons are the large fills; anything else is drawn as it is.
   if ((it.kind != Item::Kind::panel && it.kind != Item::Kind::button) ||
       !worth_splitting(meet(focus, canvas_.clip()), later, k_)) {
     draw_item(app, it);

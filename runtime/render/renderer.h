@@ -146,13 +146,14 @@ class Renderer : public Presenter {
     p.end *= k_;
     return p;
   }
-  // The frame's size in design pixels.
-  PixelRect design_screen() const { return design_screen_; }
+  // The frame's size in design pixels, the same at every scale.
+  static PixelRect design_screen() {
+    return {0, 0, static_cast<float>(kDesignWidth), static_cast<float>(kDesignHeight)};
+  }
 
   const Theme& theme_;
   int scale_ = 1;
   float k_ = 1;
-  PixelRect design_screen_{0, 0, static_cast<float>(kDesignWidth), static_cast<float>(kDesignHeight)};
   std::unique_ptr<SpriteLibrary> own_sprites_;
   std::unique_ptr<TextEngine> own_text_;
   SpriteLibrary* sprites_;
